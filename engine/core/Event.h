@@ -1,0 +1,126 @@
+#pragma once
+// Multicast callbacks. Handlers run in the order they were added. A handler added during a raise
+// waits for the next raise; a handler removed during a raise is not called any more, so a listener
+// that unsubscribes on its way out is never called after it left.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Identifies one subscription. Zero is "no subscription".
+struct EventHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const EventHandle&) const = default;
+};
+
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    // Copying an event would copy its listeners' subscriptions behind their backs.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
+    // owner: optional key, so that everything one object added can be removed at once.
+    EventHandle Add(Handler handler, const void* owner = nullptr) {
+        auto& st = State();
+        EventHandle h{++st.nextId};
+        st.entries.push_back(Entry{h.id, owner, std::make_shared<Handler>(std::move(handler))});
+        return h;
+    }
+
+    bool Remove(EventHandle handle) {
+        if (!state_ || !handle) return false;
+        for (auto& e : state_->entries) {
+            if (e.id == handle.id && e.handler) {
+                e.handler.reset();
+                Compact();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Removes every handler added with this owner key.
+    size_t RemoveOwner(const void* owner) {
+        if (!state_ || !owner) return 0;
+        size_t n = 0;
+        for (auto& e : state_->entries) {
+            if (e.owner == owner && e.handler) {
+                e.handler.reset();
+                ++n;
+            }
+        }
+        Compact();
+        return n;
+    }
+
+    void Clear() {
+        if (!state_) return;
+        for (auto& e : state_->entries) e.handler.reset();
+        Compact();
+    }
+
+    size_t Count() const {
+        if (!state_) return 0;
+        size_t n = 0;
+        for (auto& e : state_->entries) n += e.handler ? 1 : 0;
+        return n;
+    }
+    bool Empty() const { return Count() == 0; }
+
+    void Invoke(Args... args) {
+        if (!state_) return;
+        // The state is kept alive for the raise even if a handler destroys the event's owner.
+        auto st = state_;
+        ++st->raising;
+        struct Guard {
+            std::shared_ptr<StateData> s;
+            Event* self;
+            ~Guard() {
+                if (--s->raising == 0) CompactState(*s);
+            }
+        } guard{st, this};
+        const size_t n = st->entries.size();
+        for (size_t i = 0; i < n; ++i) {
+            std::shared_ptr<Handler> h = st->entries[i].handler;
+            if (h) (*h)(args...);
+        }
+    }
+
+    void operator()(Args... args) { Invoke(args...); }
+
+private:
+    struct Entry {
+        uint64_t id;
+        const void* owner;
+        std::shared_ptr<Handler> handler;
+    };
+    struct StateData {
+        std::vector<Entry> entries;
+        uint64_t nextId = 0;
+        int raising = 0;
+    };
+
+    StateData& State() {
+        if (!state_) state_ = std::make_shared<StateData>();
+        return *state_;
+    }
+    static void CompactState(StateData& s) {
+        std::erase_if(s.entries, [](const Entry& e) { return !e.handler; });
+    }
+    void Compact() {
+        if (state_ && state_->raising == 0) CompactState(*state_);
+    }
+
+    std::shared_ptr<StateData> state_;
+};
+
+}  // namespace engine
