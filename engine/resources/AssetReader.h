@@ -30,6 +30,15 @@ public:
 class AssetReader;
 
 namespace detail {
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T>
+struct IsSharedPtr : std::false_type {};
+template <typename T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
 std::shared_ptr<ScriptableObject> ReadAssetValue(const AssetReader& parent, const nlohmann::json& j,
                                                  const std::string& where);
 }
@@ -91,8 +100,7 @@ public:
                              std::is_same_v<U, glm::vec4> || std::is_same_v<U, glm::ivec2> ||
                              std::is_same_v<U, glm::ivec3>) {
             ReadVector(j, where, out);
-        } else if constexpr (requires { typename U::value_type; typename U::allocator_type; } &&
-                             std::is_same_v<U, std::vector<typename U::value_type>>) {
+        } else if constexpr (detail::IsVector<U>::value) {
             if (!j.is_array()) Fail(where, "expected a list");
             out.clear();
             out.reserve(j.size());
@@ -101,8 +109,7 @@ public:
                 Read(j[i], where + "[" + std::to_string(i) + "]", item);
                 out.push_back(std::move(item));
             }
-        } else if constexpr (requires { typename U::element_type; } &&
-                             std::is_same_v<U, std::shared_ptr<typename U::element_type>>) {
+        } else if constexpr (detail::IsSharedPtr<U>::value) {
             using E = typename U::element_type;
             static_assert(std::is_base_of_v<ScriptableObject, E>, "shared_ptr fields hold assets");
             if (j.is_null()) {
