@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/core/GameObject.h"
 
-class GameObject;
+namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
 
 class Scene {
 public:
+    ~Scene();
     const std::string& name() const { return name_; }
     int handle() const { return handle_; }
     bool isLoaded() const { return loaded_; }

@@ -1,0 +1,70 @@
+// The hexpulse executable: parses the command line, starts the engine and opens the first scene.
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/resources/SceneLoader.h"
+#include "game/core/ConfigPath.h"
+#include "game/core/GameContent.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Hexpulse: a single-player hex-board pulse-and-defence game."};
+    bool headless = false;
+    int frames = -1;
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    cli.add_flag("--headless", headless, "Run without a window and without drawing");
+    cli.add_option("--frames", frames, "Run this many frames, then quit cleanly")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", dataDir, "Folder for the save file and preferences (default: $XDG_DATA_HOME/hexpulse)");
+    cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!headless && !HasDisplay()) headless = true;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    {
+        engine::ApplicationOptions options;
+        options.dataDir = dataDir;
+        options.seed = seed;
+        engine::Application app(options);
+        engine::Application::isHeadless = headless;
+        app.AddStageCallback(engine::Stage::Input, [&app] {
+            if (g_stop) app.Quit();
+        });
+
+        game::RegisterGameContent();
+        try {
+            engine::SceneLoader::LoadScene(game::Scenes::Preload);
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e);
+            return 1;
+        }
+
+        if (headless && frames >= 0) {
+            // Headless runs with a frame budget step a fixed delta: fast and repeatable.
+            for (int i = 0; i < frames && !app.quitRequested(); ++i) app.Step();
+        } else {
+            app.RunRealtime(frames);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "game/core/ConfigsData.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "game/core/AppConfig.h"
+#include "game/core/AssetAsyncLoader.h"
+#include "game/core/ConfigPath.h"
+
+namespace game {
+
+ConfigsData& ConfigsData::I() {
+    if (!_instance) throw std::logic_error("The settings are read before they were loaded.");
+    return *_instance;
+}
+
+engine::Task<> ConfigsData::Create() {
+    if (!_instance) _instance = std::make_shared<ConfigsData>();
+    // The holder stays alive for the whole load even if a test drops it meanwhile.
+    std::shared_ptr<ConfigsData> keep = _instance;
+    co_await keep->LoadConfigs();
+}
+
+engine::Task<> ConfigsData::LoadConfigs() {
+    std::vector<std::unique_ptr<IAssetAsyncLoader>> loaders;
+    std::vector<engine::Task<>> tasks;
+    auto add = [&](auto loader) {
+        tasks.push_back(loader->StartLoading());
+        loaders.push_back(std::move(loader));
+    };
+    auto into = [](auto& slot) { return [&slot](auto asset) { slot = std::move(asset); }; };
+
+    // One row per settings asset, in this order. Rows for assets whose owners are not yet part of
+    // the game are absent, so their slots answer none.
+    add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::AppConfig, into(_app)));
+    add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), -1));
+    add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
+
+    // Every load is waited for, even after one has failed, so no loader is freed while its request
+    // is still in flight; the first failure in row order then fails the whole load.
+    std::exception_ptr failure;
+    for (auto& t : tasks) {
+        try {
+            co_await t;
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace game

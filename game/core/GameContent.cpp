@@ -1,0 +1,33 @@
+#include "game/core/GameContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/AssetTypes.h"
+#include "engine/resources/SceneLoader.h"
+#include "game/core/AppConfig.h"
+#include "game/core/ConfigABWrapper.h"
+#include "game/core/ConfigPath.h"
+#include "game/core/PreloadEntry.h"
+#include "game/platform/BrevikWrapper.h"
+
+namespace game {
+namespace {
+
+void RegisterSettingsTypes() {
+    engine::AssetTypes::Register<AppConfig>("AppConfig");
+    engine::AssetTypes::Register<ConfigABWrapper>("ConfigABWrapper");
+}
+
+// The first scene: the SDK bridge and the start-up entry.
+void BuildPreloadScene() {
+    engine::GameObject::Create("BrevikWrapper").AddComponent<BrevikWrapper>();
+    engine::GameObject::Create("PreloadEntry").AddComponent<PreloadEntry>();
+}
+
+}  // namespace
+
+void RegisterGameContent() {
+    RegisterSettingsTypes();
+    engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/core/Service.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "game/core/SceneManagerService.h"
+#include "game/flow/LevelService.h"
+#include "game/platform/AnalyticsService.h"
+
+namespace game {
+
+std::shared_ptr<Service> Service::Create() {
+    if (_instance) _instance->DeInit();
+    _instance = std::shared_ptr<Service>(new Service());
+    return _instance;
+}
+
+Service& Service::Current() {
+    if (!_instance) throw std::logic_error("The service registry does not exist.");
+    return *_instance;
+}
+
+void Service::Register(std::shared_ptr<IService> service) {
+    if (!service) return;
+    Service& r = Current();
+    const std::type_index key(typeid(*service));
+    for (auto& entry : r._services) {
+        if (entry.first == key) {
+            entry.second = std::move(service);
+            return;
+        }
+    }
+    r._services.emplace_back(key, std::move(service));
+}
+
+IService* Service::Find(std::type_index type) const {
+    for (auto& entry : _services)
+        if (entry.first == type) return entry.second.get();
+    return nullptr;
+}
+
+std::string Service::NotFoundMessage(const char* mangled) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return "The given key '" + name + "' was not present in the dictionary.";
+}
+
+void Service::OnUpdate() {
+    // Services are neither added nor replaced during a pass; indexing keeps the pass simple.
+    for (size_t i = 0; i < _services.size(); ++i) _services[i].second->OnUpdate();
+}
+
+void Service::DeInit() {
+    for (size_t i = 0; i < _services.size(); ++i) _services[i].second->DeInit();
+    _services.clear();
+    if (_instance.get() == this) _instance.reset();
+}
+
+void Service::ReleaseAtExit() { _instance.reset(); }
+
+AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
+LevelService& Service::Level() { return Get<LevelService>(); }
+SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// The service registry: one instance at a time, a map from a service's exact type to the service,
+// kept in registration order.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "game/core/IService.h"
+
+namespace game {
+
+class AnalyticsService;
+class LevelService;
+class SceneManagerService;
+
+// Raised by Get<T> for a type that is not registered.
+class KeyNotFoundException : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+class Service {
+public:
+    // De-initialises the current registry, if any, then makes a new empty one current.
+    static std::shared_ptr<Service> Create();
+    // Registers under the object's exact run-time type, replacing (in place) an object of that type.
+    static void Register(std::shared_ptr<IService> service);
+
+    template <typename T>
+    static T& Get() {
+        IService* s = Current().Find(std::type_index(typeid(T)));
+        if (!s) throw KeyNotFoundException(NotFoundMessage(typeid(T).name()));
+        return static_cast<T&>(*s);
+    }
+
+    // Calls OnUpdate of every service in registration order; a failure ends the pass.
+    void OnUpdate();
+    // Calls DeInit of every service in registration order, then empties the map and clears the
+    // current registry.
+    void DeInit();
+
+    static bool Exists() { return _instance != nullptr; }
+    // Forgets the current registry without de-initialising it (the application is ending).
+    static void ReleaseAtExit();
+    size_t Count() const { return _services.size(); }
+
+    // Typed accessors.
+    static AnalyticsService& Analytics();
+    static LevelService& Level();
+    static SceneManagerService& SceneManager();
+
+private:
+    static Service& Current();
+    static std::string NotFoundMessage(const char* typeName);
+    IService* Find(std::type_index type) const;
+
+    static inline std::shared_ptr<Service> _instance;
+    std::vector<std::pair<std::type_index, std::shared_ptr<IService>>> _services;
+};
+
+}  // namespace game

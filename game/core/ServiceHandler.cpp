@@ -1,0 +1,57 @@
+#include "game/core/ServiceHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/task/Scheduler.h"
+#include "game/core/SceneManagerService.h"
+#include "game/flow/LevelService.h"
+#include "game/platform/AnalyticsService.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+void Add() {
+    // Constructed, then registered at once: a constructor may use every service before it.
+    Service::Register(std::make_shared<T>());
+}
+
+// The registration order. Each service takes its fixed place as it becomes part of the game:
+// SaveService, AnalyticsService, WalletService, TouchService, ServerTimeService, TimerService,
+// GlobalEventService, TimeScaleService, UIService, AudioService, FeedbackService, SequenceService,
+// PoolsService, GameFlowService, LevelService, BoardService, CameraService, QuestsService,
+// SceneManagerService, TutorialService, UpgradesService, NarrativeService, JoystickService,
+// PlayersInfoService, BattleService, LeaderboardService.
+void RegisterServices() {
+    Add<AnalyticsService>();
+    Add<LevelService>();
+    Add<SceneManagerService>();
+}
+
+}  // namespace
+
+engine::Task<> ServiceHandler::Initialize() {
+    engine::DontDestroyOnLoad(&gameObject());
+    _service = Service::Create();
+    RegisterServices();
+    _isInitialized = true;
+    co_await engine::NextFrame(destroyCancellationToken());
+}
+
+void ServiceHandler::Update() {
+    if (_isInitialized) _service->OnUpdate();
+}
+
+void ServiceHandler::OnApplicationQuit() { _isAppQuitting = true; }
+
+void ServiceHandler::OnDestroy() {
+    if (!_service) return;
+    if (!_isAppQuitting) {
+        _service->DeInit();
+    } else {
+        // At exit no service is de-initialised; the registry is only let go.
+        Service::ReleaseAtExit();
+    }
+    _service.reset();
+}
+
+}  // namespace game
