@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/resources/AssetTypes.h"
+#include "game/core/AppConfig.h"
+#include "game/core/AssetAsyncLoader.h"
+#include "game/core/ConfigsData.h"
+#include "game/core/ConfigsList.h"
+#include "game/core/GameContent.h"
+#include "tests/support/TestApp.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* kApp = R"({"$type":"AppConfig","TargetFrameRate":30})";
+constexpr const char* kWrapper = R"({"$type":"ConfigABWrapper","_configs":[{"$type":"AppConfig","TargetFrameRate":45}]})";
+
+struct Files {
+    const char* appConfig;  // null: no file
+    const char* wrapper;
+};
+
+class ConfigsDataTest : public ::testing::Test {
+protected:
+    void Boot(const Files& f) {
+        auto dir = assets.path() / "Resources" / "Configs";
+        std::filesystem::create_directories(dir);
+        if (f.appConfig) std::ofstream(dir / "AppConfig.json") << f.appConfig;
+        if (f.wrapper) std::ofstream(dir / "ABWrapperExample.json") << f.wrapper;
+        hexpulse::test::TestAppOptions o;
+        o.assetsDir = assets.path();
+        app = std::make_unique<hexpulse::test::TestApp>(o);
+        RegisterGameContent();
+        ConfigsData::ResetForTests();
+        load = ConfigsData::Create();
+        app->StepUntil([&] { return load.IsCompleted(); }, 10);
+    }
+    void TearDown() override { ConfigsData::ResetForTests(); }
+
+    hexpulse::test::TempDir assets;
+    std::unique_ptr<hexpulse::test::TestApp> app;
+    engine::Task<> load;
+};
+
+TEST_F(ConfigsDataTest, LoadsTheSlotsAndTheWrapperEntry) {
+    Boot({kApp, kWrapper});
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    ASSERT_TRUE(ConfigsData::App());
+    EXPECT_EQ(ConfigsData::App()->TargetFrameRate, 30);
+    EXPECT_EQ(ConfigsData::App()->ScreenSleepTimeout, -1);  // default kept
+    // Rows 10 and 23 write one slot: the wrapper itself is no app settings asset (none), then its
+    // entry 0, which completes last.
+    ASSERT_TRUE(ConfigsData::ABWrapperTestConfigForTests());
+    EXPECT_EQ(ConfigsData::ABWrapperTestConfigForTests()->TargetFrameRate, 45);
+    EXPECT_EQ(ConfigsData::Wallet(), nullptr);  // an owner not yet part of the game answers none
+}
+
+TEST_F(ConfigsDataTest, MissingAssetIsLoggedAndAnswersNone) {
+    Boot({nullptr, kWrapper});
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_EQ(ConfigsData::App(), nullptr);
+    EXPECT_TRUE(app->log().Contains(engine::LogType::Error, "Asset not load: Configs/AppConfig"));
+}
+
+TEST_F(ConfigsDataTest, AssetOfTheWrongTypeAnswersNoneSilently) {
+    Boot({kWrapper, kWrapper});
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_EQ(ConfigsData::App(), nullptr);
+    EXPECT_EQ(app->log().Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(ConfigsDataTest, WrapperIndexOnANonWrapperOrOutsideTheListFailsTheLoad) {
+    for (const char* wrapper : {kApp, R"({"$type":"ConfigABWrapper","_configs":[]})"}) {
+        TearDown();
+        app.reset();
+        Boot({kApp, wrapper});
+        EXPECT_TRUE(load.IsFaulted()) << wrapper;
+    }
+}
+
+struct Card : engine::ScriptableObject {
+    static constexpr const char* FullTypeName = "Tests.Card";
+    int Value = 0;
+    void Read(const engine::AssetReader& r) { r.Field("Value", Value); }
+};
+
+TEST_F(ConfigsDataTest, FolderLoaderLogsAnEmptyFolderAndListFindsTheFirstByName) {
+    auto dir = assets.path() / "Resources" / "Cards";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "a.json") << R"({"$type":"Card","Value":1})";
+    std::ofstream(dir / "b.json") << R"({"$type":"Card","Value":2})";
+    Boot({kApp, kWrapper});
+    engine::AssetTypes::Register<Card>("Card");
+
+    std::vector<std::shared_ptr<Card>> got;
+    ConfigsListLoader<Card> loader;
+    auto t = loader.StartLoading("Cards/", [&](auto list) { got = std::move(list); });
+    EXPECT_TRUE(t.IsCompleted());
+    ASSERT_EQ(got.size(), 2u);
+    ConfigsList<Card> list(got);
+    EXPECT_EQ(list.GetConfig("b")->Value, 2);
+    EXPECT_EQ(list.GetConfig("B"), nullptr);  // exact, case-sensitive
+
+    auto twin = std::make_shared<Card>();
+    twin->name = "a";
+    twin->Value = 9;
+    ConfigsList<Card> dup({got[0], twin});
+    EXPECT_EQ(dup.GetConfig("a")->Value, 1);  // the first in loaded order
+
+    (void)loader.StartLoading("Empty/", [&](auto list) { got = std::move(list); });
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(app->log().Contains(engine::LogType::Error, "Configs Tests.Card not found in path: Empty/"));
+}
+
+}  // namespace

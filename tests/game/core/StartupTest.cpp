@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/resources/SceneLoader.h"
+#include "game/core/AppConfig.h"
+#include "game/core/ConfigsData.h"
+#include "game/core/ConfigPath.h"
+#include "game/core/GameContent.h"
+#include "game/core/Service.h"
+#include "game/core/ServiceHandler.h"
+#include "game/platform/BrevikWrapper.h"
+#include "tests/support/TestApp.h"
+
+using namespace game;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Recorder : IService {
+    void OnUpdate() override { g_log.push_back("update"); }
+    void DeInit() override { g_log.push_back("deinit"); }
+};
+
+ServiceHandler* Host() {
+    auto* go = engine::World::Current().Find("ServiceHandler");
+    return go ? go->GetComponent<ServiceHandler>() : nullptr;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    explicit StartupTest(int sdkFrames = 5) : app(Options(sdkFrames)) {
+        g_log.clear();
+        ConfigsData::ResetForTests();
+        RegisterGameContent();
+        engine::SceneLoader::LoadScene(Scenes::Preload);
+    }
+    static hexpulse::test::TestAppOptions Options(int sdkFrames) {
+        hexpulse::test::TestAppOptions o;
+        o.sdkReadyAfterFrames = sdkFrames;
+        return o;
+    }
+    hexpulse::test::TestApp app;
+};
+
+TEST_F(StartupTest, WaitsForTheSdkThenLoadsSettingsAndStartsTheHost) {
+    app.Step(5);
+    EXPECT_FALSE(BrevikWrapper::IsInitialized());
+    EXPECT_EQ(Host(), nullptr);
+    EXPECT_FALSE(ConfigsData::Exists());
+    ASSERT_TRUE(app.StepUntil([] { return Host() != nullptr; }, 20));
+    EXPECT_TRUE(BrevikWrapper::IsInitialized());
+    ASSERT_TRUE(ConfigsData::App());
+    EXPECT_EQ(ConfigsData::App()->TargetFrameRate, 60);
+    ASSERT_TRUE(app.StepUntil([&] { return app.log().Contains(engine::LogType::Log, "Start-up finished"); }, 10));
+    EXPECT_TRUE(Host()->gameObject().IsDontDestroyOnLoad());
+    EXPECT_NO_THROW(Service::Analytics());
+    EXPECT_NO_THROW(Service::SceneManager());
+}
+
+TEST_F(StartupTest, HostUpdatesEveryFrameAndDeInitialisesWhenDestroyedDuringPlay) {
+    ASSERT_TRUE(app.StepUntil([] { return Host() && Host()->isInitialized(); }, 30));
+    Service::Register(std::make_shared<Recorder>());
+    app.Step(3);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "update"), 3);
+    engine::DestroyImmediate(&Host()->gameObject());
+    EXPECT_EQ(g_log.back(), "deinit");
+    EXPECT_FALSE(Service::Exists());
+}
+
+TEST(StartupAtExit, QuittingDeInitialisesNoService) {
+    g_log.clear();
+    {
+        hexpulse::test::TestApp app;
+        ConfigsData::ResetForTests();
+        RegisterGameContent();
+        engine::SceneLoader::LoadScene(Scenes::Preload);
+        ASSERT_TRUE(app.StepUntil([] { return Host() && Host()->isInitialized(); }, 30));
+        Service::Register(std::make_shared<Recorder>());
+        app.Step();
+    }
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "deinit"), 0);
+    EXPECT_FALSE(Service::Exists());
+}
+
+}  // namespace
