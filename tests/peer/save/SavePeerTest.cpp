@@ -1,0 +1,91 @@
+// Our codec against the platform's own formatter, run by Mono:
+// (a) what Mono writes decodes to the tree we expect, and matches the checked-in fixtures;
+// (b) what we write, Mono reads and writes back, and that decodes to the tree we wrote.
+
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "tests/engine/serialization/SampleSave.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace {
+
+using namespace hexpulse::test;
+namespace fs = std::filesystem;
+
+class SavePeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("hexpulse-save-peer-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Runs the peer with arguments; returns its exit code.
+    int Peer(const std::vector<std::string>& args) const {
+        std::string command = std::string("'") + HEXPULSE_MONO + "' '" + HEXPULSE_SAVE_PEER + "'";
+        for (const std::string& arg : args) {
+            command += " '" + arg + "'";
+        }
+        command += " 2>'" + (dir_ / "peer.err").string() + "'";
+        const int status = std::system(command.c_str());
+        return status == -1 ? -1 : WEXITSTATUS(status);
+    }
+
+    std::string PeerErrors() const { return Read(dir_ / "peer.err", true); }
+
+    static std::string Read(const fs::path& path, bool quiet = false) {
+        std::ifstream in(path, std::ios::binary);
+        if (!quiet) {
+            EXPECT_TRUE(in) << path;
+        }
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static Value DecodeFile(const fs::path& path) {
+        const std::string text = Read(path);
+        DecodeOptions options;
+        options.requireSaveRoot = true;
+        return Decode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), options);
+    }
+
+    void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SavePeer, MonoWritesWhatWeReadAndWhatIsCheckedIn) {
+    ASSERT_EQ(Peer({"fixtures", dir_.string()}), 0) << PeerErrors();
+    for (const char* name : {"sample.kbx", "empty.kbx"}) {
+        const Value fresh = DecodeFile(dir_ / name);
+        EXPECT_EQ(fresh, DecodeFile(fs::path(HEXPULSE_SAVE_FIXTURES) / name)) << name;
+        EXPECT_EQ(fresh, std::string(name) == "sample.kbx" ? SampleSave() : EmptySave()) << name;
+    }
+}
+
+TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
+    const std::vector<std::pair<std::string, Value>> saves{
+        {"sample", SampleSave()}, {"empty", EmptySave()}, {"realistic", RealisticSave()}};
+    for (const auto& [name, save] : saves) {
+        const fs::path ours = dir_ / (name + ".ours.kbx");
+        const fs::path back = dir_ / (name + ".mono.kbx");
+        WriteFile(ours, Encode(save));
+        ASSERT_EQ(Peer({"roundtrip", ours.string(), back.string()}), 0) << name << ": " << PeerErrors();
+        EXPECT_EQ(DecodeFile(back), save) << name;
+    }
+}
+
+} // namespace
