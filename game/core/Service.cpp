@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "game/core/SaveService.h"
 #include "game/core/SceneManagerService.h"
 #include "game/flow/LevelService.h"
 #include "game/platform/AnalyticsService.h"
@@ -63,6 +64,7 @@ void Service::ReleaseAtExit() { _instance.reset(); }
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
 LevelService& Service::Level() { return Get<LevelService>(); }
+SaveService& Service::Save() { return Get<SaveService>(); }
 SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }
 
 }  // namespace game

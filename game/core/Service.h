@@ -15,6 +15,7 @@ namespace game {
 
 class AnalyticsService;
 class LevelService;
+class SaveService;
 class SceneManagerService;
 
 // Raised by Get<T> for a type that is not registered.
@@ -51,6 +52,7 @@ public:
     // Typed accessors.
     static AnalyticsService& Analytics();
     static LevelService& Level();
+    static SaveService& Save();
     static SceneManagerService& SceneManager();
 
 private:

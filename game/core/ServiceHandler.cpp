@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
+#include "game/core/SaveService.h"
 #include "game/core/SceneManagerService.h"
 #include "game/flow/LevelService.h"
 #include "game/platform/AnalyticsService.h"
@@ -22,6 +23,7 @@ void Add() {
 // SceneManagerService, TutorialService, UpgradesService, NarrativeService, JoystickService,
 // PlayersInfoService, BattleService, LeaderboardService.
 void RegisterServices() {
+    Add<SaveService>();
     Add<AnalyticsService>();
     Add<LevelService>();
     Add<SceneManagerService>();
