@@ -1,0 +1,95 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawList::Clear() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    glyphs_.clear();
+}
+
+DrawList::Command& DrawList::Batch(Kind kind, uint64_t texture) {
+    const uint32_t first = static_cast<uint32_t>(kind == Kind::Glyphs ? glyphs_.size() : indices_.size());
+    if (commands_.empty() || commands_.back().kind != kind || commands_.back().texture != texture)
+        commands_.push_back(Command{kind, first, 0, texture});
+    return commands_.back();
+}
+
+void DrawList::AddShape(const ShapeMesh& mesh, const ShapePlacement& at, Color32 color,
+                        std::span<const ClipRegion> clips) {
+    if (color.a == 0 || mesh.indices.empty()) return;
+    if (clips.empty()) {
+        Command& cmd = Batch(Kind::Triangles);
+        const uint32_t base = static_cast<uint32_t>(vertices_.size());
+        for (const auto& v : mesh.vertices) vertices_.push_back({at.Apply(v), color});
+        for (uint32_t i : mesh.indices) indices_.push_back(base + i);
+        cmd.count += static_cast<uint32_t>(mesh.indices.size());
+        return;
+    }
+    for (const auto& clip : clips)
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const glm::vec2 tri[3] = {mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+                                      mesh.vertices[mesh.indices[i + 2]]};
+            AddClippedTriangle(tri, at, color, clip);
+        }
+}
+
+void DrawList::AddClippedTriangle(const glm::vec2 tri[3], const ShapePlacement& at, Color32 color,
+                                  const ClipRegion& clip) {
+    // Sutherland-Hodgman against each half-plane; a triangle stays convex, so a fan closes it.
+    std::vector<glm::vec2> poly(tri, tri + 3), next;
+    for (const auto& pl : clip.planes) {
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const glm::vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+            const float da = glm::dot(pl.n, a) + pl.d, db = glm::dot(pl.n, b) + pl.d;
+            if (da >= 0) next.push_back(a);
+            if ((da >= 0) != (db >= 0)) next.push_back(a + (b - a) * (da / (da - db)));
+        }
+        poly.swap(next);
+        if (poly.size() < 3) return;
+    }
+    for (auto& p : poly) p = at.Apply(p);
+    AddPolygon(poly, color);
+}
+
+void DrawList::AddPolygon(std::span<const glm::vec2> outline, Color32 color) {
+    if (outline.size() < 3 || color.a == 0) return;
+    Command& cmd = Batch(Kind::Triangles);
+    const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    for (const auto& p : outline) vertices_.push_back({p, color});
+    for (uint32_t i = 1; i + 1 < outline.size(); ++i) {
+        indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+        cmd.count += 3;
+    }
+}
+
+void DrawList::AddQuad(const std::array<glm::vec2, 4>& c, Color32 color) { AddPolygon(c, color); }
+
+void DrawList::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, Color32 color) {
+    const glm::vec2 pts[3] = {a, b, c};
+    AddPolygon(pts, color);
+}
+
+void DrawList::AddGlyph(const GlyphQuad& g) {
+    if (g.color.a == 0 || g.pixelSize <= 0) return;
+    Command& cmd = Batch(Kind::Glyphs);
+    glyphs_.push_back(g);
+    ++cmd.count;
+}
+
+void DrawList::AddTexture(uint64_t id, const std::array<glm::vec2, 4>& c, const Rect& uv, Color32 tint) {
+    if (tint.a == 0) return;
+    Command& cmd = Batch(Kind::Texture, id);
+    const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    // Corners bl, tl, tr, br; texture v runs downwards in the texture's rows.
+    vertices_.push_back({c[0], tint, {uv.x, 1.0f - uv.y}});
+    vertices_.push_back({c[1], tint, {uv.x, 1.0f - uv.yMax()}});
+    vertices_.push_back({c[2], tint, {uv.xMax(), 1.0f - uv.yMax()}});
+    vertices_.push_back({c[3], tint, {uv.xMax(), 1.0f - uv.y}});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    cmd.count += 6;
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/backend/SdlBackend.h"
+
+namespace engine::render {
+
+const char* ToString(Backend b) {
+    switch (b) {
+        case Backend::Window: return "window";
+        case Backend::Offscreen: return "offscreen";
+        case Backend::Null: return "null";
+    }
+    return "?";
+}
+
+RenderSystem::RenderSystem(Application& app) : app_(app) {
+    impl_ = std::make_unique<NullBackend>(glm::ivec2(options_.width, options_.height));
+    hook_ = app_.AddStageCallback(Stage::Render, [this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    app_.RemoveStageCallback(Stage::Render, hook_);
+    impl_.reset();
+}
+
+void RenderSystem::OnShutdown() {
+    // No object holds backend resources, so the window and SDL can go with the first call.
+    impl_ = std::make_unique<NullBackend>(glm::ivec2(options_.width, options_.height));
+    backend_ = Backend::Null;
+}
+
+RenderSystem& RenderSystem::Install(Application& app, const RendererOptions& options) {
+    RenderSystem& r = app.GetExtension<RenderSystem>();
+    r.Open(options);
+    return r;
+}
+
+RenderSystem* RenderSystem::Find() {
+    return Application::HasCurrent() ? Application::Current().FindExtension<RenderSystem>() : nullptr;
+}
+
+bool RenderSystem::HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+Backend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
+    if (screenshot) return Backend::Offscreen;
+    if (headless || !HasDisplay()) return Backend::Null;
+    return Backend::Window;
+}
+
+bool RenderSystem::Open(const RendererOptions& options) {
+    options_ = options;
+    impl_.reset();
+    std::unique_ptr<RenderBackend> b;
+    if (options.backend == Backend::Window) b = SdlBackend::CreateWindow(options.width, options.height, options.title);
+    else if (options.backend == Backend::Offscreen) b = SdlBackend::CreateOffscreen(options.width, options.height);
+    backend_ = b ? options.backend : Backend::Null;
+    if (!b) {
+        if (options.backend != Backend::Null)
+            Debug::LogWarning(std::string("Drawing nothing: the ") + ToString(options.backend) + " backend could not start.");
+        b = std::make_unique<NullBackend>(glm::ivec2(options.width, options.height));
+    }
+    impl_ = std::move(b);
+    const glm::ivec2 sz = impl_->Size();
+    Screen::width = sz.x;
+    Screen::height = sz.y;
+    Application::isHeadless = backend_ != Backend::Window;
+    return backend_ == options.backend;
+}
+
+glm::ivec2 RenderSystem::size() const { return impl_->Size(); }
+
+EventHandle RenderSystem::AddOverlayPass(std::function<void(DrawList&)> pass) { return overlays_.Add(std::move(pass)); }
+void RenderSystem::RemoveOverlayPass(EventHandle h) { overlays_.Remove(h); }
+
+void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
+    struct Item {
+        const Renderer* r;
+        int order;
+        float depth;
+    };
+    std::vector<Item> items;
+    for (const Renderer* r : Renderer::All()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const int layer = r->gameObject().layer();
+        if (layer >= 0 && layer < 32 && !(camera.cullingMask() >> layer & 1u)) continue;
+        const float z = camera.WorldToScreenPoint(r->transform().position()).z;
+        if (z < camera.nearClipPlane() - 1e-4f || z > camera.farClipPlane()) continue;
+        items.push_back({r, r->sortingOrder(), z});
+    }
+    // Sorting order first, then far to near; equal ones keep the order they were enabled in.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
+    });
+    WorldDrawContext ctx{list, camera};
+    for (const Item& it : items) it.r->Draw(ctx);
+}
+
+void RenderSystem::RenderFrame() {
+    const glm::ivec2 sz = impl_->Size();
+    Screen::width = sz.x;
+    Screen::height = sz.y;
+    if (backend_ == Backend::Null) return;  // draws nothing, costs nothing
+
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* c : cameras) {
+        if (!c->targetTexture()) continue;
+        textureList_.Clear();
+        DrawWorld(*c, textureList_);
+        impl_->DrawToTexture(*c->targetTexture(), c->backgroundColor(), c->clearsColor(), textureList_);
+    }
+    screenList_.Clear();
+    clearColor_ = Color(0, 0, 0, 1);
+    bool first = true;
+    for (Camera* c : cameras) {
+        if (c->targetTexture()) continue;
+        if (first && c->clearsColor()) clearColor_ = c->backgroundColor();
+        first = false;
+        DrawWorld(*c, screenList_);
+    }
+    overlays_.Invoke(screenList_);
+    impl_->DrawFrame(clearColor_, screenList_);
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
+    if (backend_ == Backend::Null) {
+        Debug::LogError("Cannot save a screenshot: nothing is drawn with the null backend.");
+        return false;
+    }
+    return impl_->SavePng(path, clearColor_, screenList_);
+}
+
+std::optional<Color32> RenderSystem::ReadPixel(int x, int y) { return impl_->ReadPixel(x, y, clearColor_, screenList_); }
+
+}  // namespace engine::render

@@ -1,0 +1,91 @@
+#pragma once
+// The drawing of every frame, at Stage::Render: the world through each camera (cameras with a
+// render texture first, into their textures), then the overlay passes (the UI canvases, by sorting
+// order), into one of three backends: a resizable SDL window, an offscreen image drawn by SDL's
+// software renderer (no display needed; saved as PNG), or nothing at all.
+//
+//   auto& r = engine::render::RenderSystem::Install(app, {.backend = Backend::Offscreen});
+//   app.StepFrames(10);
+//   r.SaveScreenshot("shot.png");
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Event.h"
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::render {
+
+enum class Backend { Window, Offscreen, Null };
+
+const char* ToString(Backend b);
+
+struct RendererOptions {
+    Backend backend = Backend::Null;
+    int width = 720;   // a portrait phone
+    int height = 1280;
+    std::string title = "Hexpulse";
+};
+
+class RenderBackend;
+
+class RenderSystem : public ApplicationExtension {
+public:
+    explicit RenderSystem(Application& app);  // starts with the null backend
+    ~RenderSystem() override;
+    void OnShutdown() override;
+
+    // The running application's render system, made (with the null backend) when missing, and
+    // switched to the asked backend. A window that cannot open falls back to the null backend with
+    // a warning; an offscreen image that cannot be made, too.
+    static RenderSystem& Install(Application& app, const RendererOptions& options);
+    static RenderSystem* Find();
+
+    // The window when a display exists, offscreen for a screenshot, otherwise (or headless) null.
+    static Backend ChooseBackend(bool headless, bool screenshot);
+    static bool HasDisplay();
+
+    Backend backend() const { return backend_; }
+    glm::ivec2 size() const;
+
+    // Overlay passes draw after the world, in the order added (the UI adds one).
+    EventHandle AddOverlayPass(std::function<void(DrawList&)> pass);
+    void RemoveOverlayPass(EventHandle handle);
+
+    // Draws the frame now (Stage::Render calls it; tests may call it between frames).
+    void RenderFrame();
+    // The last frame as PNG. False (with an error in the log) on the null backend or a write failure.
+    bool SaveScreenshot(const std::filesystem::path& path);
+    // A pixel of the last frame, origin at the bottom-left; none on the null backend or outside.
+    std::optional<Color32> ReadPixel(int x, int y);
+
+    // What the last frame drew on the screen (counts for benchmarks and tests).
+    const DrawList& lastDrawList() const { return screenList_; }
+
+private:
+    bool Open(const RendererOptions& options);
+    void DrawWorld(const Camera& camera, DrawList& list);
+
+    Application& app_;
+    EventHandle hook_;
+    Backend backend_ = Backend::Null;
+    RendererOptions options_;
+    std::unique_ptr<RenderBackend> impl_;
+    Event<DrawList&> overlays_;
+    DrawList screenList_;
+    DrawList textureList_;
+    Color clearColor_{0, 0, 0, 1};
+};
+
+}  // namespace engine::render

@@ -1,0 +1,139 @@
+#include "engine/render/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+namespace {
+
+void Fan(ShapeMesh& m) {
+    // A convex outline as a fan around its centre.
+    const uint32_t c = static_cast<uint32_t>(m.vertices.size());
+    glm::vec2 centre{0.0f};
+    for (auto& p : m.outline) centre += p;
+    centre /= static_cast<float>(m.outline.size());
+    m.vertices.push_back(centre);
+    for (auto& p : m.outline) m.vertices.push_back(p);
+    const uint32_t n = static_cast<uint32_t>(m.outline.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        m.indices.push_back(c);
+        m.indices.push_back(c + 1 + i);
+        m.indices.push_back(c + 1 + (i + 1) % n);
+    }
+}
+
+ShapeMesh Build(ShapeKind kind, float param, float aspect) {
+    ShapeMesh m;
+    const float tau = glm::two_pi<float>();
+    switch (kind) {
+        case ShapeKind::Rect:
+            m.outline = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+            break;
+        case ShapeKind::Diamond:
+            m.outline = {{0, -0.5f}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}};
+            break;
+        case ShapeKind::Triangle:
+            m.outline = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}};
+            break;
+        case ShapeKind::Hex:
+            // Flat-topped: corners at 0, 60, ... degrees, the unit square's width is corner to corner.
+            for (int i = 0; i < 6; ++i) {
+                const float a = tau * static_cast<float>(i) / 6.0f;
+                // Stretched to fill the unit square; a sprite of size (1, 0.866) is a regular hexagon.
+                m.outline.push_back({0.5f * std::cos(a), 0.5f * std::sin(a) / (std::sqrt(3.0f) / 2.0f)});
+            }
+            break;
+        case ShapeKind::Circle:
+        case ShapeKind::Ring: {
+            constexpr int kSegments = 48;
+            for (int i = 0; i < kSegments; ++i) {
+                const float a = tau * static_cast<float>(i) / kSegments;
+                m.outline.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+            }
+            if (kind == ShapeKind::Ring) {
+                const float inner = param > 0.0f && param < 1.0f ? param : 0.7f;
+                for (int i = 0; i < kSegments; ++i) {
+                    m.vertices.push_back(m.outline[static_cast<size_t>(i)]);
+                    m.vertices.push_back(m.outline[static_cast<size_t>(i)] * inner);
+                }
+                for (uint32_t i = 0; i < kSegments; ++i) {
+                    const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % kSegments), d = c + 1;
+                    m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+                }
+                return m;
+            }
+            break;
+        }
+        case ShapeKind::RoundedRect: {
+            // Radius as a fraction of the shorter side, kept circular on a stretched rectangle.
+            const float r = std::clamp(param > 0.0f ? param : 0.2f, 0.0f, 0.5f);
+            const float w = aspect >= 1.0f ? 1.0f : aspect, h = aspect >= 1.0f ? 1.0f / aspect : 1.0f;
+            const float rx = r * std::min(w, h) / w, ry = r * std::min(w, h) / h;
+            const glm::vec2 centres[4] = {{0.5f - rx, 0.5f - ry}, {-0.5f + rx, 0.5f - ry}, {-0.5f + rx, -0.5f + ry},
+                                          {0.5f - rx, -0.5f + ry}};
+            constexpr int kPerCorner = 6;
+            for (int c = 0; c < 4; ++c)
+                for (int i = 0; i <= kPerCorner; ++i) {
+                    const float a = tau * 0.25f * (static_cast<float>(c) + static_cast<float>(i) / kPerCorner);
+                    m.outline.push_back(centres[c] + glm::vec2(rx * std::cos(a), ry * std::sin(a)));
+                }
+            break;
+        }
+    }
+    Fan(m);
+    return m;
+}
+
+struct Store {
+    std::mutex mutex;
+    std::map<std::tuple<int, int, int>, ShapeMesh> meshes;
+};
+Store& TheStore() {
+    static Store s;
+    return s;
+}
+
+}  // namespace
+
+bool FromString(std::string_view name, ShapeKind& out) {
+    static const std::pair<std::string_view, ShapeKind> names[] = {
+        {"Rect", ShapeKind::Rect},     {"RoundedRect", ShapeKind::RoundedRect}, {"Circle", ShapeKind::Circle},
+        {"Hex", ShapeKind::Hex},       {"Ring", ShapeKind::Ring},               {"Triangle", ShapeKind::Triangle},
+        {"Diamond", ShapeKind::Diamond}};
+    for (auto& [n, k] : names)
+        if (n == name) {
+            out = k;
+            return true;
+        }
+    return false;
+}
+
+const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
+    // Parameters are quantised so stretching a rounded box by a pixel does not grow the cache forever.
+    const int p = static_cast<int>(std::lround(param * 100.0f));
+    int a = 0;
+    if (kind == ShapeKind::RoundedRect) {
+        const float clamped = std::clamp(aspect, 1.0f / 64.0f, 64.0f);
+        a = static_cast<int>(std::lround(std::log2(clamped) * 16.0f));
+    }
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    const auto key = std::make_tuple(static_cast<int>(kind), p, a);
+    auto it = s.meshes.find(key);
+    if (it == s.meshes.end())
+        it = s.meshes.emplace(key, Build(kind, static_cast<float>(p) / 100.0f, std::exp2(static_cast<float>(a) / 16.0f)))
+                 .first;
+    return it->second;
+}
+
+size_t ShapeCache::cachedCount() {
+    std::lock_guard lock(TheStore().mutex);
+    return TheStore().meshes.size();
+}
+
+}  // namespace engine

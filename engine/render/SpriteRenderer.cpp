@@ -1,0 +1,62 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ShapeDraw.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+const int kTintFade = Shader::PropertyToID("_StrongTintFade");
+const int kTintColor = Shader::PropertyToID("_StrongTintTint");
+const int kSaturation = Shader::PropertyToID("_Saturation");
+const int kOutlineFade = Shader::PropertyToID("_OuterOutlineFade");
+const int kOutlineColor = Shader::PropertyToID("_OuterOutlineColor");
+}  // namespace
+
+glm::vec2 SpriteRenderer::size() const {
+    if (size_.x >= 0) return size_;
+    const Sprite* s = SpriteLibrary::Current().Find(sprite_);
+    return s ? s->size / s->pixelsPerUnit : glm::vec2(1.0f);
+}
+
+Color SpriteRenderer::DrawColor() const {
+    const Sprite* s = sprite_.empty() ? nullptr : SpriteLibrary::Current().Find(sprite_);
+    Color c = (s ? s->color : Colors::white) * color_;
+    const float sat = std::clamp(EffectiveFloat(kSaturation, 1.0f), 0.0f, 1.0f);
+    const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    c = Color(glm::mix(glm::vec3(grey), glm::vec3(c), sat), c.a);
+    const float fade = std::clamp(EffectiveFloat(kTintFade, 0.0f), 0.0f, 1.0f);
+    if (fade > 0) {
+        const glm::vec4 tint = EffectiveVector(kTintColor, glm::vec4(1.0f));
+        c = Color(glm::mix(glm::vec3(c), glm::vec3(tint), fade * tint.a), c.a);
+    }
+    return c;
+}
+
+void SpriteRenderer::Draw(WorldDrawContext& ctx) const {
+    const Sprite* s = sprite_.empty() ? nullptr : SpriteLibrary::Current().Find(sprite_);
+    const glm::vec2 sz = size();
+    const Transform& t = transform();
+    // The unit square's corners in the world, then on the screen: any turn or scale carries over.
+    const glm::vec2 fx{flipX_ ? -sz.x : sz.x, flipY_ ? -sz.y : sz.y};
+    const glm::vec2 o = ctx.Project(t.position());
+    const glm::vec2 ax = ctx.Project(t.TransformPoint({fx.x, 0, 0})) - o;
+    const glm::vec2 ay = ctx.Project(t.TransformPoint({0, fx.y, 0})) - o;
+    ShapePlacement at{o, ax, ay};
+    const ShapeKind kind = s ? s->shape : ShapeKind::Rect;
+    const float rot = s ? s->rotation : 0.0f;
+    const float aspect = std::abs(glm::length(ay)) > 0 ? glm::length(ax) / glm::length(ay) : 1.0f;
+    const float outline = std::clamp(EffectiveFloat(kOutlineFade, 0.0f), 0.0f, 1.0f);
+    if (outline > 0) {
+        Color oc = EffectiveVector(kOutlineColor, glm::vec4(1.0f));
+        oc.a *= outline * color_.a;
+        ShapePlacement grown{o, ax * 1.14f, ay * 1.14f};
+        DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, grown, ToColor32(oc), {});
+    }
+    DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, at, ToColor32(DrawColor()), {});
+}
+
+}  // namespace engine

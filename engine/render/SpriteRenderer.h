@@ -1,0 +1,38 @@
+#pragma once
+// Draws a sprite of the sprite table in its transform's local x/y plane (an object lying on the
+// board is turned to face the camera looking down), tinted by its colour and by the look parameters
+// of its material (see Material.h).
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderer {
+public:
+    const std::string& sprite() const { return sprite_; }
+    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    const Color& color() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool v) { flipX_ = v; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool v) { flipY_ = v; }
+    // World size before the transform's scale: the sprite's size / pixels-per-unit, unless set.
+    glm::vec2 size() const;
+    void SetSize(glm::vec2 s) { size_ = s; }
+
+    // The colour the sprite is drawn in after tint, saturation and flash.
+    Color DrawColor() const;
+
+    void Draw(WorldDrawContext& ctx) const override;
+
+private:
+    std::string sprite_;
+    Color color_{1, 1, 1, 1};
+    bool flipX_ = false, flipY_ = false;
+    glm::vec2 size_{-1.0f};
+};
+
+}  // namespace engine

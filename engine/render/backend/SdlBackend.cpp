@@ -1,0 +1,329 @@
+#include "engine/render/backend/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int kAtlasSize = 1024;
+
+SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+
+struct GlyphEntry {
+    int page = -1;  // -1: nothing to draw (a space)
+    SDL_Rect src{};
+    int ascent = 0;
+};
+
+}  // namespace
+
+struct SdlBackend::State {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen only
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    bool ttfStarted = false;
+    bool imgStarted = false;
+
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;  // (bold, italic, px)
+    std::unordered_map<uint64_t, GlyphEntry> glyphs;
+    std::vector<SDL_Texture*> pages;
+    int shelfX = 0, shelfY = 0, shelfH = 0;
+
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        int lastUsed = 0;
+    };
+    std::unordered_map<uint64_t, Target> targets;
+
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    std::vector<SDL_Vertex> glyphVerts;
+    std::vector<int> glyphIdx;
+
+    ~State() {
+        for (auto& [k, t] : targets) SDL_DestroyTexture(t.texture);
+        for (auto* p : pages) SDL_DestroyTexture(p);
+        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (ttfStarted) TTF_Quit();
+        if (imgStarted) IMG_Quit();
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    TTF_Font* Font(bool bold, bool italic, int px) {
+        if (!ttfStarted) return nullptr;
+        px = std::clamp(px, 1, 512);
+        const auto key = std::make_tuple(bold ? 1 : 0, italic ? 1 : 0, px);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(FontLibrary::FontPath(bold), px);
+        if (f && italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
+        fonts[key] = f;
+        return f;
+    }
+
+    const GlyphEntry& Glyph(const GlyphQuad& g) {
+        const uint64_t key = (static_cast<uint64_t>(g.codepoint) << 24) | (static_cast<uint64_t>(g.pixelSize & 0x3FFFFF) << 2) |
+                             (g.bold ? 1u : 0u) | (g.italic ? 2u : 0u);
+        if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+        GlyphEntry e;
+        TTF_Font* font = Font(g.bold, g.italic, g.pixelSize);
+        if (font && g.codepoint > 32) {
+            e.ascent = TTF_FontAscent(font);
+            SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(g.codepoint), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (raw) SDL_FreeSurface(raw);
+            if (s && s->w > 0 && s->h > 0 && s->w <= kAtlasSize && s->h <= kAtlasSize) {
+                if (pages.empty() || shelfX + s->w > kAtlasSize) {
+                    shelfX = 0;
+                    shelfY += shelfH;
+                    shelfH = 0;
+                }
+                if (pages.empty() || shelfY + s->h > kAtlasSize) NewPage();
+                if (!pages.empty() && pages.back()) {
+                    e.page = static_cast<int>(pages.size()) - 1;
+                    e.src = {shelfX, shelfY, s->w, s->h};
+                    SDL_UpdateTexture(pages.back(), &e.src, s->pixels, s->pitch);
+                    shelfX += s->w + 1;
+                    shelfH = std::max(shelfH, s->h + 1);
+                }
+            }
+            if (s) SDL_FreeSurface(s);
+        }
+        return glyphs.emplace(key, e).first->second;
+    }
+
+    void NewPage() {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            std::vector<uint32_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0u);
+            SDL_UpdateTexture(t, nullptr, zero.data(), kAtlasSize * 4);
+        }
+        pages.push_back(t);
+        shelfX = shelfY = shelfH = 0;
+    }
+
+    SDL_Texture* TargetTexture(const RenderTexture& rt) {
+        Target& t = targets[rt.id()];
+        if (!t.texture || t.width != rt.width() || t.height != rt.height()) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rt.width(), rt.height());
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.width = rt.width();
+            t.height = rt.height();
+        }
+        t.lastUsed = Time::frameCount;
+        return t.texture;
+    }
+
+    void Submit(const DrawList& list, int height) {
+        const float h = static_cast<float>(height);
+        verts.resize(list.vertices().size());
+        for (size_t i = 0; i < verts.size(); ++i) {
+            const Vertex& v = list.vertices()[i];
+            verts[i] = SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        }
+        idx.assign(list.indices().begin(), list.indices().end());
+        for (const auto& cmd : list.commands()) {
+            switch (cmd.kind) {
+                case DrawList::Kind::Triangles:
+                    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data() + cmd.first,
+                                       static_cast<int>(cmd.count));
+                    break;
+                case DrawList::Kind::Texture: {
+                    auto it = targets.find(cmd.texture);
+                    if (it == targets.end() || !it->second.texture) break;
+                    it->second.lastUsed = Time::frameCount;
+                    SDL_RenderGeometry(renderer, it->second.texture, verts.data(), static_cast<int>(verts.size()),
+                                       idx.data() + cmd.first, static_cast<int>(cmd.count));
+                    break;
+                }
+                case DrawList::Kind::Glyphs: DrawGlyphs(list, cmd, h); break;
+            }
+        }
+    }
+
+    void FlushGlyphs(int page) {
+        if (page >= 0 && !glyphIdx.empty() && pages[static_cast<size_t>(page)])
+            SDL_RenderGeometry(renderer, pages[static_cast<size_t>(page)], glyphVerts.data(),
+                               static_cast<int>(glyphVerts.size()), glyphIdx.data(), static_cast<int>(glyphIdx.size()));
+        glyphVerts.clear();
+        glyphIdx.clear();
+    }
+
+    void DrawGlyphs(const DrawList& list, const DrawList::Command& cmd, float h) {
+        int page = -1;
+        const float inv = 1.0f / kAtlasSize;
+        for (uint32_t i = cmd.first; i < cmd.first + cmd.count; ++i) {
+            const GlyphQuad& g = list.glyphs()[i];
+            const GlyphEntry& e = Glyph(g);
+            if (e.page < 0) continue;
+            if (e.page != page) {
+                FlushGlyphs(page);
+                page = e.page;
+            }
+            // Whole pixels keep glyphs crisp in the software renderer.
+            const float x0 = std::round(g.pen.x), y0 = std::round(h - g.pen.y) - static_cast<float>(e.ascent);
+            const float x1 = x0 + static_cast<float>(e.src.w), y1 = y0 + static_cast<float>(e.src.h);
+            const float u0 = static_cast<float>(e.src.x) * inv, v0 = static_cast<float>(e.src.y) * inv;
+            const float u1 = static_cast<float>(e.src.x + e.src.w) * inv, v1 = static_cast<float>(e.src.y + e.src.h) * inv;
+            const SDL_Color c = ToSdl(g.color);
+            const int base = static_cast<int>(glyphVerts.size());
+            glyphVerts.push_back({{x0, y0}, c, {u0, v0}});
+            glyphVerts.push_back({{x1, y0}, c, {u1, v0}});
+            glyphVerts.push_back({{x1, y1}, c, {u1, v1}});
+            glyphVerts.push_back({{x0, y1}, c, {u0, v1}});
+            glyphIdx.insert(glyphIdx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        FlushGlyphs(page);
+    }
+
+    void Clear(const Color& c) {
+        const Color32 b = ToColor32(c);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, b.a);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
+    void PruneTargets() {
+        // A render texture nobody drew or showed for a while has been dropped by its owner.
+        for (auto it = targets.begin(); it != targets.end();) {
+            if (Time::frameCount - it->second.lastUsed > 600) {
+                SDL_DestroyTexture(it->second.texture);
+                it = targets.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+SdlBackend::SdlBackend(std::unique_ptr<State> s) : s_(std::move(s)) {}
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height, const std::string& title) {
+    auto s = std::make_unique<State>();
+    // Touches are our own; SDL's synthetic mouse-from-touch and touch-from-mouse would double them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogWarning(std::string("No window: SDL video did not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    s->videoStarted = true;
+    s->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!s->window) {
+        Debug::LogWarning(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s->renderer) {
+        Debug::LogWarning(std::string("No window renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    s->ttfStarted = TTF_Init() == 0;
+    s->imgStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(s)));
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height) {
+    auto s = std::make_unique<State>();
+    s->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s->surface) {
+        Debug::LogWarning(std::string("No offscreen image: ") + SDL_GetError());
+        return nullptr;
+    }
+    s->renderer = SDL_CreateSoftwareRenderer(s->surface);
+    if (!s->renderer) {
+        Debug::LogWarning(std::string("No software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    s->ttfStarted = TTF_Init() == 0;
+    s->imgStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(s)));
+}
+
+glm::ivec2 SdlBackend::Size() {
+    if (s_->surface) return {s_->surface->w, s_->surface->h};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s_->renderer, &w, &h);
+    return {w, h};
+}
+
+void SdlBackend::DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor, const DrawList& list) {
+    SDL_Texture* t = s_->TargetTexture(target);
+    if (!t || SDL_SetRenderTarget(s_->renderer, t) != 0) return;
+    if (clearColor) s_->Clear(clear);
+    s_->Submit(list, target.height());
+    SDL_SetRenderTarget(s_->renderer, nullptr);
+}
+
+void SdlBackend::DrawFrame(const Color& clear, const DrawList& list) {
+    s_->Clear(clear);
+    s_->Submit(list, Size().y);
+    if (s_->window) SDL_RenderPresent(s_->renderer);
+    else SDL_RenderFlush(s_->renderer);
+    s_->PruneTargets();
+}
+
+bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear, const DrawList& last) {
+    SDL_Surface* shot = s_->surface;
+    SDL_Surface* owned = nullptr;
+    if (!shot) {
+        const glm::ivec2 sz = Size();
+        owned = SDL_CreateRGBSurfaceWithFormat(0, sz.x, sz.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!owned) return false;
+        s_->Clear(clear);
+        s_->Submit(last, sz.y);
+        SDL_RenderReadPixels(s_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch);
+        shot = owned;
+    }
+    const bool ok = IMG_SavePNG(shot, path.string().c_str()) == 0;
+    if (!ok) Debug::LogError("Cannot save the screenshot " + path.string() + ": " + IMG_GetError());
+    if (owned) SDL_FreeSurface(owned);
+    return ok;
+}
+
+std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear, const DrawList& last) {
+    const glm::ivec2 sz = Size();
+    if (x < 0 || y < 0 || x >= sz.x || y >= sz.y) return std::nullopt;
+    const int row = sz.y - 1 - y;
+    uint32_t px = 0;
+    if (s_->surface) {
+        SDL_RenderFlush(s_->renderer);
+        const auto* p = static_cast<const uint8_t*>(s_->surface->pixels) + row * s_->surface->pitch + x * 4;
+        std::memcpy(&px, p, 4);
+    } else {
+        s_->Clear(clear);
+        s_->Submit(last, sz.y);
+        SDL_Rect r{x, row, 1, 1};
+        if (SDL_RenderReadPixels(s_->renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return std::nullopt;
+    }
+    return Color32{static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8), static_cast<uint8_t>(px),
+                   static_cast<uint8_t>(px >> 24)};
+}
+
+}  // namespace engine::render

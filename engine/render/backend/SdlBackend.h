@@ -1,0 +1,32 @@
+#pragma once
+// The SDL backend: an SDL renderer over a window, or SDL's software renderer over a surface (no
+// display needed). Shapes go out as batched triangle lists; text comes from a glyph atlas that keeps
+// every glyph rendered once per font size.
+#include <memory>
+#include <string>
+
+#include "engine/render/backend/RenderBackend.h"
+
+namespace engine::render {
+
+class SdlBackend : public RenderBackend {
+public:
+    // Null (with the reason in the log) when the window or the surface cannot be made.
+    static std::unique_ptr<SdlBackend> CreateWindow(int width, int height, const std::string& title);
+    static std::unique_ptr<SdlBackend> CreateOffscreen(int width, int height);
+    ~SdlBackend() override;
+
+    glm::ivec2 Size() override;
+    void DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor, const DrawList& list) override;
+    void DrawFrame(const Color& clear, const DrawList& list) override;
+    bool SavePng(const std::filesystem::path& path, const Color& clear, const DrawList& last) override;
+    std::optional<Color32> ReadPixel(int x, int y, const Color& clear, const DrawList& last) override;
+
+    struct State;
+
+private:
+    explicit SdlBackend(std::unique_ptr<State> s);
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace engine::render
