@@ -1,0 +1,24 @@
+#pragma once
+// Creating tweens: a plugin (see TweenerCore.h) wrapped in a tween, registered with the running
+// application's tween manager. For the shortcut files of the tween module.
+#include <memory>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenerCore.h"
+
+namespace engine::detail {
+
+template <typename Plugin>
+Tween MakeTweener(Plugin plugin, float duration, const Object* target) {
+    auto core = std::make_shared<TweenerCore<Plugin>>(std::move(plugin));
+    core->duration = duration > 0.0f ? duration : 0.0f;
+    if (target) core->BindTarget(*target);
+    Tween handle{std::weak_ptr<TweenCore>(core)};
+    TweenManager::Current().Add(std::move(core));
+    return handle;
+}
+
+}  // namespace engine::detail
