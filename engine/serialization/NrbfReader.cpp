@@ -28,6 +28,7 @@ struct ClassMeta {
     bool system = false;
     std::vector<std::string> names;
     std::vector<MemberType> types;
+    TypeRef type; // what the records of this class read as
 };
 
 // One member value or array element as it stands in the stream, before references are followed.
@@ -135,7 +136,7 @@ private:
     ByteReader in_;
     const DecodeOptions& opt_;
     std::deque<ClassMeta> metas_;
-    std::deque<RawObject> objects_;
+    std::vector<RawObject> objects_; // only appended while parsing, so references stay valid while resolving
     std::unordered_map<std::int32_t, std::uint32_t> objectById_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::size_t records_ = 0;
@@ -147,6 +148,9 @@ Value Decoder::Run() {
         throw FormatError("save stream: " + std::to_string(in_.remaining()) + " bytes exceed the cap of " +
                           std::to_string(opt_.maxFileSize));
     }
+    // A record takes at least a few bytes; this spares the id table its rehashing.
+    objectById_.reserve(in_.remaining() / 16);
+    objects_.reserve(in_.remaining() / 16);
     if (in_.remaining() == 0 || in_.U8() != static_cast<std::uint8_t>(RecordType::SerializationHeader)) {
         in_.Fail("bad header: not a binary object stream");
     }
@@ -405,8 +409,9 @@ std::uint32_t Decoder::ReadClass(std::uint8_t type, std::size_t depth, bool inli
         }
         if (!info.system) {
             info.library = in_.I32();
-            LibraryName(info.library);
+            info.type.library = LibraryName(info.library);
         }
+        info.type.name = info.name;
         meta = &metas_.emplace_back(std::move(info));
     }
     const std::uint32_t index = NewObject(RawObject::Kind::Class, id, inlined);
@@ -676,13 +681,12 @@ Value Decoder::BuildClass(RawObject& object, std::size_t depth, std::uint64_t& s
             return object.slots[0].value;
         }
     }
-    const std::string library = meta.system ? std::string() : LibraryName(meta.library);
     if (meta.names.size() == 1 && meta.names[0] == "value__" && meta.types[0].type == BinaryType::Primitive &&
         IsIntegral(meta.types[0].primitive)) {
-        return Value(Enum{TypeRef{meta.name, library}, *IntegralOf(object.slots[0].value), meta.types[0].primitive});
+        return Value(Enum{meta.type, *IntegralOf(object.slots[0].value), meta.types[0].primitive});
     }
     Record record;
-    record.type = TypeRef{meta.name, library};
+    record.type = meta.type;
     record.valueType = object.inlined;
     record.members.reserve(meta.names.size());
     for (std::size_t i = 0; i < meta.names.size(); ++i) {
