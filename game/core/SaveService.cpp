@@ -130,20 +130,21 @@ std::pair<SaveContainers, std::uint64_t> SaveService::BuildSnapshot() {
 void SaveService::SaveGame(const std::string& saveName) { WriteContainers(saveName); }
 
 void SaveService::WriteContainers(const std::string& saveFileName) {
-    auto [copy, generation] = BuildSnapshot();
+    const std::pair<SaveContainers, std::uint64_t> snapshot = BuildSnapshot();
     std::filesystem::create_directories(GetDirectoryPath());
     // Waits behind an asynchronous write of the same file, then writes its own (newer) copy.
-    _writes->Write(GetFilePath(saveFileName), copy, generation);
+    _writes->Write(GetFilePath(saveFileName), snapshot.first, snapshot.second);
 }
 
 engine::Task<> SaveService::SaveGameAsync(const std::string& saveName) { co_await WriteContainersAsync(saveName); }
 
 engine::Task<> SaveService::WriteContainersAsync(const std::string& saveFileName) {
-    auto [copy, generation] = BuildSnapshot();
+    std::pair<SaveContainers, std::uint64_t> snapshot = BuildSnapshot();
     std::filesystem::create_directories(GetDirectoryPath());
-    // The worker owns its copy and the shared write state; this service may be gone before it ends.
-    co_await engine::RunOnWorker([writes = _writes, path = GetFilePath(saveFileName), copy = std::move(copy), generation] {
-        writes->Write(path, copy, generation);
+    // The worker owns its copy and the shared write state; this service may be gone before it
+    // ends. The task completes on the main thread.
+    return engine::RunOnWorker([writes = _writes, path = GetFilePath(saveFileName), snapshot = std::move(snapshot)] {
+        writes->Write(path, snapshot.first, snapshot.second);
     });
 }
 
