@@ -1,0 +1,14 @@
+#include "game/board/BoardContent.h"
+
+#include "engine/resources/AssetTypes.h"
+#include "game/board/BoardConfig.h"
+#include "game/board/CellElementSO.h"
+
+namespace game {
+
+void RegisterBoardAssetTypes() {
+    engine::AssetTypes::Register<BoardConfig>("BoardConfig");
+    engine::AssetTypes::Register<CellElementSO>("CellElementSO");
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The board's settings asset types.
+void RegisterBoardAssetTypes();
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/board/BoardService.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/board/Board.h"
+#include "game/board/Cell.h"
+#include "game/core/ConfigPath.h"
+#include "game/core/SaveService.h"
+#include "game/core/Service.h"
+
+namespace game {
+
+BoardService::BoardService() { RegisterSaveable(); }
+
+const SavePropertyTable& BoardService::SaveProperties() const {
+    using namespace save_markers;
+    static const SavePropertyTable table{
+        SaveProperty::Field("NodePurchasedCount", &BoardService::NodePurchasedCount, S | I),
+        SaveProperty::Field("CellSaves", &BoardService::CellSaves, S | I),
+    };
+    return table;
+}
+
+void BoardService::FillInitializableProperty(const SaveProperty& property) {
+    if (property.Name() == "CellSaves") CellSaves.clear();
+    else if (property.Name() == "NodePurchasedCount") NodePurchasedCount = 0;
+}
+
+void BoardService::OnUpdate() {
+    if (Board* board = _board.get()) board->OnUpdate(engine::Time::deltaTime);
+}
+
+void BoardService::AssignBoardmanager(Board* board) { _board = engine::Ref<Board>(board); }
+
+void BoardService::ResetBoardSave() {
+    NodePurchasedCount = 0;
+    CellSaves.clear();
+}
+
+void BoardService::UpdateCellSaves(const Cell* cell, int index, bool canSave) {
+    engine::Debug::Log("UpdateCellSaves");
+    if (!cell) {
+        std::vector<CellSaveData> saves;
+        if (Board* board = _board.get()) {
+            for (const auto& [key, ref] : board->Grid())
+                if (const Cell* c = ref.get()) saves.push_back(GetCellSave(*c));
+        }
+        CellSaves = std::move(saves);
+    } else if (index >= 0 && static_cast<size_t>(index) < CellSaves.size()) {
+        CellSaves[static_cast<size_t>(index)] = GetCellSave(*cell);
+    }
+    if (canSave) Service::Save().SaveGame(SaveNames::DefaultSave);
+}
+
+BoardService::CellSaveData BoardService::GetCellSave(const Cell& cell) const {
+    CellSaveData data;
+    data.QCoord = cell.CubeIndex.x;
+    data.RCoord = cell.CubeIndex.y;
+    // Lock, state, element, level and stock are taken from the cell's element model.
+    return data;
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The economy's settings asset types: wallet, stats, stat groups, upgrade definitions.
+void RegisterEconomyAssetTypes();
+
+}  // namespace game

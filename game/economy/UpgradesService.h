@@ -1,0 +1,64 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/core/ISaveable.h"
+#include "game/core/IService.h"
+#include "game/economy/UpgradeData.h"
+
+namespace game {
+
+class HeroData;
+
+// The player's upgrade level of every definition, keyed by the definition's asset name.
+class UpgradesService : public IService, public ISaveable {
+public:
+    using Levels = std::map<std::string, int>;
+
+    UpgradesService();
+
+    void OnUpdate() override {}
+    void DeInit() override {}
+
+    std::string SaveableName() const override { return "UpgradesService"; }
+    const SavePropertyTable& SaveProperties() const override;
+    void FillInitializableProperty(const SaveProperty& property) override;
+    void ValidateProperty(const SaveProperty& property) override;
+
+    engine::Event<const UpgradeData&> OnUpgradeLevelChanged;
+
+    const Levels& UpgradesLevels() const { return _upgradesLevels; }
+    void SetUpgradesLevels(Levels value) { _upgradesLevels = std::move(value); }
+
+    // -1 for a definition without a saved level.
+    int GetUpgradeLevel(const UpgradeData& data) const;
+    std::string GetUIUpgradeLevel(const UpgradeData* data) const;
+    int GetUpgradeCost(const UpgradeData& data) const;
+    int GetCurrentCost(const UpgradeData& data) const;
+    bool CanUpgrade(const UpgradeData* data) const;
+    // Pays, raises the level by one, raises OnUpgradeLevelChanged and saves.
+    void TryUpgrade(const UpgradeData* data);
+    void TryUpgradeToLevel(const UpgradeData* data, int targetLevel);
+    void ResetUpgrade(const UpgradeData& data);
+    std::vector<std::shared_ptr<UpgradeData>> GetAllAvailableUpgrades() const;
+    std::vector<std::shared_ptr<UpgradeData>> GetAllUsedUpgrades() const;
+    // From the game progress only: past the unlock level, or at it once a wave was completed.
+    bool IsUnlocked(const UpgradeData& data) const;
+    void Unlock(const UpgradeData& data);
+    void UnlockHero(const HeroData& data);
+
+    // Missing from the save: every definition at level 1.
+    void FillStartingLevels();
+    // After loading: definitions the save lacks start at level 1.
+    void AddMissingDefinitions();
+
+private:
+    void SaveNow();
+
+    Levels _upgradesLevels;
+};
+
+}  // namespace game

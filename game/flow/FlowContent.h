@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The game flow's settings asset types: the level funnel and level groups.
+void RegisterFlowAssetTypes();
+
+}  // namespace game

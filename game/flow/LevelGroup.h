@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "game/flow/LevelGroupData.h"
+
+namespace game {
+
+// The root component of a level-group template: the levels it plays. Its waves, board and enemy
+// manager come with the level flow.
+class LevelGroup : public engine::Component {
+public:
+    std::shared_ptr<LevelGroupData> Data;
+};
+
+}  // namespace game
