@@ -414,6 +414,10 @@ std::uint32_t Decoder::ReadClass(std::uint8_t type, std::size_t depth, bool inli
         info.type.name = info.name;
         meta = &metas_.emplace_back(std::move(info));
     }
+    // Every member takes at least one byte, also for a record that reuses another's metadata.
+    if (meta->types.size() > in_.remaining()) {
+        in_.Fail("truncated: " + std::to_string(meta->types.size()) + " members do not fit the bytes left");
+    }
     const std::uint32_t index = NewObject(RawObject::Kind::Class, id, inlined);
     objects_[index].meta = meta;
     CountSlots(meta->types.size());

@@ -17,7 +17,7 @@ struct DecodeOptions {
     std::size_t maxRecords = 1u << 20;
     std::size_t maxStringBytes = 1u << 20;  // one string
     std::size_t maxArrayLength = 1u << 20;  // one array
-    std::size_t maxSlots = 4u << 20;        // members and elements of all records together
+    std::size_t maxSlots = 1u << 20;        // members and elements of all records together
     std::size_t maxMembers = 4096;          // members of one class record
     std::size_t maxDepth = 64;              // records nested in records
     std::size_t maxTreeNodes = 8u << 20;    // nodes of the tree with shared objects counted each time

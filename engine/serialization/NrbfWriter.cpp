@@ -202,6 +202,12 @@ private:
     std::unordered_map<std::string, std::int32_t> stringIds_;
     std::unordered_map<std::string, std::int32_t> comparerIds_;
     std::unordered_map<std::string, Meta> metas_;
+    struct Plan {
+        std::vector<std::string> names;
+        std::vector<SlotType> types;
+        std::int32_t metaId = 0; // the record that carries this layout, once written
+    };
+    std::unordered_map<std::string, Plan> plans_;
     std::deque<Pending> queue_;
 };
 
@@ -246,6 +252,10 @@ void Encoder::Survey(const Value& value, std::size_t depth) {
         auto& votes = votes_[RecordKey(record->type)];
         for (const MemberValue& member : record->members) {
             Vote& vote = votes[member.name];
+            if (vote.mixed) {
+                Survey(member.value, depth + 1);
+                continue;
+            }
             const std::optional<SlotType> type = SlotTypeOfValue(member.value);
             if (!type) {
                 vote.sawNull = true;
@@ -468,15 +478,34 @@ void Encoder::ClassHeader(const std::string& key, const std::string& name, const
 
 void Encoder::WriteRecord(const Record& record, std::int32_t id) {
     const std::string key = RecordKey(record.type);
-    std::vector<std::string> names;
-    std::vector<SlotType> types;
-    names.reserve(record.members.size());
-    types.reserve(record.members.size());
-    for (const MemberValue& member : record.members) {
-        names.push_back(member.name);
-        types.push_back(MemberType(key, member.name));
+    // Records of one class nearly always have the same members: their layout is worked out once.
+    Plan& plan = plans_[key];
+    bool same = plan.names.size() == record.members.size();
+    for (std::size_t i = 0; same && i < plan.names.size(); ++i) {
+        same = plan.names[i] == record.members[i].name;
     }
-    ClassHeader(key, record.type.name, record.type.library, names, types, id);
+    if (!same) {
+        plan.names.clear();
+        plan.types.clear();
+        plan.metaId = 0;
+        for (const MemberValue& member : record.members) {
+            plan.names.push_back(member.name);
+            plan.types.push_back(MemberType(key, member.name));
+        }
+    }
+    const std::vector<std::string>& names = plan.names;
+    const std::vector<SlotType>& types = plan.types;
+    if (plan.metaId != 0) {
+        U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        I32(id);
+        I32(plan.metaId);
+    } else {
+        ClassHeader(key, record.type.name, record.type.library, names, types, id);
+        const Meta& meta = metas_.at(key);
+        if (meta.names == names && meta.types == types) {
+            plan.metaId = meta.id;
+        }
+    }
     for (std::size_t i = 0; i < types.size(); ++i) {
         try {
             WriteMember(record.members[i].value, types[i]);

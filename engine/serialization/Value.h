@@ -120,26 +120,48 @@ public:
     explicit Value(Map v);
     explicit Value(Array v);
 
-    Kind kind() const;
-    bool IsNull() const { return node_ == nullptr; }
+    Kind kind() const { return kind_; }
+    bool IsNull() const { return kind_ == Kind::Null; }
 
-    // The payload when the node is of that kind, else null:
+    // The payload when the value is of that kind, else null:
     // As<std::int32_t>(), As<std::string>(), As<Record>(), As<Map>() ...
+    // Primitives live in the Value itself, so keep the Value while you use the pointer.
     template <class T> const T* As() const;
 
     // Shorthand for records: the first member of that name, or null.
     const Value* Member(std::string_view name) const;
 
-    // Nodes are shared by copies; the writer uses this to write a shared object once.
+    // Strings, enums, records, lists, maps and arrays are shared nodes; the writer uses this
+    // to write a shared object once. Null for primitives.
     const void* Identity() const { return node_.get(); }
 
-    // Deep comparison (doubles compare by value, so NaN != NaN).
+    // Deep comparison (floats compare by value, so NaN != NaN).
     friend bool operator==(const Value& a, const Value& b);
 
 private:
     struct Node;
-    template <class T> void Make(T&& payload);
-    std::shared_ptr<const Node> node_;
+    union Scalar {
+        Scalar() : i64(0) {}
+        bool b;
+        std::uint8_t u8;
+        std::int8_t i8;
+        Char c;
+        std::int16_t i16;
+        std::uint16_t u16;
+        std::int32_t i32;
+        std::uint32_t u32;
+        std::int64_t i64;
+        std::uint64_t u64;
+        float f;
+        double d;
+        TimeSpan ts;
+        DateTime dt;
+    };
+    template <class T> void Make(Kind kind, T&& payload);
+
+    Kind kind_ = Kind::Null;
+    Scalar scalar_;
+    std::shared_ptr<const Node> node_; // payloads that are not primitives
 };
 
 struct MemberValue {
@@ -185,14 +207,41 @@ struct Array {
 };
 
 struct Value::Node {
-    std::variant<std::monostate, bool, std::uint8_t, std::int8_t, Char, std::int16_t, std::uint16_t,
-                 std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double, Decimal,
-                 TimeSpan, DateTime, std::string, Enum, Record, List, Map, Array>
-        data;
+    std::variant<std::string, Decimal, Enum, Record, List, Map, Array> data;
 };
 
 template <class T> const T* Value::As() const {
-    return node_ ? std::get_if<T>(&node_->data) : nullptr;
+    if constexpr (std::is_same_v<T, bool>) {
+        return kind_ == Kind::Boolean ? &scalar_.b : nullptr;
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        return kind_ == Kind::Byte ? &scalar_.u8 : nullptr;
+    } else if constexpr (std::is_same_v<T, std::int8_t>) {
+        return kind_ == Kind::SByte ? &scalar_.i8 : nullptr;
+    } else if constexpr (std::is_same_v<T, Char>) {
+        return kind_ == Kind::Char ? &scalar_.c : nullptr;
+    } else if constexpr (std::is_same_v<T, std::int16_t>) {
+        return kind_ == Kind::Int16 ? &scalar_.i16 : nullptr;
+    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        return kind_ == Kind::UInt16 ? &scalar_.u16 : nullptr;
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        return kind_ == Kind::Int32 ? &scalar_.i32 : nullptr;
+    } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+        return kind_ == Kind::UInt32 ? &scalar_.u32 : nullptr;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return kind_ == Kind::Int64 ? &scalar_.i64 : nullptr;
+    } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+        return kind_ == Kind::UInt64 ? &scalar_.u64 : nullptr;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return kind_ == Kind::Single ? &scalar_.f : nullptr;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return kind_ == Kind::Double ? &scalar_.d : nullptr;
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        return kind_ == Kind::TimeSpan ? &scalar_.ts : nullptr;
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        return kind_ == Kind::DateTime ? &scalar_.dt : nullptr;
+    } else {
+        return node_ ? std::get_if<T>(&node_->data) : nullptr;
+    }
 }
 
 } // namespace engine::nrbf
