@@ -77,8 +77,27 @@ TEST_F(SavePeer, MonoWritesWhatWeReadAndWhatIsCheckedIn) {
 }
 
 TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
-    const std::vector<std::pair<std::string, Value>> saves{
-        {"sample", SampleSave()}, {"empty", EmptySave()}, {"realistic", RealisticSave()}};
+    // Every primitive boxed in a property, so the platform checks how we spell each of them.
+    const Value primitives =
+        MapBuilder(types::String(), SaveDataType())
+            .Add(Value("Primitives"),
+                 Container({Property("bool", Value(true)), Property("byte", Value(std::uint8_t{200})),
+                            Property("sbyte", Value(std::int8_t{-100})), Property("char", Value(Char{u'\u20ac'})),
+                            Property("short", Value(std::int16_t{-30000})), Property("ushort", Value(std::uint16_t{60000})),
+                            Property("uint", Value(std::uint32_t{4000000000u})),
+                            Property("long", Value(std::int64_t{-5'000'000'000})),
+                            Property("ulong", Value(std::uint64_t{18'000'000'000'000'000'000u})),
+                            Property("float", Value(1.5f)), Property("double", Value(-2.25)),
+                            Property("decimal", Value(Decimal{"12.50"})), Property("span", Value(TimeSpan{-10'000'000})),
+                            Property("local", MakeDateTime(3155378975999999999, DateTimeKind::Local)),
+                            Property("unspecified", MakeDateTime(0, DateTimeKind::Unspecified)),
+                            Property("text", Value("h\xc3\xa9llo")), Property("none", Value()),
+                            Property("ints", ListBuilder(types::Int32()).Add(Value(1)).Add(Value(-1)).Build())}))
+            .Build();
+    const std::vector<std::pair<std::string, Value>> saves{{"sample", SampleSave()},
+                                                           {"empty", EmptySave()},
+                                                           {"realistic", RealisticSave()},
+                                                           {"primitives", primitives}};
     for (const auto& [name, save] : saves) {
         const fs::path ours = dir_ / (name + ".ours.kbx");
         const fs::path back = dir_ / (name + ".mono.kbx");
