@@ -9,15 +9,15 @@
 // The peer prints Mono's mean decode and encode times per operation; compare them as ratios
 // with SaveDecode and SaveEncode of the same run, never as absolute figures.
 
-#include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfWriter.h"
-#include "tests/engine/serialization/SampleSave.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <fstream>
 #include <iostream>
+
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "tests/engine/serialization/SampleSave.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void SaveSnapshotCopy(benchmark::State& state) {
 }
 BENCHMARK(SaveSnapshotCopy);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     constexpr const char* kWrite = "--write-save=";
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], kWrite, std::strlen(kWrite)) == 0) {
             const std::vector<std::uint8_t> bytes = Encode(hexpulse::test::RealisticSave());
             std::ofstream out(argv[i] + std::strlen(kWrite), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             std::cout << "wrote " << bytes.size() << " bytes\n";
             return out ? 0 : 1;
         }

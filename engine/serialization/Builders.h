@@ -5,8 +5,8 @@
 //   TypeRef propertyData{"_Client.Scripts.Saves.PropertyData", kGameLibrary};
 //   Value container = RecordBuilder(saveData)
 //       .Add("Properties", ListBuilder(propertyData)
-//           .Add(RecordBuilder(propertyData).Add("Name", Value("TimeZoneOffset")).Add("Value", Value(-7200)).Build())
-//           .Build())
+//           .Add(RecordBuilder(propertyData).Add("Name", Value("TimeZoneOffset")).Add("Value",
+//           Value(-7200)).Build()) .Build())
 //       .Build();
 //   Value save = MapBuilder(types::String(), saveData).Add(Value("ServerTimeService"), container).Build();
 
@@ -15,32 +15,32 @@
 namespace engine::nrbf {
 
 class RecordBuilder {
-public:
+  public:
     explicit RecordBuilder(TypeRef type, bool valueType = false);
     RecordBuilder& Add(std::string name, Value value);
     Value Build() const;
 
-private:
+  private:
     Record record_;
 };
 
 class ListBuilder {
-public:
+  public:
     explicit ListBuilder(TypeRef elementType);
     ListBuilder& Add(Value item);
     Value Build() const;
 
-private:
+  private:
     List list_;
 };
 
 class MapBuilder {
-public:
+  public:
     MapBuilder(TypeRef keyType, TypeRef valueType);
     MapBuilder& Add(Value key, Value value);
     Value Build() const;
 
-private:
+  private:
     Map map_;
 };
 
@@ -48,4 +48,4 @@ private:
 Value MakeEnum(TypeRef type, std::int32_t value);
 Value MakeDateTime(std::int64_t ticks, DateTimeKind kind);
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

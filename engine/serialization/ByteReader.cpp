@@ -1,9 +1,9 @@
 #include "engine/serialization/ByteReader.h"
 
-#include "engine/serialization/FormatError.h"
-
 #include <bit>
 #include <cstring>
+
+#include "engine/serialization/FormatError.h"
 
 namespace engine::nrbf {
 
@@ -25,9 +25,12 @@ std::uint8_t ByteReader::U8() {
     return bytes_[pos_++];
 }
 
-std::int32_t ByteReader::I32() { return Fixed<std::int32_t>(); }
+std::int32_t ByteReader::I32() {
+    return Fixed<std::int32_t>();
+}
 
-template <class T> T ByteReader::Fixed() {
+template <class T>
+T ByteReader::Fixed() {
     Need(sizeof(T));
     T value;
     std::memcpy(&value, bytes_.data() + pos_, sizeof(T));
@@ -141,4 +144,4 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

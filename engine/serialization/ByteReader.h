@@ -10,7 +10,7 @@
 namespace engine::nrbf {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t offset() const { return pos_; }
@@ -18,7 +18,8 @@ public:
 
     std::uint8_t U8();
     std::int32_t I32();
-    template <class T> T Fixed(); // any trivially copyable little-endian scalar
+    template <class T>
+    T Fixed();  // any trivially copyable little-endian scalar
     // A length-prefixed UTF-8 string (7-bit encoded length), at most maxBytes long.
     std::string String(std::size_t maxBytes);
     // One UTF-8 encoded character of the basic plane.
@@ -26,7 +27,7 @@ public:
 
     [[noreturn]] void Fail(const std::string& what) const;
 
-private:
+  private:
     void Need(std::size_t count) const;
 
     std::span<const std::uint8_t> bytes_;
@@ -35,4 +36,4 @@ private:
 
 bool IsValidUtf8(const std::string& text);
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

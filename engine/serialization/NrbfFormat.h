@@ -44,4 +44,4 @@ enum class BinaryType : std::uint8_t {
 inline constexpr std::int64_t kMaxDateTimeTicks = 3155378975999999999;
 inline constexpr std::uint64_t kDateTimeTicksMask = 0x3FFFFFFFFFFFFFFFull;
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

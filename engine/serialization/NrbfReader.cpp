@@ -1,16 +1,16 @@
 #include "engine/serialization/NrbfReader.h"
 
-#include "engine/serialization/ByteReader.h"
-#include "engine/serialization/FormatError.h"
-#include "engine/serialization/NrbfFormat.h"
-#include "engine/serialization/SaveRoot.h"
-#include "engine/serialization/TypeName.h"
-
 #include <algorithm>
 #include <deque>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "engine/serialization/ByteReader.h"
+#include "engine/serialization/FormatError.h"
+#include "engine/serialization/NrbfFormat.h"
+#include "engine/serialization/SaveRoot.h"
+#include "engine/serialization/TypeName.h"
 
 namespace engine::nrbf {
 namespace {
@@ -28,16 +28,16 @@ struct ClassMeta {
     bool system = false;
     std::vector<std::string> names;
     std::vector<MemberType> types;
-    TypeRef type; // what the records of this class read as
+    TypeRef type;  // what the records of this class read as
 };
 
 // One member value or array element as it stands in the stream, before references are followed.
 struct Slot {
     enum class Kind : std::uint8_t { Null, Value, Reference, Object };
     Kind kind = Kind::Null;
-    std::int32_t id = 0;     // Reference
-    std::uint32_t object = 0; // Object: index of a record stored in place
-    Value value;             // Value: a primitive
+    std::int32_t id = 0;       // Reference
+    std::uint32_t object = 0;  // Object: index of a record stored in place
+    Value value;               // Value: a primitive
 };
 
 struct RawObject {
@@ -46,35 +46,50 @@ struct RawObject {
     std::int32_t id = 0;
     const ClassMeta* meta = nullptr;
     bool inlined = false;
-    bool built = false; // value already final (strings, primitive arrays)
+    bool built = false;  // value already final (strings, primitive arrays)
     std::vector<Slot> slots;
     TypeRef elementType;
     Value value;
-    std::uint8_t state = 0; // 0 not yet, 1 being resolved, 2 done
-    std::uint64_t size = 0; // tree nodes below and including this one
+    std::uint8_t state = 0;  // 0 not yet, 1 being resolved, 2 done
+    std::uint64_t size = 0;  // tree nodes below and including this one
 };
 
 bool IsIntegral(PrimitiveType t) {
     switch (t) {
-    case PrimitiveType::Byte: case PrimitiveType::SByte: case PrimitiveType::Int16: case PrimitiveType::UInt16:
-    case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Int64: case PrimitiveType::UInt64:
-        return true;
-    default:
-        return false;
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+            return true;
+        default:
+            return false;
     }
 }
 
 std::optional<std::int64_t> IntegralOf(const Value& v) {
     switch (v.kind()) {
-    case Kind::Byte: return *v.As<std::uint8_t>();
-    case Kind::SByte: return *v.As<std::int8_t>();
-    case Kind::Int16: return *v.As<std::int16_t>();
-    case Kind::UInt16: return *v.As<std::uint16_t>();
-    case Kind::Int32: return *v.As<std::int32_t>();
-    case Kind::UInt32: return *v.As<std::uint32_t>();
-    case Kind::Int64: return *v.As<std::int64_t>();
-    case Kind::UInt64: return static_cast<std::int64_t>(*v.As<std::uint64_t>());
-    default: return std::nullopt;
+        case Kind::Byte:
+            return *v.As<std::uint8_t>();
+        case Kind::SByte:
+            return *v.As<std::int8_t>();
+        case Kind::Int16:
+            return *v.As<std::int16_t>();
+        case Kind::UInt16:
+            return *v.As<std::uint16_t>();
+        case Kind::Int32:
+            return *v.As<std::int32_t>();
+        case Kind::UInt32:
+            return *v.As<std::uint32_t>();
+        case Kind::Int64:
+            return *v.As<std::int64_t>();
+        case Kind::UInt64:
+            return static_cast<std::int64_t>(*v.As<std::uint64_t>());
+        default:
+            return std::nullopt;
     }
 }
 
@@ -99,12 +114,12 @@ std::optional<std::string> KeyFingerprint(const Value& key) {
 }
 
 class Decoder {
-public:
+  public:
     Decoder(std::span<const std::uint8_t> bytes, const DecodeOptions& options) : in_(bytes), opt_(options) {}
 
     Value Run();
 
-private:
+  private:
     void CountRecord();
     void CountSlots(std::size_t n);
     void ReadLibrary();
@@ -136,7 +151,7 @@ private:
     ByteReader in_;
     const DecodeOptions& opt_;
     std::deque<ClassMeta> metas_;
-    std::vector<RawObject> objects_; // only appended while parsing, so references stay valid while resolving
+    std::vector<RawObject> objects_;  // only appended while parsing, so references stay valid while resolving
     std::unordered_map<std::int32_t, std::uint32_t> objectById_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::size_t records_ = 0;
@@ -155,11 +170,12 @@ Value Decoder::Run() {
         in_.Fail("bad header: not a binary object stream");
     }
     const std::int32_t rootId = in_.I32();
-    in_.I32(); // header id, unused by the format
+    in_.I32();  // header id, unused by the format
     const std::int32_t major = in_.I32();
     const std::int32_t minor = in_.I32();
     if (major != 1 || minor != 0) {
-        in_.Fail("bad header: version " + std::to_string(major) + "." + std::to_string(minor) + ", expected 1.0");
+        in_.Fail("bad header: version " + std::to_string(major) + "." + std::to_string(minor) +
+                 ", expected 1.0");
     }
     while (true) {
         if (in_.remaining() == 0) {
@@ -175,14 +191,14 @@ Value Decoder::Run() {
             continue;
         }
         switch (static_cast<RecordType>(type)) {
-        case RecordType::MemberPrimitiveTyped:
-        case RecordType::MemberReference:
-        case RecordType::ObjectNull:
-        case RecordType::ObjectNullMultiple256:
-        case RecordType::ObjectNullMultiple:
-            in_.Fail("record kind " + std::to_string(type) + " cannot stand at the top level");
-        default:
-            ReadObjectRecord(type, 1, false);
+            case RecordType::MemberPrimitiveTyped:
+            case RecordType::MemberReference:
+            case RecordType::ObjectNull:
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple:
+                in_.Fail("record kind " + std::to_string(type) + " cannot stand at the top level");
+            default:
+                ReadObjectRecord(type, 1, false);
         }
     }
     if (in_.remaining() != 0) {
@@ -191,7 +207,8 @@ Value Decoder::Run() {
     CheckReferences();
     const auto root = objectById_.find(rootId);
     if (root == objectById_.end()) {
-        throw FormatError("save stream: the root object id " + std::to_string(rootId) + " is not in the stream");
+        throw FormatError("save stream: the root object id " + std::to_string(rootId) +
+                          " is not in the stream");
     }
     Value value = Resolve(root->second, 1);
     if (opt_.requireSaveRoot) {
@@ -253,69 +270,90 @@ MemberType Decoder::ReadTypeInfo(BinaryType type) {
     MemberType info;
     info.type = type;
     switch (type) {
-    case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray:
-        info.primitive = ReadPrimitiveType(type == BinaryType::PrimitiveArray);
-        break;
-    case BinaryType::SystemClass:
-        info.name = in_.String(opt_.maxStringBytes);
-        break;
-    case BinaryType::Class:
-        info.name = in_.String(opt_.maxStringBytes);
-        info.library = in_.I32();
-        LibraryName(info.library); // must be known by now
-        break;
-    default:
-        break;
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            info.primitive = ReadPrimitiveType(type == BinaryType::PrimitiveArray);
+            break;
+        case BinaryType::SystemClass:
+            info.name = in_.String(opt_.maxStringBytes);
+            break;
+        case BinaryType::Class:
+            info.name = in_.String(opt_.maxStringBytes);
+            info.library = in_.I32();
+            LibraryName(info.library);  // must be known by now
+            break;
+        default:
+            break;
     }
     return info;
 }
 
 Value Decoder::ReadPrimitive(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Boolean: {
-        const std::uint8_t b = in_.U8();
-        if (b > 1) {
-            in_.Fail("bad boolean " + std::to_string(b));
+        case PrimitiveType::Boolean: {
+            const std::uint8_t b = in_.U8();
+            if (b > 1) {
+                in_.Fail("bad boolean " + std::to_string(b));
+            }
+            return Value(b == 1);
         }
-        return Value(b == 1);
-    }
-    case PrimitiveType::Byte: return Value(in_.Fixed<std::uint8_t>());
-    case PrimitiveType::SByte: return Value(in_.Fixed<std::int8_t>());
-    case PrimitiveType::Char: return Value(Char{in_.Utf8Char()});
-    case PrimitiveType::Decimal: return Value(Decimal{in_.String(64)});
-    case PrimitiveType::Double: return Value(in_.Fixed<double>());
-    case PrimitiveType::Single: return Value(in_.Fixed<float>());
-    case PrimitiveType::Int16: return Value(in_.Fixed<std::int16_t>());
-    case PrimitiveType::UInt16: return Value(in_.Fixed<std::uint16_t>());
-    case PrimitiveType::Int32: return Value(in_.Fixed<std::int32_t>());
-    case PrimitiveType::UInt32: return Value(in_.Fixed<std::uint32_t>());
-    case PrimitiveType::Int64: return Value(in_.Fixed<std::int64_t>());
-    case PrimitiveType::UInt64: return Value(in_.Fixed<std::uint64_t>());
-    case PrimitiveType::TimeSpan: return Value(TimeSpan{in_.Fixed<std::int64_t>()});
-    case PrimitiveType::DateTime: {
-        const auto raw = in_.Fixed<std::uint64_t>();
-        const auto ticks = static_cast<std::int64_t>(raw & kDateTimeTicksMask);
-        if (ticks > kMaxDateTimeTicks) {
-            in_.Fail("date-time ticks out of range");
+        case PrimitiveType::Byte:
+            return Value(in_.Fixed<std::uint8_t>());
+        case PrimitiveType::SByte:
+            return Value(in_.Fixed<std::int8_t>());
+        case PrimitiveType::Char:
+            return Value(Char{in_.Utf8Char()});
+        case PrimitiveType::Decimal:
+            return Value(Decimal{in_.String(64)});
+        case PrimitiveType::Double:
+            return Value(in_.Fixed<double>());
+        case PrimitiveType::Single:
+            return Value(in_.Fixed<float>());
+        case PrimitiveType::Int16:
+            return Value(in_.Fixed<std::int16_t>());
+        case PrimitiveType::UInt16:
+            return Value(in_.Fixed<std::uint16_t>());
+        case PrimitiveType::Int32:
+            return Value(in_.Fixed<std::int32_t>());
+        case PrimitiveType::UInt32:
+            return Value(in_.Fixed<std::uint32_t>());
+        case PrimitiveType::Int64:
+            return Value(in_.Fixed<std::int64_t>());
+        case PrimitiveType::UInt64:
+            return Value(in_.Fixed<std::uint64_t>());
+        case PrimitiveType::TimeSpan:
+            return Value(TimeSpan{in_.Fixed<std::int64_t>()});
+        case PrimitiveType::DateTime: {
+            const auto raw = in_.Fixed<std::uint64_t>();
+            const auto ticks = static_cast<std::int64_t>(raw & kDateTimeTicksMask);
+            if (ticks > kMaxDateTimeTicks) {
+                in_.Fail("date-time ticks out of range");
+            }
+            return Value(DateTime{ticks, static_cast<DateTimeKind>(raw >> 62)});
         }
-        return Value(DateTime{ticks, static_cast<DateTimeKind>(raw >> 62)});
-    }
-    default:
-        in_.Fail("bad primitive type " + std::to_string(static_cast<int>(type)));
+        default:
+            in_.Fail("bad primitive type " + std::to_string(static_cast<int>(type)));
     }
 }
 
 TypeRef Decoder::ElementTypeOf(const MemberType& type) const {
     switch (type.type) {
-    case BinaryType::Primitive: return TypeRef::System(std::string(SystemNameOf(type.primitive)));
-    case BinaryType::String: return types::String();
-    case BinaryType::Object: return types::Object();
-    case BinaryType::SystemClass: return TypeRef::System(type.name);
-    case BinaryType::Class: return TypeRef{type.name, LibraryName(type.library)};
-    case BinaryType::ObjectArray: return TypeRef::System("System.Object[]");
-    case BinaryType::StringArray: return TypeRef::System("System.String[]");
-    case BinaryType::PrimitiveArray: return TypeRef::System(std::string(SystemNameOf(type.primitive)) + "[]");
+        case BinaryType::Primitive:
+            return TypeRef::System(std::string(SystemNameOf(type.primitive)));
+        case BinaryType::String:
+            return types::String();
+        case BinaryType::Object:
+            return types::Object();
+        case BinaryType::SystemClass:
+            return TypeRef::System(type.name);
+        case BinaryType::Class:
+            return TypeRef{type.name, LibraryName(type.library)};
+        case BinaryType::ObjectArray:
+            return TypeRef::System("System.Object[]");
+        case BinaryType::StringArray:
+            return TypeRef::System("System.String[]");
+        case BinaryType::PrimitiveArray:
+            return TypeRef::System(std::string(SystemNameOf(type.primitive)) + "[]");
     }
     return types::Object();
 }
@@ -337,14 +375,19 @@ std::uint32_t Decoder::NewObject(RawObject::Kind kind, std::int32_t id, bool inl
 
 void Decoder::FailRecordKind(std::uint8_t type) const {
     switch (static_cast<RecordType>(type)) {
-    case RecordType::SerializationHeader: in_.Fail("a second stream header");
-    case RecordType::SystemClassWithMembers:
-    case RecordType::ClassWithMembers:
-        in_.Fail("class record without member types (kind " + std::to_string(type) + ") is not supported");
-    case RecordType::MethodCall:
-    case RecordType::MethodReturn: in_.Fail("remoting call records are not a save file");
-    case RecordType::MessageEnd: in_.Fail("MessageEnd inside a record");
-    default: in_.Fail("unknown record kind " + std::to_string(type));
+        case RecordType::SerializationHeader:
+            in_.Fail("a second stream header");
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers:
+            in_.Fail("class record without member types (kind " + std::to_string(type) +
+                     ") is not supported");
+        case RecordType::MethodCall:
+        case RecordType::MethodReturn:
+            in_.Fail("remoting call records are not a save file");
+        case RecordType::MessageEnd:
+            in_.Fail("MessageEnd inside a record");
+        default:
+            in_.Fail("unknown record kind " + std::to_string(type));
     }
 }
 
@@ -353,25 +396,25 @@ std::uint32_t Decoder::ReadObjectRecord(std::uint8_t type, std::size_t depth, bo
         in_.Fail("records nested deeper than " + std::to_string(opt_.maxDepth));
     }
     switch (static_cast<RecordType>(type)) {
-    case RecordType::BinaryObjectString: {
-        const std::int32_t id = in_.I32();
-        std::string text = in_.String(opt_.maxStringBytes);
-        const std::uint32_t index = NewObject(RawObject::Kind::String, id, inlined);
-        objects_[index].value = Value(std::move(text));
-        objects_[index].built = true;
-        return index;
-    }
-    case RecordType::ClassWithId:
-    case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes:
-        return ReadClass(type, depth, inlined);
-    case RecordType::BinaryArray:
-    case RecordType::ArraySinglePrimitive:
-    case RecordType::ArraySingleObject:
-    case RecordType::ArraySingleString:
-        return ReadArray(type, depth, inlined);
-    default:
-        FailRecordKind(type);
+        case RecordType::BinaryObjectString: {
+            const std::int32_t id = in_.I32();
+            std::string text = in_.String(opt_.maxStringBytes);
+            const std::uint32_t index = NewObject(RawObject::Kind::String, id, inlined);
+            objects_[index].value = Value(std::move(text));
+            objects_[index].built = true;
+            return index;
+        }
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+            return ReadClass(type, depth, inlined);
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+            return ReadArray(type, depth, inlined);
+        default:
+            FailRecordKind(type);
     }
 }
 
@@ -441,38 +484,38 @@ std::uint32_t Decoder::ReadArray(std::uint8_t type, std::size_t depth, bool inli
     std::optional<PrimitiveType> primitive;
     TypeRef elementType;
     switch (static_cast<RecordType>(type)) {
-    case RecordType::BinaryArray: {
-        const std::uint8_t shape = in_.U8();
-        if (shape != 0) {
-            in_.Fail(shape <= 5 ? "only single-dimension, zero-based arrays are supported (array kind " +
-                                      std::to_string(shape) + ")"
-                                : "bad array kind " + std::to_string(shape));
+        case RecordType::BinaryArray: {
+            const std::uint8_t shape = in_.U8();
+            if (shape != 0) {
+                in_.Fail(shape <= 5 ? "only single-dimension, zero-based arrays are supported (array kind " +
+                                          std::to_string(shape) + ")"
+                                    : "bad array kind " + std::to_string(shape));
+            }
+            const std::int32_t rank = in_.I32();
+            if (rank != 1) {
+                in_.Fail("array of rank " + std::to_string(rank) + ", only rank 1 is supported");
+            }
+            length = in_.I32();
+            const MemberType element = ReadTypeInfo(ReadBinaryType());
+            if (element.type == BinaryType::Primitive) {
+                primitive = element.primitive;
+            }
+            elementType = ElementTypeOf(element);
+            break;
         }
-        const std::int32_t rank = in_.I32();
-        if (rank != 1) {
-            in_.Fail("array of rank " + std::to_string(rank) + ", only rank 1 is supported");
-        }
-        length = in_.I32();
-        const MemberType element = ReadTypeInfo(ReadBinaryType());
-        if (element.type == BinaryType::Primitive) {
-            primitive = element.primitive;
-        }
-        elementType = ElementTypeOf(element);
-        break;
-    }
-    case RecordType::ArraySinglePrimitive:
-        length = in_.I32();
-        primitive = ReadPrimitiveType(false);
-        elementType = TypeRef::System(std::string(SystemNameOf(*primitive)));
-        break;
-    case RecordType::ArraySingleObject:
-        length = in_.I32();
-        elementType = types::Object();
-        break;
-    default:
-        length = in_.I32();
-        elementType = types::String();
-        break;
+        case RecordType::ArraySinglePrimitive:
+            length = in_.I32();
+            primitive = ReadPrimitiveType(false);
+            elementType = TypeRef::System(std::string(SystemNameOf(*primitive)));
+            break;
+        case RecordType::ArraySingleObject:
+            length = in_.I32();
+            elementType = types::Object();
+            break;
+        default:
+            length = in_.I32();
+            elementType = types::String();
+            break;
     }
     if (length < 0 || static_cast<std::size_t>(length) > opt_.maxArrayLength) {
         in_.Fail("bad array length " + std::to_string(length));
@@ -490,11 +533,24 @@ std::uint32_t Decoder::ReadArray(std::uint8_t type, std::size_t depth, bool inli
 void Decoder::ReadPrimitiveElements(RawObject& array, PrimitiveType type, std::int32_t length) {
     std::size_t width = 1;
     switch (type) {
-    case PrimitiveType::Int16: case PrimitiveType::UInt16: width = 2; break;
-    case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: width = 4; break;
-    case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: width = 8; break;
-    default: break;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            width = 2;
+            break;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            width = 4;
+            break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            width = 8;
+            break;
+        default:
+            break;
     }
     const auto count = static_cast<std::size_t>(length);
     if (count > in_.remaining() / width) {
@@ -537,47 +593,47 @@ std::size_t Decoder::ReadSlot(Slot& slot, std::size_t depth, bool inArray) {
         const std::uint8_t type = in_.U8();
         CountRecord();
         switch (static_cast<RecordType>(type)) {
-        case RecordType::BinaryLibrary:
-            ReadLibrary();
-            continue;
-        case RecordType::ObjectNull:
-            slot.kind = Slot::Kind::Null;
-            return 1;
-        case RecordType::ObjectNullMultiple256:
-        case RecordType::ObjectNullMultiple: {
-            if (!inArray) {
-                in_.Fail("a run of nulls outside an array");
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                continue;
+            case RecordType::ObjectNull:
+                slot.kind = Slot::Kind::Null;
+                return 1;
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple: {
+                if (!inArray) {
+                    in_.Fail("a run of nulls outside an array");
+                }
+                const std::int64_t n = type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)
+                                           ? in_.U8()
+                                           : in_.I32();
+                if (n <= 0) {
+                    in_.Fail("bad null run of " + std::to_string(n));
+                }
+                slot.kind = Slot::Kind::Null;
+                return static_cast<std::size_t>(n);
             }
-            const std::int64_t n = type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)
-                                       ? in_.U8()
-                                       : in_.I32();
-            if (n <= 0) {
-                in_.Fail("bad null run of " + std::to_string(n));
-            }
-            slot.kind = Slot::Kind::Null;
-            return static_cast<std::size_t>(n);
-        }
-        case RecordType::MemberReference:
-            slot.kind = Slot::Kind::Reference;
-            slot.id = in_.I32();
-            return 1;
-        case RecordType::MemberPrimitiveTyped:
-            slot.kind = Slot::Kind::Value;
-            slot.value = ReadPrimitive(ReadPrimitiveType(false));
-            return 1;
-        case RecordType::ClassWithId:
-        case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes:
-        case RecordType::BinaryObjectString:
-        case RecordType::BinaryArray:
-        case RecordType::ArraySinglePrimitive:
-        case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString:
-            slot.kind = Slot::Kind::Object;
-            slot.object = ReadObjectRecord(type, depth + 1, true);
-            return 1;
-        default:
-            FailRecordKind(type);
+            case RecordType::MemberReference:
+                slot.kind = Slot::Kind::Reference;
+                slot.id = in_.I32();
+                return 1;
+            case RecordType::MemberPrimitiveTyped:
+                slot.kind = Slot::Kind::Value;
+                slot.value = ReadPrimitive(ReadPrimitiveType(false));
+                return 1;
+            case RecordType::ClassWithId:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes:
+            case RecordType::BinaryObjectString:
+            case RecordType::BinaryArray:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString:
+                slot.kind = Slot::Kind::Object;
+                slot.object = ReadObjectRecord(type, depth + 1, true);
+                return 1;
+            default:
+                FailRecordKind(type);
         }
     }
 }
@@ -640,21 +696,21 @@ Value Decoder::ResolveSlot(const Slot& slot, std::size_t depth, std::uint64_t& s
     Value value;
     std::uint64_t added = 1;
     switch (slot.kind) {
-    case Slot::Kind::Null:
-        break;
-    case Slot::Kind::Value:
-        value = slot.value;
-        break;
-    case Slot::Kind::Reference: {
-        const std::uint32_t index = objectById_.at(slot.id); // checked by CheckReferences
-        value = Resolve(index, depth + 1);
-        added = objects_[index].size;
-        break;
-    }
-    case Slot::Kind::Object:
-        value = Resolve(slot.object, depth + 1);
-        added = objects_[slot.object].size;
-        break;
+        case Slot::Kind::Null:
+            break;
+        case Slot::Kind::Value:
+            value = slot.value;
+            break;
+        case Slot::Kind::Reference: {
+            const std::uint32_t index = objectById_.at(slot.id);  // checked by CheckReferences
+            value = Resolve(index, depth + 1);
+            added = objects_[index].size;
+            break;
+        }
+        case Slot::Kind::Object:
+            value = Resolve(slot.object, depth + 1);
+            added = objects_[slot.object].size;
+            break;
     }
     size = std::min<std::uint64_t>(size + added, static_cast<std::uint64_t>(opt_.maxTreeNodes) + 1);
     return value;
@@ -781,7 +837,7 @@ Value Decoder::BuildMap(RawObject& object, std::size_t depth, std::uint64_t& siz
     return Value(std::move(map));
 }
 
-} // namespace
+}  // namespace
 
 Value Decode(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
     return Decoder(bytes, options).Run();
@@ -799,4 +855,4 @@ DecodeResult TryDecode(std::span<const std::uint8_t> bytes, const DecodeOptions&
     return result;
 }
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

@@ -3,12 +3,12 @@
 // Decoding one binary object stream (outside input: the save file) into a value tree.
 // The reader never makes a type from a name in the stream; it only builds Value nodes.
 
-#include "engine/serialization/Value.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "engine/serialization/Value.h"
 
 namespace engine::nrbf {
 
@@ -30,11 +30,11 @@ Value Decode(std::span<const std::uint8_t> bytes, const DecodeOptions& options =
 
 struct DecodeResult {
     Value value;
-    std::string error; // empty on success
+    std::string error;  // empty on success
     bool ok() const { return error.empty(); }
 };
 
 // Decode without exceptions: the error text instead.
 DecodeResult TryDecode(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

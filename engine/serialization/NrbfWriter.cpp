@@ -1,14 +1,14 @@
 #include "engine/serialization/NrbfWriter.h"
 
-#include "engine/serialization/FormatError.h"
-#include "engine/serialization/NrbfFormat.h"
-#include "engine/serialization/TypeName.h"
-
 #include <cstring>
 #include <deque>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "engine/serialization/FormatError.h"
+#include "engine/serialization/NrbfFormat.h"
+#include "engine/serialization/TypeName.h"
 
 namespace engine::nrbf {
 namespace {
@@ -25,22 +25,38 @@ struct SlotType {
 
 std::optional<PrimitiveType> PrimitiveOfKind(Kind kind) {
     switch (kind) {
-    case Kind::Boolean: return PrimitiveType::Boolean;
-    case Kind::Byte: return PrimitiveType::Byte;
-    case Kind::SByte: return PrimitiveType::SByte;
-    case Kind::Char: return PrimitiveType::Char;
-    case Kind::Int16: return PrimitiveType::Int16;
-    case Kind::UInt16: return PrimitiveType::UInt16;
-    case Kind::Int32: return PrimitiveType::Int32;
-    case Kind::UInt32: return PrimitiveType::UInt32;
-    case Kind::Int64: return PrimitiveType::Int64;
-    case Kind::UInt64: return PrimitiveType::UInt64;
-    case Kind::Single: return PrimitiveType::Single;
-    case Kind::Double: return PrimitiveType::Double;
-    case Kind::Decimal: return PrimitiveType::Decimal;
-    case Kind::TimeSpan: return PrimitiveType::TimeSpan;
-    case Kind::DateTime: return PrimitiveType::DateTime;
-    default: return std::nullopt;
+        case Kind::Boolean:
+            return PrimitiveType::Boolean;
+        case Kind::Byte:
+            return PrimitiveType::Byte;
+        case Kind::SByte:
+            return PrimitiveType::SByte;
+        case Kind::Char:
+            return PrimitiveType::Char;
+        case Kind::Int16:
+            return PrimitiveType::Int16;
+        case Kind::UInt16:
+            return PrimitiveType::UInt16;
+        case Kind::Int32:
+            return PrimitiveType::Int32;
+        case Kind::UInt32:
+            return PrimitiveType::UInt32;
+        case Kind::Int64:
+            return PrimitiveType::Int64;
+        case Kind::UInt64:
+            return PrimitiveType::UInt64;
+        case Kind::Single:
+            return PrimitiveType::Single;
+        case Kind::Double:
+            return PrimitiveType::Double;
+        case Kind::Decimal:
+            return PrimitiveType::Decimal;
+        case Kind::TimeSpan:
+            return PrimitiveType::TimeSpan;
+        case Kind::DateTime:
+            return PrimitiveType::DateTime;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -76,7 +92,9 @@ SlotType SlotTypeOf(const TypeRef& type) {
     return slot;
 }
 
-TypeRef ArrayOf(const TypeRef& element) { return TypeRef{element.name + "[]", element.library}; }
+TypeRef ArrayOf(const TypeRef& element) {
+    return TypeRef{element.name + "[]", element.library};
+}
 
 std::string ListName(const TypeRef& element) {
     return "System.Collections.Generic.List`1[[" + QualifiedName(element) + "]]";
@@ -86,8 +104,12 @@ std::string PairArgs(const Map& map) {
     return "[[" + QualifiedName(map.keyType) + "],[" + QualifiedName(map.valueType) + "]]";
 }
 
-std::string MapName(const Map& map) { return "System.Collections.Generic.Dictionary`2" + PairArgs(map); }
-std::string PairName(const Map& map) { return "System.Collections.Generic.KeyValuePair`2" + PairArgs(map); }
+std::string MapName(const Map& map) {
+    return "System.Collections.Generic.Dictionary`2" + PairArgs(map);
+}
+std::string PairName(const Map& map) {
+    return "System.Collections.Generic.KeyValuePair`2" + PairArgs(map);
+}
 
 std::optional<SlotType> SlotTypeOfValue(const Value& value) {
     if (auto primitive = PrimitiveOfKind(value.kind())) {
@@ -97,14 +119,22 @@ std::optional<SlotType> SlotTypeOfValue(const Value& value) {
         return slot;
     }
     switch (value.kind()) {
-    case Kind::Null: return std::nullopt;
-    case Kind::String: return SlotTypeOf(types::String());
-    case Kind::Enum: return SlotTypeOf(value.As<Enum>()->type);
-    case Kind::Record: return SlotTypeOf(value.As<Record>()->type);
-    case Kind::List: return SlotTypeOf(TypeRef::System(ListName(value.As<List>()->elementType)));
-    case Kind::Map: return SlotTypeOf(TypeRef::System(MapName(*value.As<Map>())));
-    case Kind::Array: return SlotTypeOf(ArrayOf(value.As<Array>()->elementType));
-    default: return std::nullopt;
+        case Kind::Null:
+            return std::nullopt;
+        case Kind::String:
+            return SlotTypeOf(types::String());
+        case Kind::Enum:
+            return SlotTypeOf(value.As<Enum>()->type);
+        case Kind::Record:
+            return SlotTypeOf(value.As<Record>()->type);
+        case Kind::List:
+            return SlotTypeOf(TypeRef::System(ListName(value.As<List>()->elementType)));
+        case Kind::Map:
+            return SlotTypeOf(TypeRef::System(MapName(*value.As<Map>())));
+        case Kind::Array:
+            return SlotTypeOf(ArrayOf(value.As<Array>()->elementType));
+        default:
+            return std::nullopt;
     }
 }
 
@@ -140,7 +170,9 @@ std::int32_t HashSizeFor(std::size_t count) {
     return static_cast<std::int32_t>(n);
 }
 
-std::string RecordKey(const TypeRef& type) { return type.library + "\n" + type.name; }
+std::string RecordKey(const TypeRef& type) {
+    return type.library + "\n" + type.name;
+}
 
 // What the members of each record type hold across the whole tree: one type, or object when they differ.
 struct Vote {
@@ -150,10 +182,10 @@ struct Vote {
 };
 
 class Encoder {
-public:
+  public:
     std::vector<std::uint8_t> Run(const Value& root);
 
-private:
+  private:
     enum class Job : std::uint8_t { Object, ListItems, MapPairs, Comparer };
     struct Pending {
         Value value;
@@ -181,7 +213,8 @@ private:
 
     void WriteTopLevel(const Pending& job);
     void ClassHeader(const std::string& key, const std::string& name, const std::string& library,
-                     const std::vector<std::string>& names, const std::vector<SlotType>& types, std::int32_t id);
+                     const std::vector<std::string>& names, const std::vector<SlotType>& types,
+                     std::int32_t id);
     void WriteRecord(const Record& record, std::int32_t id);
     void WriteEnum(const Enum& value, std::int32_t id);
     void WriteList(const Value& list, std::int32_t id);
@@ -205,7 +238,7 @@ private:
     struct Plan {
         std::vector<std::string> names;
         std::vector<SlotType> types;
-        std::int32_t metaId = 0; // the record that carries this layout, once written
+        std::int32_t metaId = 0;  // the record that carries this layout, once written
     };
     std::unordered_map<std::string, Plan> plans_;
     std::deque<Pending> queue_;
@@ -213,10 +246,16 @@ private:
 
 std::vector<std::uint8_t> Encoder::Run(const Value& root) {
     switch (root.kind()) {
-    case Kind::String: case Kind::Enum: case Kind::Record: case Kind::List: case Kind::Map: case Kind::Array:
-        break;
-    default:
-        throw FormatError(std::string("cannot encode a ") + KindName(root.kind()) + " as the root object");
+        case Kind::String:
+        case Kind::Enum:
+        case Kind::Record:
+        case Kind::List:
+        case Kind::Map:
+        case Kind::Array:
+            break;
+        default:
+            throw FormatError(std::string("cannot encode a ") + KindName(root.kind()) +
+                              " as the root object");
     }
     Survey(root, 0);
     U8(static_cast<std::uint8_t>(RecordType::SerializationHeader));
@@ -318,59 +357,92 @@ void Encoder::Primitive(const Value& value, PrimitiveType declared) {
                           std::string(SystemNameOf(declared)) + " is declared");
     }
     switch (value.kind()) {
-    case Kind::Boolean: U8(*value.As<bool>() ? 1 : 0); break;
-    case Kind::Byte: Raw(value.As<std::uint8_t>(), 1); break;
-    case Kind::SByte: Raw(value.As<std::int8_t>(), 1); break;
-    case Kind::Int16: Raw(value.As<std::int16_t>(), 2); break;
-    case Kind::UInt16: Raw(value.As<std::uint16_t>(), 2); break;
-    case Kind::Int32: Raw(value.As<std::int32_t>(), 4); break;
-    case Kind::UInt32: Raw(value.As<std::uint32_t>(), 4); break;
-    case Kind::Int64: Raw(value.As<std::int64_t>(), 8); break;
-    case Kind::UInt64: Raw(value.As<std::uint64_t>(), 8); break;
-    case Kind::Single: Raw(value.As<float>(), 4); break;
-    case Kind::Double: Raw(value.As<double>(), 8); break;
-    case Kind::TimeSpan: Raw(&value.As<TimeSpan>()->ticks, 8); break;
-    case Kind::Decimal: String(value.As<Decimal>()->text); break;
-    case Kind::DateTime: {
-        const DateTime& dt = *value.As<DateTime>();
-        if (dt.ticks < 0 || dt.ticks > kMaxDateTimeTicks) {
-            throw FormatError("date-time ticks out of range");
+        case Kind::Boolean:
+            U8(*value.As<bool>() ? 1 : 0);
+            break;
+        case Kind::Byte:
+            Raw(value.As<std::uint8_t>(), 1);
+            break;
+        case Kind::SByte:
+            Raw(value.As<std::int8_t>(), 1);
+            break;
+        case Kind::Int16:
+            Raw(value.As<std::int16_t>(), 2);
+            break;
+        case Kind::UInt16:
+            Raw(value.As<std::uint16_t>(), 2);
+            break;
+        case Kind::Int32:
+            Raw(value.As<std::int32_t>(), 4);
+            break;
+        case Kind::UInt32:
+            Raw(value.As<std::uint32_t>(), 4);
+            break;
+        case Kind::Int64:
+            Raw(value.As<std::int64_t>(), 8);
+            break;
+        case Kind::UInt64:
+            Raw(value.As<std::uint64_t>(), 8);
+            break;
+        case Kind::Single:
+            Raw(value.As<float>(), 4);
+            break;
+        case Kind::Double:
+            Raw(value.As<double>(), 8);
+            break;
+        case Kind::TimeSpan:
+            Raw(&value.As<TimeSpan>()->ticks, 8);
+            break;
+        case Kind::Decimal:
+            String(value.As<Decimal>()->text);
+            break;
+        case Kind::DateTime: {
+            const DateTime& dt = *value.As<DateTime>();
+            if (dt.ticks < 0 || dt.ticks > kMaxDateTimeTicks) {
+                throw FormatError("date-time ticks out of range");
+            }
+            const std::uint64_t raw =
+                static_cast<std::uint64_t>(dt.ticks) | (static_cast<std::uint64_t>(dt.kind) << 62);
+            Raw(&raw, 8);
+            break;
         }
-        const std::uint64_t raw = static_cast<std::uint64_t>(dt.ticks) | (static_cast<std::uint64_t>(dt.kind) << 62);
-        Raw(&raw, 8);
-        break;
-    }
-    case Kind::Char: {
-        const char16_t c = value.As<Char>()->unit;
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            throw FormatError("a lone surrogate char cannot be encoded");
+        case Kind::Char: {
+            const char16_t c = value.As<Char>()->unit;
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                throw FormatError("a lone surrogate char cannot be encoded");
+            }
+            if (c < 0x80) {
+                U8(static_cast<std::uint8_t>(c));
+            } else if (c < 0x800) {
+                U8(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
+                U8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+            } else {
+                U8(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
+                U8(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+                U8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+            }
+            break;
         }
-        if (c < 0x80) {
-            U8(static_cast<std::uint8_t>(c));
-        } else if (c < 0x800) {
-            U8(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
-            U8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-        } else {
-            U8(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
-            U8(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-            U8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-        }
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
 }
 
 void Encoder::TypeInfo(const SlotType& type) {
     switch (type.type) {
-    case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray: U8(static_cast<std::uint8_t>(type.primitive)); break;
-    case BinaryType::SystemClass: String(type.name); break;
-    case BinaryType::Class:
-        String(type.name);
-        I32(libraries_.at(type.library));
-        break;
-    default: break;
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            U8(static_cast<std::uint8_t>(type.primitive));
+            break;
+        case BinaryType::SystemClass:
+            String(type.name);
+            break;
+        case BinaryType::Class:
+            String(type.name);
+            I32(libraries_.at(type.library));
+            break;
+        default:
+            break;
     }
 }
 
@@ -415,33 +487,47 @@ std::int32_t Encoder::Enqueue(const Value& value, Job job, std::string name) {
 
 void Encoder::WriteTopLevel(const Pending& job) {
     switch (job.job) {
-    case Job::ListItems: {
-        const List& list = *job.value.As<List>();
-        WriteArray(list.elementType, list.items, job.id);
-        return;
-    }
-    case Job::MapPairs: WritePairs(*job.value.As<Map>(), job.id); return;
-    case Job::Comparer:
-        U8(static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
-        I32(job.id);
-        String(job.name);
-        I32(0);
-        return;
-    case Job::Object: break;
+        case Job::ListItems: {
+            const List& list = *job.value.As<List>();
+            WriteArray(list.elementType, list.items, job.id);
+            return;
+        }
+        case Job::MapPairs:
+            WritePairs(*job.value.As<Map>(), job.id);
+            return;
+        case Job::Comparer:
+            U8(static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+            I32(job.id);
+            String(job.name);
+            I32(0);
+            return;
+        case Job::Object:
+            break;
     }
     const Value& value = job.value;
     switch (value.kind()) {
-    case Kind::String:
-        U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-        I32(job.id);
-        String(*value.As<std::string>());
-        break;
-    case Kind::Enum: WriteEnum(*value.As<Enum>(), job.id); break;
-    case Kind::Record: WriteRecord(*value.As<Record>(), job.id); break;
-    case Kind::List: WriteList(value, job.id); break;
-    case Kind::Map: WriteMap(value, job.id); break;
-    case Kind::Array: WriteArray(value.As<Array>()->elementType, value.As<Array>()->items, job.id); break;
-    default: break;
+        case Kind::String:
+            U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+            I32(job.id);
+            String(*value.As<std::string>());
+            break;
+        case Kind::Enum:
+            WriteEnum(*value.As<Enum>(), job.id);
+            break;
+        case Kind::Record:
+            WriteRecord(*value.As<Record>(), job.id);
+            break;
+        case Kind::List:
+            WriteList(value, job.id);
+            break;
+        case Kind::Map:
+            WriteMap(value, job.id);
+            break;
+        case Kind::Array:
+            WriteArray(value.As<Array>()->elementType, value.As<Array>()->items, job.id);
+            break;
+        default:
+            break;
     }
 }
 
@@ -522,15 +608,32 @@ void Encoder::WriteEnum(const Enum& value, std::int32_t id) {
     ClassHeader(RecordKey(value.type), value.type.name, value.type.library, {"value__"}, {type}, id);
     const std::int64_t v = value.value;
     switch (value.underlying) {
-    case PrimitiveType::Byte: Primitive(Value(static_cast<std::uint8_t>(v)), value.underlying); break;
-    case PrimitiveType::SByte: Primitive(Value(static_cast<std::int8_t>(v)), value.underlying); break;
-    case PrimitiveType::Int16: Primitive(Value(static_cast<std::int16_t>(v)), value.underlying); break;
-    case PrimitiveType::UInt16: Primitive(Value(static_cast<std::uint16_t>(v)), value.underlying); break;
-    case PrimitiveType::Int32: Primitive(Value(static_cast<std::int32_t>(v)), value.underlying); break;
-    case PrimitiveType::UInt32: Primitive(Value(static_cast<std::uint32_t>(v)), value.underlying); break;
-    case PrimitiveType::Int64: Primitive(Value(v), value.underlying); break;
-    case PrimitiveType::UInt64: Primitive(Value(static_cast<std::uint64_t>(v)), value.underlying); break;
-    default: throw FormatError("enum " + value.type.name + " must rest on an integer type");
+        case PrimitiveType::Byte:
+            Primitive(Value(static_cast<std::uint8_t>(v)), value.underlying);
+            break;
+        case PrimitiveType::SByte:
+            Primitive(Value(static_cast<std::int8_t>(v)), value.underlying);
+            break;
+        case PrimitiveType::Int16:
+            Primitive(Value(static_cast<std::int16_t>(v)), value.underlying);
+            break;
+        case PrimitiveType::UInt16:
+            Primitive(Value(static_cast<std::uint16_t>(v)), value.underlying);
+            break;
+        case PrimitiveType::Int32:
+            Primitive(Value(static_cast<std::int32_t>(v)), value.underlying);
+            break;
+        case PrimitiveType::UInt32:
+            Primitive(Value(static_cast<std::uint32_t>(v)), value.underlying);
+            break;
+        case PrimitiveType::Int64:
+            Primitive(Value(v), value.underlying);
+            break;
+        case PrimitiveType::UInt64:
+            Primitive(Value(static_cast<std::uint64_t>(v)), value.underlying);
+            break;
+        default:
+            throw FormatError("enum " + value.type.name + " must rest on an integer type");
     }
 }
 
@@ -566,7 +669,8 @@ void Encoder::WriteMap(const Value& value, std::int32_t id) {
     const SlotType keySlot = SlotTypeOf(map.keyType);
     const char* comparer = keySlot.type == BinaryType::Primitive || keySlot.type == BinaryType::String
                                ? "GenericEqualityComparer`1"
-                               : enumKeys ? "EnumEqualityComparer`1" : "ObjectEqualityComparer`1";
+                           : enumKeys ? "EnumEqualityComparer`1"
+                                      : "ObjectEqualityComparer`1";
     const std::string comparerName =
         std::string("System.Collections.Generic.") + comparer + "[[" + QualifiedName(map.keyType) + "]]";
     SlotType int32;
@@ -627,7 +731,7 @@ void Encoder::WriteArray(const TypeRef& elementType, const std::vector<Value>& i
     }
     if (element.type == BinaryType::String || element.type == BinaryType::Object) {
         U8(static_cast<std::uint8_t>(element.type == BinaryType::String ? RecordType::ArraySingleString
-                                                                         : RecordType::ArraySingleObject));
+                                                                        : RecordType::ArraySingleObject));
         I32(id);
         I32(length);
     } else {
@@ -681,7 +785,8 @@ void Encoder::WriteSlot(const Value& value, const SlotType& declared) {
     }
     if (auto primitive = PrimitiveOfKind(kind)) {
         if (declared.type != BinaryType::Object) {
-            throw FormatError(std::string("a boxed ") + KindName(kind) + " in a slot that is not of type object");
+            throw FormatError(std::string("a boxed ") + KindName(kind) +
+                              " in a slot that is not of type object");
         }
         U8(static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped));
         U8(static_cast<std::uint8_t>(*primitive));
@@ -722,8 +827,10 @@ void Encoder::WriteString(const std::string& text) {
     String(text);
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::uint8_t> Encode(const Value& root) { return Encoder().Run(root); }
+std::vector<std::uint8_t> Encode(const Value& root) {
+    return Encoder().Run(root);
+}
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

@@ -4,10 +4,10 @@
 // formatter lays it out: header, objects in breadth-first order (references to class objects,
 // value types in place), each library record just before its first use, MessageEnd.
 
-#include "engine/serialization/Value.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "engine/serialization/Value.h"
 
 namespace engine::nrbf {
 
@@ -15,4 +15,4 @@ namespace engine::nrbf {
 // map key, a member whose values disagree with its declared type...).
 std::vector<std::uint8_t> Encode(const Value& root);
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

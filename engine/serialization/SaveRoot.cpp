@@ -11,7 +11,8 @@ void RequireSaveRoot(const Value& root, std::string_view recordType) {
                           KindName(root.kind()));
     }
     if (map->keyType != types::String()) {
-        throw FormatError("save root must be a string-keyed map of records, its keys are " + map->keyType.name);
+        throw FormatError("save root must be a string-keyed map of records, its keys are " +
+                          map->keyType.name);
     }
     for (std::size_t i = 0; i < map->pairs.size(); ++i) {
         const Pair& pair = map->pairs[i];
@@ -20,10 +21,10 @@ void RequireSaveRoot(const Value& root, std::string_view recordType) {
             throw FormatError("save root entry " + std::to_string(i) + " is not a string key with a record");
         }
         if (!recordType.empty() && record->type.name != recordType) {
-            throw FormatError("save root entry \"" + *pair.key.As<std::string>() + "\" is a " + record->type.name +
-                              ", not a " + std::string(recordType));
+            throw FormatError("save root entry \"" + *pair.key.As<std::string>() + "\" is a " +
+                              record->type.name + ", not a " + std::string(recordType));
         }
     }
 }
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/serialization/Value.h"
-
 #include <string_view>
+
+#include "engine/serialization/Value.h"
 
 namespace engine::nrbf {
 
@@ -10,4 +10,4 @@ namespace engine::nrbf {
 // Throws FormatError naming what is wrong; with a record type given, every value must be of it.
 void RequireSaveRoot(const Value& root, std::string_view recordType = {});
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

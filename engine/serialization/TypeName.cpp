@@ -1,9 +1,9 @@
 #include "engine/serialization/TypeName.h"
 
-#include "engine/serialization/FormatError.h"
-
 #include <array>
 #include <utility>
+
+#include "engine/serialization/FormatError.h"
 
 namespace engine::nrbf {
 namespace {
@@ -26,17 +26,24 @@ std::string_view Trim(std::string_view text) {
 }
 
 constexpr std::array<std::pair<PrimitiveType, std::string_view>, 15> kPrimitiveNames{{
-    {PrimitiveType::Boolean, "System.Boolean"}, {PrimitiveType::Byte, "System.Byte"},
-    {PrimitiveType::Char, "System.Char"},       {PrimitiveType::Decimal, "System.Decimal"},
-    {PrimitiveType::Double, "System.Double"},   {PrimitiveType::Int16, "System.Int16"},
-    {PrimitiveType::Int32, "System.Int32"},     {PrimitiveType::Int64, "System.Int64"},
-    {PrimitiveType::SByte, "System.SByte"},     {PrimitiveType::Single, "System.Single"},
-    {PrimitiveType::TimeSpan, "System.TimeSpan"}, {PrimitiveType::DateTime, "System.DateTime"},
-    {PrimitiveType::UInt16, "System.UInt16"},   {PrimitiveType::UInt32, "System.UInt32"},
+    {PrimitiveType::Boolean, "System.Boolean"},
+    {PrimitiveType::Byte, "System.Byte"},
+    {PrimitiveType::Char, "System.Char"},
+    {PrimitiveType::Decimal, "System.Decimal"},
+    {PrimitiveType::Double, "System.Double"},
+    {PrimitiveType::Int16, "System.Int16"},
+    {PrimitiveType::Int32, "System.Int32"},
+    {PrimitiveType::Int64, "System.Int64"},
+    {PrimitiveType::SByte, "System.SByte"},
+    {PrimitiveType::Single, "System.Single"},
+    {PrimitiveType::TimeSpan, "System.TimeSpan"},
+    {PrimitiveType::DateTime, "System.DateTime"},
+    {PrimitiveType::UInt16, "System.UInt16"},
+    {PrimitiveType::UInt32, "System.UInt32"},
     {PrimitiveType::UInt64, "System.UInt64"},
 }};
 
-} // namespace
+}  // namespace
 
 bool IsCoreLibrary(std::string_view assembly) {
     assembly = Trim(assembly);
@@ -62,7 +69,7 @@ std::vector<TypeRef> GenericArguments(std::string_view name) {
         return args;
     }
     auto fail = [&] { return FormatError("malformed generic type name \"" + std::string(name) + "\""); };
-    ++pos; // past the list's '['
+    ++pos;  // past the list's '['
     while (true) {
         if (pos >= name.size() || name[pos] != '[') {
             throw fail();
@@ -131,4 +138,4 @@ std::string_view SystemNameOf(PrimitiveType type) {
     return {};
 }
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

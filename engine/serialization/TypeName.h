@@ -3,12 +3,12 @@
 // Type-name strings as the stream spells them: assembly-qualified generic arguments,
 // the core library's name, and the system names of the primitive types.
 
-#include "engine/serialization/Value.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/serialization/Value.h"
 
 namespace engine::nrbf {
 
@@ -31,4 +31,4 @@ std::vector<TypeRef> GenericArguments(std::string_view name);
 std::optional<PrimitiveType> PrimitiveOfSystemName(std::string_view name);
 std::string_view SystemNameOf(PrimitiveType type);
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

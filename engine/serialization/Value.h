@@ -29,7 +29,7 @@ namespace engine::nrbf {
 
 struct TypeRef {
     std::string name;
-    std::string library; // empty: the platform's core library
+    std::string library;  // empty: the platform's core library
 
     static TypeRef System(std::string name) { return TypeRef{std::move(name), {}}; }
     bool IsSystem() const { return library.empty(); }
@@ -38,17 +38,27 @@ struct TypeRef {
 
 // The system types the save uses most.
 namespace types {
-inline TypeRef Object() { return TypeRef::System("System.Object"); }
-inline TypeRef String() { return TypeRef::System("System.String"); }
-inline TypeRef Int32() { return TypeRef::System("System.Int32"); }
-inline TypeRef Boolean() { return TypeRef::System("System.Boolean"); }
-inline TypeRef DateTime() { return TypeRef::System("System.DateTime"); }
-} // namespace types
+inline TypeRef Object() {
+    return TypeRef::System("System.Object");
+}
+inline TypeRef String() {
+    return TypeRef::System("System.String");
+}
+inline TypeRef Int32() {
+    return TypeRef::System("System.Int32");
+}
+inline TypeRef Boolean() {
+    return TypeRef::System("System.Boolean");
+}
+inline TypeRef DateTime() {
+    return TypeRef::System("System.DateTime");
+}
+}  // namespace types
 
 enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguousDst = 3 };
 
 struct DateTime {
-    std::int64_t ticks = 0; // 100 ns units since 0001-01-01
+    std::int64_t ticks = 0;  // 100 ns units since 0001-01-01
     DateTimeKind kind = DateTimeKind::Unspecified;
     bool operator==(const DateTime&) const = default;
 };
@@ -59,7 +69,7 @@ struct TimeSpan {
 };
 
 struct Decimal {
-    std::string text; // as the stream writes it, e.g. "12.50"
+    std::string text;  // as the stream writes it, e.g. "12.50"
     bool operator==(const Decimal&) const = default;
 };
 
@@ -70,9 +80,23 @@ struct Char {
 
 // Integer types an enumeration may rest on, as the format numbers them.
 enum class PrimitiveType : std::uint8_t {
-    Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8, Int64 = 9,
-    SByte = 10, Single = 11, TimeSpan = 12, DateTime = 13, UInt16 = 14, UInt32 = 15, UInt64 = 16,
-    Null = 17, String = 18
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18
 };
 
 struct Enum {
@@ -88,14 +112,34 @@ struct Map;
 struct Array;
 
 enum class Kind : std::uint8_t {
-    Null, Boolean, Byte, SByte, Char, Int16, UInt16, Int32, UInt32, Int64, UInt64, Single, Double,
-    Decimal, TimeSpan, DateTime, String, Enum, Record, List, Map, Array
+    Null,
+    Boolean,
+    Byte,
+    SByte,
+    Char,
+    Int16,
+    UInt16,
+    Int32,
+    UInt32,
+    Int64,
+    UInt64,
+    Single,
+    Double,
+    Decimal,
+    TimeSpan,
+    DateTime,
+    String,
+    Enum,
+    Record,
+    List,
+    Map,
+    Array
 };
 
 const char* KindName(Kind kind);
 
 class Value {
-public:
+  public:
     Value() = default;
     explicit Value(bool v);
     explicit Value(std::uint8_t v);
@@ -126,7 +170,8 @@ public:
     // The payload when the value is of that kind, else null:
     // As<std::int32_t>(), As<std::string>(), As<Record>(), As<Map>() ...
     // Primitives live in the Value itself, so keep the Value while you use the pointer.
-    template <class T> const T* As() const;
+    template <class T>
+    const T* As() const;
 
     // Shorthand for records: the first member of that name, or null.
     const Value* Member(std::string_view name) const;
@@ -138,7 +183,7 @@ public:
     // Deep comparison (floats compare by value, so NaN != NaN).
     friend bool operator==(const Value& a, const Value& b);
 
-private:
+  private:
     struct Node;
     union Scalar {
         Scalar() : i64(0) {}
@@ -157,11 +202,12 @@ private:
         TimeSpan ts;
         DateTime dt;
     };
-    template <class T> void Make(Kind kind, T&& payload);
+    template <class T>
+    void Make(Kind kind, T&& payload);
 
     Kind kind_ = Kind::Null;
     Scalar scalar_;
-    std::shared_ptr<const Node> node_; // payloads that are not primitives
+    std::shared_ptr<const Node> node_;  // payloads that are not primitives
 };
 
 struct MemberValue {
@@ -173,7 +219,7 @@ struct MemberValue {
 struct Record {
     TypeRef type;
     std::vector<MemberValue> members;
-    bool valueType = false; // stored in place (a struct in a typed slot) rather than by reference
+    bool valueType = false;  // stored in place (a struct in a typed slot) rather than by reference
 
     const Value* Find(std::string_view name) const;
     bool operator==(const Record&) const = default;
@@ -210,7 +256,8 @@ struct Value::Node {
     std::variant<std::string, Decimal, Enum, Record, List, Map, Array> data;
 };
 
-template <class T> const T* Value::As() const {
+template <class T>
+const T* Value::As() const {
     if constexpr (std::is_same_v<T, bool>) {
         return kind_ == Kind::Boolean ? &scalar_.b : nullptr;
     } else if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -244,4 +291,4 @@ template <class T> const T* Value::As() const {
     }
 }
 
-} // namespace engine::nrbf
+}  // namespace engine::nrbf

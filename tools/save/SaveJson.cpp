@@ -21,7 +21,8 @@ Json TypeJson(const TypeRef& type) {
     return out;
 }
 
-template <class F> Json FloatJson(F f) {
+template <class F>
+Json FloatJson(F f) {
     if (std::isnan(f)) {
         return "NaN";
     }
@@ -47,10 +48,10 @@ std::string Utf8Of(char16_t c) {
 }
 
 class Reader {
-public:
+  public:
     Value Read(const Json& json, const std::string& path, int depth);
 
-private:
+  private:
     [[noreturn]] static void Fail(const std::string& path, const std::string& what) {
         throw std::runtime_error("JSON " + (path.empty() ? std::string("root") : path) + ": " + what);
     }
@@ -74,7 +75,8 @@ private:
         }
         return type;
     }
-    template <class T> static T Integer(const Json& json, const std::string& path) {
+    template <class T>
+    static T Integer(const Json& json, const std::string& path) {
         const Json& v = Field(json, "value", path);
         if (!v.is_number_integer()) {
             Fail(path, "\"value\" must be an integer");
@@ -192,9 +194,10 @@ Value Reader::Read(const Json& json, const std::string& path, int depth) {
         e.value = Integer<std::int64_t>(json, path);
         const std::string underlying = json.contains("underlying") ? Text(json, "underlying", path) : "Int32";
         static const std::pair<const char*, PrimitiveType> kUnderlying[] = {
-            {"Byte", PrimitiveType::Byte},     {"SByte", PrimitiveType::SByte},   {"Int16", PrimitiveType::Int16},
-            {"UInt16", PrimitiveType::UInt16}, {"Int32", PrimitiveType::Int32},   {"UInt32", PrimitiveType::UInt32},
-            {"Int64", PrimitiveType::Int64},   {"UInt64", PrimitiveType::UInt64}};
+            {"Byte", PrimitiveType::Byte},   {"SByte", PrimitiveType::SByte},
+            {"Int16", PrimitiveType::Int16}, {"UInt16", PrimitiveType::UInt16},
+            {"Int32", PrimitiveType::Int32}, {"UInt32", PrimitiveType::UInt32},
+            {"Int64", PrimitiveType::Int64}, {"UInt64", PrimitiveType::UInt64}};
         bool found = false;
         for (const auto& [name, type] : kUnderlying) {
             if (underlying == name) {
@@ -221,15 +224,18 @@ Value Reader::Read(const Json& json, const std::string& path, int depth) {
         for (std::size_t i = 0; i < members.size(); ++i) {
             const std::string at = path + ".members[" + std::to_string(i) + "]";
             record.members.push_back(
-                MemberValue{Text(members[i], "name", at), Read(Field(members[i], "value", at), at + ".value", depth + 1)});
+                MemberValue{Text(members[i], "name", at),
+                            Read(Field(members[i], "value", at), at + ".value", depth + 1)});
         }
         return Value(std::move(record));
     }
     if (kind == "List") {
-        return Value(List{Type(Field(json, "elementType", path), path + ".elementType"), Items(json, path, depth)});
+        return Value(
+            List{Type(Field(json, "elementType", path), path + ".elementType"), Items(json, path, depth)});
     }
     if (kind == "Array") {
-        return Value(Array{Type(Field(json, "elementType", path), path + ".elementType"), Items(json, path, depth)});
+        return Value(
+            Array{Type(Field(json, "elementType", path), path + ".elementType"), Items(json, path, depth)});
     }
     if (kind == "Map") {
         Map map;
@@ -249,90 +255,113 @@ Value Reader::Read(const Json& json, const std::string& path, int depth) {
     Fail(path, "unknown kind \"" + kind + "\"");
 }
 
-} // namespace
+}  // namespace
 
 Json ToJson(const Value& value) {
     const Kind kind = value.kind();
     Json out;
     switch (kind) {
-    case Kind::Null: return nullptr;
-    case Kind::Boolean: return Json{{"kind", "Boolean"}, {"value", *value.As<bool>()}};
-    case Kind::Byte: return Json{{"kind", "Byte"}, {"value", *value.As<std::uint8_t>()}};
-    case Kind::SByte: return Json{{"kind", "SByte"}, {"value", *value.As<std::int8_t>()}};
-    case Kind::Int16: return Json{{"kind", "Int16"}, {"value", *value.As<std::int16_t>()}};
-    case Kind::UInt16: return Json{{"kind", "UInt16"}, {"value", *value.As<std::uint16_t>()}};
-    case Kind::Int32: return Json{{"kind", "Int32"}, {"value", *value.As<std::int32_t>()}};
-    case Kind::UInt32: return Json{{"kind", "UInt32"}, {"value", *value.As<std::uint32_t>()}};
-    case Kind::Int64: return Json{{"kind", "Int64"}, {"value", *value.As<std::int64_t>()}};
-    case Kind::UInt64: return Json{{"kind", "UInt64"}, {"value", *value.As<std::uint64_t>()}};
-    case Kind::Single: return Json{{"kind", "Single"}, {"value", FloatJson(*value.As<float>())}};
-    case Kind::Double: return Json{{"kind", "Double"}, {"value", FloatJson(*value.As<double>())}};
-    case Kind::Char: return Json{{"kind", "Char"}, {"value", Utf8Of(value.As<Char>()->unit)}};
-    case Kind::Decimal: return Json{{"kind", "Decimal"}, {"value", value.As<Decimal>()->text}};
-    case Kind::String: return Json{{"kind", "String"}, {"value", *value.As<std::string>()}};
-    case Kind::TimeSpan: return Json{{"kind", "TimeSpan"}, {"ticks", value.As<TimeSpan>()->ticks}};
-    case Kind::DateTime: {
-        const DateTime& dt = *value.As<DateTime>();
-        return Json{{"kind", "DateTime"}, {"ticks", dt.ticks}, {"dateKind", kDateKinds[static_cast<int>(dt.kind) & 3]}};
-    }
-    case Kind::Enum: {
-        const Enum& e = *value.As<Enum>();
-        out = Json{{"kind", "Enum"}, {"type", e.type.name}};
-        if (!e.type.library.empty()) {
-            out["library"] = e.type.library;
+        case Kind::Null:
+            return nullptr;
+        case Kind::Boolean:
+            return Json{{"kind", "Boolean"}, {"value", *value.As<bool>()}};
+        case Kind::Byte:
+            return Json{{"kind", "Byte"}, {"value", *value.As<std::uint8_t>()}};
+        case Kind::SByte:
+            return Json{{"kind", "SByte"}, {"value", *value.As<std::int8_t>()}};
+        case Kind::Int16:
+            return Json{{"kind", "Int16"}, {"value", *value.As<std::int16_t>()}};
+        case Kind::UInt16:
+            return Json{{"kind", "UInt16"}, {"value", *value.As<std::uint16_t>()}};
+        case Kind::Int32:
+            return Json{{"kind", "Int32"}, {"value", *value.As<std::int32_t>()}};
+        case Kind::UInt32:
+            return Json{{"kind", "UInt32"}, {"value", *value.As<std::uint32_t>()}};
+        case Kind::Int64:
+            return Json{{"kind", "Int64"}, {"value", *value.As<std::int64_t>()}};
+        case Kind::UInt64:
+            return Json{{"kind", "UInt64"}, {"value", *value.As<std::uint64_t>()}};
+        case Kind::Single:
+            return Json{{"kind", "Single"}, {"value", FloatJson(*value.As<float>())}};
+        case Kind::Double:
+            return Json{{"kind", "Double"}, {"value", FloatJson(*value.As<double>())}};
+        case Kind::Char:
+            return Json{{"kind", "Char"}, {"value", Utf8Of(value.As<Char>()->unit)}};
+        case Kind::Decimal:
+            return Json{{"kind", "Decimal"}, {"value", value.As<Decimal>()->text}};
+        case Kind::String:
+            return Json{{"kind", "String"}, {"value", *value.As<std::string>()}};
+        case Kind::TimeSpan:
+            return Json{{"kind", "TimeSpan"}, {"ticks", value.As<TimeSpan>()->ticks}};
+        case Kind::DateTime: {
+            const DateTime& dt = *value.As<DateTime>();
+            return Json{{"kind", "DateTime"},
+                        {"ticks", dt.ticks},
+                        {"dateKind", kDateKinds[static_cast<int>(dt.kind) & 3]}};
         }
-        static const std::pair<PrimitiveType, const char*> kNames[] = {
-            {PrimitiveType::Byte, "Byte"},     {PrimitiveType::SByte, "SByte"},   {PrimitiveType::Int16, "Int16"},
-            {PrimitiveType::UInt16, "UInt16"}, {PrimitiveType::Int32, "Int32"},   {PrimitiveType::UInt32, "UInt32"},
-            {PrimitiveType::Int64, "Int64"},   {PrimitiveType::UInt64, "UInt64"}};
-        for (const auto& [type, name] : kNames) {
-            if (type == e.underlying) {
-                out["underlying"] = name;
+        case Kind::Enum: {
+            const Enum& e = *value.As<Enum>();
+            out = Json{{"kind", "Enum"}, {"type", e.type.name}};
+            if (!e.type.library.empty()) {
+                out["library"] = e.type.library;
             }
+            static const std::pair<PrimitiveType, const char*> kNames[] = {
+                {PrimitiveType::Byte, "Byte"},   {PrimitiveType::SByte, "SByte"},
+                {PrimitiveType::Int16, "Int16"}, {PrimitiveType::UInt16, "UInt16"},
+                {PrimitiveType::Int32, "Int32"}, {PrimitiveType::UInt32, "UInt32"},
+                {PrimitiveType::Int64, "Int64"}, {PrimitiveType::UInt64, "UInt64"}};
+            for (const auto& [type, name] : kNames) {
+                if (type == e.underlying) {
+                    out["underlying"] = name;
+                }
+            }
+            out["value"] = e.value;
+            return out;
         }
-        out["value"] = e.value;
-        return out;
-    }
-    case Kind::Record: {
-        const Record& r = *value.As<Record>();
-        out = Json{{"kind", "Record"}, {"type", r.type.name}};
-        if (!r.type.library.empty()) {
-            out["library"] = r.type.library;
+        case Kind::Record: {
+            const Record& r = *value.As<Record>();
+            out = Json{{"kind", "Record"}, {"type", r.type.name}};
+            if (!r.type.library.empty()) {
+                out["library"] = r.type.library;
+            }
+            out["valueType"] = r.valueType;
+            Json members = Json::array();
+            for (const MemberValue& m : r.members) {
+                members.push_back(Json{{"name", m.name}, {"value", ToJson(m.value)}});
+            }
+            out["members"] = std::move(members);
+            return out;
         }
-        out["valueType"] = r.valueType;
-        Json members = Json::array();
-        for (const MemberValue& m : r.members) {
-            members.push_back(Json{{"name", m.name}, {"value", ToJson(m.value)}});
+        case Kind::List:
+        case Kind::Array: {
+            const bool list = kind == Kind::List;
+            const TypeRef& element = list ? value.As<List>()->elementType : value.As<Array>()->elementType;
+            const std::vector<Value>& items = list ? value.As<List>()->items : value.As<Array>()->items;
+            Json array = Json::array();
+            for (const Value& item : items) {
+                array.push_back(ToJson(item));
+            }
+            return Json{{"kind", list ? "List" : "Array"},
+                        {"elementType", TypeJson(element)},
+                        {"items", std::move(array)}};
         }
-        out["members"] = std::move(members);
-        return out;
-    }
-    case Kind::List:
-    case Kind::Array: {
-        const bool list = kind == Kind::List;
-        const TypeRef& element = list ? value.As<List>()->elementType : value.As<Array>()->elementType;
-        const std::vector<Value>& items = list ? value.As<List>()->items : value.As<Array>()->items;
-        Json array = Json::array();
-        for (const Value& item : items) {
-            array.push_back(ToJson(item));
+        case Kind::Map: {
+            const Map& m = *value.As<Map>();
+            Json pairs = Json::array();
+            for (const Pair& p : m.pairs) {
+                pairs.push_back(Json{{"key", ToJson(p.key)}, {"value", ToJson(p.value)}});
+            }
+            return Json{{"kind", "Map"},
+                        {"keyType", TypeJson(m.keyType)},
+                        {"valueType", TypeJson(m.valueType)},
+                        {"pairs", std::move(pairs)}};
         }
-        return Json{{"kind", list ? "List" : "Array"}, {"elementType", TypeJson(element)}, {"items", std::move(array)}};
-    }
-    case Kind::Map: {
-        const Map& m = *value.As<Map>();
-        Json pairs = Json::array();
-        for (const Pair& p : m.pairs) {
-            pairs.push_back(Json{{"key", ToJson(p.key)}, {"value", ToJson(p.value)}});
-        }
-        return Json{{"kind", "Map"},
-                    {"keyType", TypeJson(m.keyType)},
-                    {"valueType", TypeJson(m.valueType)},
-                    {"pairs", std::move(pairs)}};
-    }
     }
     return nullptr;
 }
 
-Value FromJson(const Json& json) { return Reader().Read(json, "", 0); }
+Value FromJson(const Json& json) {
+    return Reader().Read(json, "", 0);
+}
 
-} // namespace hexpulse::tools
+}  // namespace hexpulse::tools

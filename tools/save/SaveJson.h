@@ -13,9 +13,9 @@
 // A missing "library" means the platform's core library. Non-finite floats are the strings
 // "NaN", "Infinity" and "-Infinity".
 
-#include "engine/serialization/Value.h"
-
 #include <nlohmann/json.hpp>
+
+#include "engine/serialization/Value.h"
 
 namespace hexpulse::tools {
 
@@ -24,4 +24,4 @@ nlohmann::ordered_json ToJson(const engine::nrbf::Value& value);
 // Throws std::runtime_error naming the JSON path of what it cannot read.
 engine::nrbf::Value FromJson(const nlohmann::ordered_json& json);
 
-} // namespace hexpulse::tools
+}  // namespace hexpulse::tools

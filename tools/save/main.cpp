@@ -3,16 +3,15 @@
 //   hexpulse-save write JSON FILE   encodes a JSON tree of that form into a save file
 // A file it cannot read gives a message on stderr and exit code 1.
 
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
 #include "engine/serialization/FormatError.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "tools/save/SaveJson.h"
-
-#include <CLI/CLI.hpp>
-
-#include <fstream>
-#include <iostream>
-#include <iterator>
 
 namespace {
 
@@ -32,8 +31,9 @@ int Dump(const std::string& file) {
         std::cerr << "hexpulse-save: " << file << ": " << result.error << "\n";
         return 1;
     }
-    std::cout << hexpulse::tools::ToJson(result.value).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-              << "\n";
+    std::cout
+        << hexpulse::tools::ToJson(result.value).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+        << "\n";
     return 0;
 }
 
@@ -49,7 +49,7 @@ int Write(const std::string& jsonFile, const std::string& file) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Inspect and write Hexpulse save files"};

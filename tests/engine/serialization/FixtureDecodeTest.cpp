@@ -1,14 +1,14 @@
 // Saves written by the platform's own formatter (Mono), checked in so these tests need no Mono.
 
-#include "engine/serialization/FormatError.h"
-#include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/SaveRoot.h"
-#include "tests/engine/serialization/SampleSave.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+
+#include "engine/serialization/FormatError.h"
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/SaveRoot.h"
+#include "tests/engine/serialization/SampleSave.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(FixtureDecode, MonoSampleDecodesToTheExpectedTree) {
     ASSERT_NE(board, nullptr);
     const List& properties = *board->Member("Properties")->As<List>();
     const List& cells = *properties.items[1].Member("Value")->As<List>();
-    EXPECT_EQ(cells.items.size(), 4u); // the array behind it holds more slots than _size
+    EXPECT_EQ(cells.items.size(), 4u);  // the array behind it holds more slots than _size
     EXPECT_TRUE(cells.items[0].As<Record>()->valueType);
     EXPECT_TRUE(cells.items[2].Member("CellElement")->IsNull());
 }
@@ -56,9 +56,10 @@ TEST(FixtureDecode, EveryTruncationOfTheSampleIsRejected) {
 TEST(FixtureDecode, RequireSaveRootRejectsOtherShapes) {
     EXPECT_THROW(RequireSaveRoot(Value("text")), FormatError);
     EXPECT_THROW(RequireSaveRoot(MapBuilder(types::Int32(), SaveDataType()).Build()), FormatError);
-    EXPECT_THROW(RequireSaveRoot(MapBuilder(types::String(), types::Int32()).Add(Value("a"), Value(1)).Build()),
-                 FormatError);
+    EXPECT_THROW(
+        RequireSaveRoot(MapBuilder(types::String(), types::Int32()).Add(Value("a"), Value(1)).Build()),
+        FormatError);
     EXPECT_THROW(RequireSaveRoot(SampleSave(), "Other"), FormatError);
 }
 
-} // namespace
+}  // namespace

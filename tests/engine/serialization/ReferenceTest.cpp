@@ -1,22 +1,26 @@
 // How objects find each other: references before and after their target, negative ids of
 // records stored in place, library records inside array slots.
 
+#include <gtest/gtest.h>
+
 #include "engine/serialization/NrbfReader.h"
 #include "tests/engine/serialization/StreamBytes.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace hexpulse::test;
 using namespace engine::nrbf;
 
-Value RecordA(Value a) { return Value(Record{TypeRef{"R", "L"}, {MemberValue{"a", std::move(a)}}, false}); }
+Value RecordA(Value a) {
+    return Value(Record{TypeRef{"R", "L"}, {MemberValue{"a", std::move(a)}}, false});
+}
 
 TEST(References, ForwardAndBackwardReferencesResolve) {
-    const auto forward = StreamBytes().header().library(2, "L").objectClass(1, "R", 2).ref(3).string(3, "x").end();
+    const auto forward =
+        StreamBytes().header().library(2, "L").objectClass(1, "R", 2).ref(3).string(3, "x").end();
     EXPECT_EQ(Decode(forward.bytes), RecordA(Value("x")));
-    const auto backward = StreamBytes().header(1).library(2, "L").string(3, "x").objectClass(1, "R", 2).ref(3).end();
+    const auto backward =
+        StreamBytes().header(1).library(2, "L").string(3, "x").objectClass(1, "R", 2).ref(3).end();
     EXPECT_EQ(Decode(backward.bytes), RecordA(Value("x")));
 }
 
@@ -70,4 +74,4 @@ TEST(References, SystemTypesAreMatchedByBaseNameNotVersion) {
     EXPECT_EQ(list->items[0], Value("a"));
 }
 
-} // namespace
+}  // namespace

@@ -3,22 +3,31 @@
 // The sample save that the Mono peer writes as tests/fixtures/save/sample.kbx (keep in step
 // with Sample() in tests/peer/save/SavePeer.cs), built with our value tree.
 
-#include "engine/serialization/Builders.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/serialization/Builders.h"
 
 namespace hexpulse::test {
 
 using namespace engine::nrbf;
 
-inline const std::string kGameLibrary = "Hexpulse.Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline const std::string kGameLibrary =
+    "Hexpulse.Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-inline TypeRef GameType(const char* name) { return TypeRef{name, kGameLibrary}; }
-inline TypeRef SaveDataType() { return GameType("_Client.Scripts.Saves.SaveData"); }
-inline TypeRef PropertyDataType() { return GameType("_Client.Scripts.Saves.PropertyData"); }
-inline TypeRef CurrencyType() { return GameType("CurrencyType"); }
+inline TypeRef GameType(const char* name) {
+    return TypeRef{name, kGameLibrary};
+}
+inline TypeRef SaveDataType() {
+    return GameType("_Client.Scripts.Saves.SaveData");
+}
+inline TypeRef PropertyDataType() {
+    return GameType("_Client.Scripts.Saves.PropertyData");
+}
+inline TypeRef CurrencyType() {
+    return GameType("CurrencyType");
+}
 
 inline Value Property(const char* name, Value value) {
     return RecordBuilder(PropertyDataType()).Add("Name", Value(name)).Add("Value", std::move(value)).Build();
@@ -72,10 +81,15 @@ inline Value SampleSave() {
                             .Add(Cell(1, 0, true, 0, nullptr, 0, 0))
                             .Add(Cell(2, -1, false, 1, "GoldMine", 0, 40))
                             .Build();
-    const Value tutorials =
-        ListBuilder(types::String()).Add(Value("Intro")).Add(Value("FirstBuilding")).Add(Value("Intro")).Build();
-    const Value upgrades =
-        MapBuilder(types::String(), types::Int32()).Add(Value("Damage"), Value(2)).Add(Value("Health"), Value(1)).Build();
+    const Value tutorials = ListBuilder(types::String())
+                                .Add(Value("Intro"))
+                                .Add(Value("FirstBuilding"))
+                                .Add(Value("Intro"))
+                                .Build();
+    const Value upgrades = MapBuilder(types::String(), types::Int32())
+                               .Add(Value("Damage"), Value(2))
+                               .Add(Value("Health"), Value(1))
+                               .Build();
     const Value slots =
         ListBuilder(SaveDataType())
             .Add(Container({Property("ConfigName", Value("Wooden")),
@@ -97,17 +111,19 @@ inline Value SampleSave() {
         .Add(Value("UpgradesService"), Container({Property("UpgradesLevels", upgrades)}))
         .Add(Value("PlayersInfoService"), Container({}))
         .Add(Value("LeaderboardService"),
-             Container({Property("LeaderboardData",
-                                 Leaderboard({Player("Ava", 1200, 3), Player("Bo", 800, 0), Player("Cy", 15, 7)}))}))
+             Container({Property("LeaderboardData", Leaderboard({Player("Ava", 1200, 3), Player("Bo", 800, 0),
+                                                                 Player("Cy", 15, 7)}))}))
         .Add(Value("LootboxesService"),
              Container({Property("CurrentWinsCount", Value(1)), Property("SlotsSaveData", slots),
                         Property("Favourite", MakeEnum(CurrencyType(), 2))}))
         .Build();
 }
 
-inline Value EmptySave() { return MapBuilder(types::String(), SaveDataType()).Build(); }
+inline Value EmptySave() {
+    return MapBuilder(types::String(), SaveDataType()).Build();
+}
 
-} // namespace hexpulse::test
+}  // namespace hexpulse::test
 
 namespace hexpulse::test {
 
@@ -152,8 +168,9 @@ inline Value RealisticSave() {
         .Add(Value("TutorialService"), Container({Property("_completedTutorials", tutorials.Build())}))
         .Add(Value("UpgradesService"), Container({Property("UpgradesLevels", upgrades.Build())}))
         .Add(Value("PlayersInfoService"), Container({}))
-        .Add(Value("LeaderboardService"), Container({Property("LeaderboardData", Leaderboard(std::move(players)))}))
+        .Add(Value("LeaderboardService"),
+             Container({Property("LeaderboardData", Leaderboard(std::move(players)))}))
         .Build();
 }
 
-} // namespace hexpulse::test
+}  // namespace hexpulse::test

@@ -41,4 +41,4 @@ struct StreamBytes {
     StreamBytes& end() { return u8(11); }
 };
 
-} // namespace hexpulse::test
+}  // namespace hexpulse::test

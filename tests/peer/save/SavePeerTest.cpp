@@ -2,10 +2,6 @@
 // (a) what Mono writes decodes to the tree we expect, and matches the checked-in fixtures;
 // (b) what we write, Mono reads and writes back, and that decodes to the tree we wrote.
 
-#include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfWriter.h"
-#include "tests/engine/serialization/SampleSave.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,13 +10,17 @@
 #include <iterator>
 #include <random>
 
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "tests/engine/serialization/SampleSave.h"
+
 namespace {
 
 using namespace hexpulse::test;
 namespace fs = std::filesystem;
 
 class SavePeer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("hexpulse-save-peer-" + std::to_string(rd()));
@@ -81,18 +81,21 @@ TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
     const Value primitives =
         MapBuilder(types::String(), SaveDataType())
             .Add(Value("Primitives"),
-                 Container({Property("bool", Value(true)), Property("byte", Value(std::uint8_t{200})),
-                            Property("sbyte", Value(std::int8_t{-100})), Property("char", Value(Char{u'\u20ac'})),
-                            Property("short", Value(std::int16_t{-30000})), Property("ushort", Value(std::uint16_t{60000})),
-                            Property("uint", Value(std::uint32_t{4000000000u})),
-                            Property("long", Value(std::int64_t{-5'000'000'000})),
-                            Property("ulong", Value(std::uint64_t{18'000'000'000'000'000'000u})),
-                            Property("float", Value(1.5f)), Property("double", Value(-2.25)),
-                            Property("decimal", Value(Decimal{"12.50"})), Property("span", Value(TimeSpan{-10'000'000})),
-                            Property("local", MakeDateTime(3155378975999999999, DateTimeKind::Local)),
-                            Property("unspecified", MakeDateTime(0, DateTimeKind::Unspecified)),
-                            Property("text", Value("h\xc3\xa9llo")), Property("none", Value()),
-                            Property("ints", ListBuilder(types::Int32()).Add(Value(1)).Add(Value(-1)).Build())}))
+                 Container(
+                     {Property("bool", Value(true)), Property("byte", Value(std::uint8_t{200})),
+                      Property("sbyte", Value(std::int8_t{-100})), Property("char", Value(Char{u'\u20ac'})),
+                      Property("short", Value(std::int16_t{-30000})),
+                      Property("ushort", Value(std::uint16_t{60000})),
+                      Property("uint", Value(std::uint32_t{4000000000u})),
+                      Property("long", Value(std::int64_t{-5'000'000'000})),
+                      Property("ulong", Value(std::uint64_t{18'000'000'000'000'000'000u})),
+                      Property("float", Value(1.5f)), Property("double", Value(-2.25)),
+                      Property("decimal", Value(Decimal{"12.50"})),
+                      Property("span", Value(TimeSpan{-10'000'000})),
+                      Property("local", MakeDateTime(3155378975999999999, DateTimeKind::Local)),
+                      Property("unspecified", MakeDateTime(0, DateTimeKind::Unspecified)),
+                      Property("text", Value("h\xc3\xa9llo")), Property("none", Value()),
+                      Property("ints", ListBuilder(types::Int32()).Add(Value(1)).Add(Value(-1)).Build())}))
             .Build();
     const std::vector<std::pair<std::string, Value>> saves{{"sample", SampleSave()},
                                                            {"empty", EmptySave()},
@@ -107,4 +110,4 @@ TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
     }
 }
 
-} // namespace
+}  // namespace
