@@ -1,7 +1,9 @@
 #pragma once
 // The value kinds a generic tween can drive, and how they blend. Ends are exact: progress 0 gives
 // the start and 1 the end, bit for bit. Ints round half to even, like every number the game shows.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -16,7 +18,10 @@ inline constexpr bool kTweenable = std::is_same_v<T, float> || std::is_same_v<T,
 
 inline float Blend(float a, float b, float u) { return a * (1.0f - u) + b * u; }
 inline int Blend(int a, int b, float u) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(a) + (static_cast<double>(b) - a) * u));
+    // Overshooting eases can leave the int range near its ends; the cast must stay defined.
+    const double v = std::nearbyint(static_cast<double>(a) + (static_cast<double>(b) - a) * u);
+    return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 template <glm::length_t N>
 glm::vec<N, float> Blend(const glm::vec<N, float>& a, const glm::vec<N, float>& b, float u) {
