@@ -25,7 +25,7 @@ public:
     void SetScaleFactor(float f);
     // The camera a world-space canvas is seen through (null: the main camera).
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void SetWorldCamera(Camera* c) { worldCamera_ = c; }
+    void SetWorldCamera(Camera* c);
 
     bool isRootCanvas() const;
     Canvas& rootCanvas();

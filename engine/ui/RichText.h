@@ -14,7 +14,8 @@ namespace engine {
 struct RichChar {
     char32_t codepoint = 0;  // 0 for an inline sprite
     std::string sprite;      // the sprite's name for an inline sprite
-    Color color{1, 1, 1, 1};
+    Color color{1, 1, 1, 1};  // a <color> tag's colour, or the base; alpha from <alpha> or the tag
+    bool hasColor = false;    // a <color> tag set it (the text's own colour does not apply then)
     float size = 36.0f;
     bool bold = false;
     bool italic = false;

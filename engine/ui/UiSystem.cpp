@@ -1,0 +1,122 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Application& app) : app_(app) {
+    lateHook_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Refresh(); });
+    drawHook_ = app_.GetExtension<render::RenderSystem>().AddOverlayPass([this](DrawList& list) { Draw(list); });
+}
+
+UiSystem::~UiSystem() {
+    app_.RemoveStageCallback(Stage::LateUpdate, lateHook_);
+    if (auto* r = app_.FindExtension<render::RenderSystem>()) r->RemoveOverlayPass(drawHook_);
+}
+
+UiSystem& UiSystem::Current() { return Application::Current().GetExtension<UiSystem>(); }
+UiSystem* UiSystem::Find() { return Application::HasCurrent() ? Application::Current().FindExtension<UiSystem>() : nullptr; }
+
+void UiSystem::Register(Canvas& c) {
+    if (std::find(canvases_.begin(), canvases_.end(), &c) != canvases_.end()) return;
+    canvases_.push_back(&c);
+    order_.push_back(++nextOrder_);
+}
+
+void UiSystem::Unregister(Canvas& c) {
+    for (size_t i = 0; i < canvases_.size(); ++i)
+        if (canvases_[i] == &c) {
+            canvases_.erase(canvases_.begin() + static_cast<long>(i));
+            order_.erase(order_.begin() + static_cast<long>(i));
+            return;
+        }
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::vector<std::pair<Canvas*, uint64_t>> list;
+    for (size_t i = 0; i < canvases_.size(); ++i)
+        if (canvases_[i]->isActiveAndEnabled() && canvases_[i]->drawsSeparately()) list.push_back({canvases_[i], order_[i]});
+    // By sorting order; equal orders draw in the order the canvases came up.
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (a.first->sortingOrder() != b.first->sortingOrder()) return a.first->sortingOrder() < b.first->sortingOrder();
+        return a.second < b.second;
+    });
+    std::vector<Canvas*> out;
+    for (auto& [c, o] : list) out.push_back(c);
+    return out;
+}
+
+void UiSystem::Refresh() {
+    for (Canvas* c : canvases_)
+        if (c->isActiveAndEnabled()) c->SyncToScreen();
+    for (Canvas* c : SortedCanvases())
+        if (c->isRootCanvas())
+            if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+}
+
+namespace {
+
+// Walks one canvas's tree in draw order, calling fn(graphic, effectiveGroup) for each enabled graphic.
+// Nested canvases that sort on their own are left for their own turn.
+template <typename Fn>
+void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective group, Fn&& fn) {
+    if (!go.activeSelf()) return;
+    if (const Canvas* c = go.GetComponent<Canvas>(); c && c != &canvas && c->isActiveAndEnabled() && c->drawsSeparately())
+        return;
+    for (CanvasGroup* cg : go.GetComponents<CanvasGroup>()) {
+        if (!cg->isActiveAndEnabled()) continue;
+        if (cg->ignoreParentGroups()) group = CanvasGroup::Effective{};
+        group.alpha *= cg->alpha();
+        group.interactable = group.interactable && cg->interactable();
+        group.blocksRaycasts = group.blocksRaycasts && cg->blocksRaycasts();
+    }
+    for (Graphic* g : go.GetComponents<Graphic>())
+        if (g->isActiveAndEnabled()) fn(*g, group);
+    for (const auto& child : go.children()) Walk(*child, canvas, group, fn);
+}
+
+CanvasGroup::Effective Above(const Canvas& c) {
+    const GameObject* p = c.gameObject().parentObject();
+    return p ? CanvasGroup::Resolve(*p) : CanvasGroup::Effective{};
+}
+
+}  // namespace
+
+void UiSystem::Draw(DrawList& list) const {
+    for (Canvas* c : SortedCanvases()) {
+        UiDrawContext ctx{list, 1.0f, c->eventCamera()};
+        if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
+        Walk(c->gameObject(), *c, Above(*c), [&](const Graphic& g, const CanvasGroup::Effective& e) {
+            if (e.alpha <= 0.0f) return;
+            ctx.alpha = e.alpha;
+            g.Draw(ctx);
+        });
+    }
+}
+
+std::vector<RaycastResult> UiSystem::RaycastAll(glm::vec2 p) const {
+    std::vector<RaycastResult> hits;
+    int depth = 0;
+    for (Canvas* c : SortedCanvases()) {
+        const Camera* cam = c->eventCamera();
+        if (c->renderMode() == RenderMode::WorldSpace && !cam) continue;
+        Walk(c->gameObject(), *c, Above(*c), [&](Graphic& g, const CanvasGroup::Effective& e) {
+            ++depth;
+            if (!g.raycastTarget() || !e.blocksRaycasts) return;
+            if (!g.Raycast(p, cam)) return;
+            hits.push_back({Ref<GameObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(c), p, c->sortingOrder(), depth});
+        });
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+}  // namespace engine
