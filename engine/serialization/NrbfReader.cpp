@@ -8,6 +8,7 @@
 
 #include "engine/serialization/ByteReader.h"
 #include "engine/serialization/FormatError.h"
+#include "engine/serialization/MapKey.h"
 #include "engine/serialization/NrbfFormat.h"
 #include "engine/serialization/SaveRoot.h"
 #include "engine/serialization/TypeName.h"
@@ -91,26 +92,6 @@ std::optional<std::int64_t> IntegralOf(const Value& v) {
         default:
             return std::nullopt;
     }
-}
-
-// A text that is equal for equal keys of the kinds a map key can sensibly have.
-std::optional<std::string> KeyFingerprint(const Value& key) {
-    if (const std::string* s = key.As<std::string>()) {
-        return "s" + *s;
-    }
-    if (const Enum* e = key.As<Enum>()) {
-        return "e" + std::to_string(e->value) + e->type.name;
-    }
-    if (auto i = IntegralOf(key)) {
-        return "i" + std::to_string(static_cast<int>(key.kind())) + ":" + std::to_string(*i);
-    }
-    if (const bool* b = key.As<bool>()) {
-        return *b ? "bt" : "bf";
-    }
-    if (const Char* c = key.As<Char>()) {
-        return "c" + std::to_string(c->unit);
-    }
-    return std::nullopt;
 }
 
 class Decoder {
@@ -829,7 +810,7 @@ Value Decoder::BuildMap(RawObject& object, std::size_t depth, std::uint64_t& siz
         if (key->IsNull()) {
             FailObject(object, "map key " + std::to_string(i) + " is null");
         }
-        if (auto print = KeyFingerprint(*key); print && !seen.insert(std::move(*print)).second) {
+        if (auto print = MapKeyFingerprint(*key); print && !seen.insert(std::move(*print)).second) {
             FailObject(object, "map key " + std::to_string(i) + " is a duplicate");
         }
         map.pairs.push_back(Pair{*key, *value});

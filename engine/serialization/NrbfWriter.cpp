@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/serialization/FormatError.h"
+#include "engine/serialization/MapKey.h"
 #include "engine/serialization/NrbfFormat.h"
 #include "engine/serialization/TypeName.h"
 
@@ -136,22 +137,6 @@ std::optional<SlotType> SlotTypeOfValue(const Value& value) {
         default:
             return std::nullopt;
     }
-}
-
-std::optional<std::string> KeyFingerprint(const Value& key) {
-    if (const std::string* s = key.As<std::string>()) {
-        return "s" + *s;
-    }
-    if (const Enum* e = key.As<Enum>()) {
-        return "e" + std::to_string(e->value) + e->type.name;
-    }
-    if (const std::int32_t* i = key.As<std::int32_t>()) {
-        return "i" + std::to_string(*i);
-    }
-    if (const std::int64_t* l = key.As<std::int64_t>()) {
-        return "l" + std::to_string(*l);
-    }
-    return std::nullopt;
 }
 
 std::int32_t HashSizeFor(std::size_t count) {
@@ -660,7 +645,7 @@ void Encoder::WriteMap(const Value& value, std::int32_t id) {
         if (pair.key.IsNull()) {
             throw FormatError("map " + MapName(map) + " has a null key");
         }
-        if (auto print = KeyFingerprint(pair.key); print && !seen.insert(std::move(*print)).second) {
+        if (auto print = MapKeyFingerprint(pair.key); print && !seen.insert(std::move(*print)).second) {
             throw FormatError("map " + MapName(map) + " has a duplicate key");
         }
         enumKeys = enumKeys || pair.key.kind() == Kind::Enum;

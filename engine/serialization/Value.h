@@ -219,7 +219,10 @@ struct MemberValue {
 struct Record {
     TypeRef type;
     std::vector<MemberValue> members;
-    bool valueType = false;  // stored in place (a struct in a typed slot) rather than by reference
+    // Stored in place (a struct in a member, element or pair of its own type) rather than by
+    // reference. The reader sets it for records it found in place; a struct boxed in an object
+    // member is stored by reference, so it reads back with false.
+    bool valueType = false;
 
     const Value* Find(std::string_view name) const;
     bool operator==(const Record&) const = default;

@@ -3,6 +3,7 @@
 // (b) what we write, Mono reads and writes back, and that decodes to the tree we wrote.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
