@@ -73,7 +73,7 @@ bool RenderSystem::Open(const RendererOptions& options) {
         b = std::make_unique<NullBackend>(glm::ivec2(options.width, options.height));
     }
     impl_ = std::move(b);
-    const glm::ivec2 sz = impl_->Size();
+    const glm::ivec2 sz = backend_ == Backend::Null ? glm::ivec2(options.width, options.height) : impl_->Size();
     Screen::width = sz.x;
     Screen::height = sz.y;
     Application::isHeadless = backend_ != Backend::Window;
@@ -110,10 +110,10 @@ void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
 }
 
 void RenderSystem::RenderFrame() {
+    if (backend_ == Backend::Null) return;  // draws nothing, costs nothing; the screen size stays as set
     const glm::ivec2 sz = impl_->Size();
     Screen::width = sz.x;
     Screen::height = sz.y;
-    if (backend_ == Backend::Null) return;  // draws nothing, costs nothing
 
     const std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* c : cameras) {

@@ -145,8 +145,9 @@ Value Decoder::Run() {
                           std::to_string(opt_.maxFileSize));
     }
     // A record takes at least a few bytes; this spares the id table its rehashing.
-    objectById_.reserve(in_.remaining() / 16);
-    objects_.reserve(in_.remaining() / 16);
+    const std::size_t guess = std::min<std::size_t>(in_.remaining() / 16, 4096);
+    objectById_.reserve(guess);
+    objects_.reserve(guess);
     if (in_.remaining() == 0 || in_.U8() != static_cast<std::uint8_t>(RecordType::SerializationHeader)) {
         in_.Fail("bad header: not a binary object stream");
     }

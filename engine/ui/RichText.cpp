@@ -95,9 +95,10 @@ bool ApplyTag(const std::string& tag, const std::string& lowered, State& st, con
     const std::string name = lbody.substr(0, std::min(eq, sp));
     const std::string value = eq == std::string::npos ? "" : Unquote(body.substr(eq + 1));
     if (closing) {
-        if (name == "color" && !st.colors.empty()) st.colors.pop_back();
-        else if (name == "size" && !st.sizes.empty()) st.sizes.pop_back();
-        else if (name == "alpha" && !st.alphas.empty()) st.alphas.pop_back();
+        // A closing tag of ours is taken out even when nothing of its kind is open.
+        if (name == "color") { if (!st.colors.empty()) st.colors.pop_back(); }
+        else if (name == "size") { if (!st.sizes.empty()) st.sizes.pop_back(); }
+        else if (name == "alpha") { if (!st.alphas.empty()) st.alphas.pop_back(); }
         else if (name == "b") st.bold = std::max(0, st.bold - 1);
         else if (name == "i") st.italic = std::max(0, st.italic - 1);
         else if (name == "sprite") {}
