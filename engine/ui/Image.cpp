@@ -50,12 +50,12 @@ void Image::SetNativeSize() {
 
 float Image::preferredWidth() const {
     const Sprite* s = sprite_.empty() ? nullptr : SpriteLibrary::Current().Find(sprite_);
-    return s ? s->size.x : 0.0f;
+    return s ? s->size.x : -1.0f;
 }
 
 float Image::preferredHeight() const {
     const Sprite* s = sprite_.empty() ? nullptr : SpriteLibrary::Current().Find(sprite_);
-    return s ? s->size.y : 0.0f;
+    return s ? s->size.y : -1.0f;
 }
 
 void Image::Draw(UiDrawContext& ctx) const {

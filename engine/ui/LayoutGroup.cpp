@@ -53,9 +53,11 @@ float LayoutGroup::Preferred(int axis) const {
     const auto children = LayoutChildren(transform(), false);
     const int main = isVertical() ? 1 : 0;
     const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    const bool controls = axis == 0 ? childControlWidth : childControlHeight;
     float sum = 0, max = 0;
     for (auto* c : children) {
-        const float v = PreferredSizeOf(*c, axis);
+        // A child whose size the group does not control counts with the size it has.
+        const float v = controls ? PreferredSizeOf(*c, axis) : c->rect().size()[axis];
         sum += v;
         max = std::max(max, v);
     }

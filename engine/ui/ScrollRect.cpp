@@ -85,7 +85,8 @@ void ScrollRect::Clamp() {
     MoveContent(delta);
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData& e) { lastPointer_ = e.position; }
+// From the press on, so the content stays under the finger past the drag threshold too.
+void ScrollRect::OnBeginDrag(PointerEventData& e) { lastPointer_ = e.pressPosition; }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
     RectTransform* v = viewport();
