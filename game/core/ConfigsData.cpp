@@ -6,6 +6,12 @@
 #include "game/core/AppConfig.h"
 #include "game/core/AssetAsyncLoader.h"
 #include "game/core/ConfigPath.h"
+#include "game/core/pools/PoolConfig.h"
+#include "game/board/BoardConfig.h"
+#include "game/economy/StatsConfig.h"
+#include "game/economy/UpgradesConfig.h"
+#include "game/economy/WalletConfig.h"
+#include "game/flow/LevelFunnelConfig.h"
 
 namespace game {
 
@@ -33,7 +39,13 @@ engine::Task<> ConfigsData::LoadConfigs() {
     // One row per settings asset, in this order. Rows for assets whose owners are not yet part of
     // the game are absent, so their slots answer none.
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::AppConfig, into(_app)));
+    add(std::make_unique<AssetAsyncLoader<PoolConfig>>(ConfigPath::Pool, into(_pool)));
+    add(std::make_unique<AssetAsyncLoader<WalletConfig>>(ConfigPath::Wallet, into(_wallet)));
+    add(std::make_unique<AssetAsyncLoader<LevelFunnelConfig>>(ConfigPath::LevelFunnel, into(_levelFunnel)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), -1));
+    add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
+    add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
+    add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
 
     // Every load is waited for, even after one has failed, so no loader is freed while its request

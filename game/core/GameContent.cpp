@@ -7,6 +7,10 @@
 #include "game/core/ConfigABWrapper.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/PreloadEntry.h"
+#include "game/core/pools/PoolConfig.h"
+#include "game/economy/EconomyContent.h"
+#include "game/flow/FlowContent.h"
+#include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
 
 namespace game {
@@ -15,6 +19,10 @@ namespace {
 void RegisterSettingsTypes() {
     engine::AssetTypes::Register<AppConfig>("AppConfig");
     engine::AssetTypes::Register<ConfigABWrapper>("ConfigABWrapper");
+    engine::AssetTypes::Register<PoolConfig>("PoolConfig");
+    RegisterEconomyAssetTypes();
+    RegisterFlowAssetTypes();
+    RegisterBoardAssetTypes();
 }
 
 // The first scene: the SDK bridge and the start-up entry.

@@ -14,9 +14,18 @@
 namespace game {
 
 class AnalyticsService;
+class BoardService;
+class GameFlowService;
+class GlobalEventService;
 class LevelService;
+class PoolsService;
 class SaveService;
 class SceneManagerService;
+class SequenceService;
+class TimeScaleService;
+class TimerService;
+class UpgradesService;
+class WalletService;
 
 // Raised by Get<T> for a type that is not registered.
 class KeyNotFoundException : public std::out_of_range {
@@ -51,9 +60,18 @@ public:
 
     // Typed accessors.
     static AnalyticsService& Analytics();
+    static game::BoardService& BoardService();
+    static GameFlowService& GameFlow();
+    static GlobalEventService& GlobalEvent();
     static LevelService& Level();
+    static PoolsService& Pools();
     static SaveService& Save();
     static SceneManagerService& SceneManager();
+    static SequenceService& Sequence();
+    static TimeScaleService& TimeScale();
+    static TimerService& Timer();
+    static UpgradesService& Upgrades();
+    static WalletService& Wallet();
 
 private:
     static Service& Current();

@@ -2,9 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
+#include "game/board/BoardService.h"
+#include "game/core/GlobalEventService.h"
 #include "game/core/SaveService.h"
 #include "game/core/SceneManagerService.h"
+#include "game/core/TimeScaleService.h"
+#include "game/core/TimerService.h"
+#include "game/core/pools/PoolsService.h"
+#include "game/economy/UpgradesService.h"
+#include "game/economy/WalletService.h"
+#include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/SequenceService.h"
 #include "game/platform/AnalyticsService.h"
 
 namespace game {
@@ -25,8 +34,17 @@ void Add() {
 void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
+    Add<WalletService>();
+    Add<TimerService>();
+    Add<GlobalEventService>();
+    Add<TimeScaleService>();
+    Add<SequenceService>();
+    Add<PoolsService>();
+    Add<GameFlowService>();
     Add<LevelService>();
+    Add<BoardService>();
     Add<SceneManagerService>();
+    Add<UpgradesService>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ConfigsData.h"
+#include "game/core/Service.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,12 @@ int ClampToInt(int64_t v) {
 }  // namespace
 
 LevelService::LevelService() {
-    RegisterSaveable();
+    // The level number is read by analytics and tools that may run without a save system;
+    // without one the progress is simply not saved.
+    try {
+        RegisterSaveable();
+    } catch (const KeyNotFoundException&) {
+    }
     if (ConfigsData::Exists())
         if (auto config = ConfigsData::LevelFunnel()) _funnel = config->LevelFunnel();
     // Counted now, not only when the save sets the level: a lookup made before the load must

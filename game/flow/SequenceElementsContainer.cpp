@@ -14,7 +14,10 @@ engine::Task<> SequenceElementsContainer::Run() {
     for (const auto& element : _elements) {
         if (!element) continue;
         try {
-            tasks.push_back(element->Execute());
+            engine::Task<> task = element->Execute();
+            // An element outlives a failed step (and its sequence) until its own work is done.
+            task.OnCompleted([keep = element] {});
+            tasks.push_back(std::move(task));
         } catch (...) {
             tasks.push_back(engine::FromException(std::current_exception()));
         }
