@@ -1,0 +1,49 @@
+#include "game/economy/CurrencyView.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "game/core/ConfigsData.h"
+#include "game/core/Service.h"
+#include "game/economy/WalletConfig.h"
+#include "game/economy/WalletService.h"
+
+namespace game {
+
+void CurrencyView::Awake() {
+    if (auto config = ConfigsData::Exists() ? ConfigsData::Wallet() : nullptr)
+        if (const CurrencyData* row = config->GetCurrencyData(_currencyType))
+            if (engine::Image* icon = _iconImage.get()) icon->SetSprite(row->Icon);
+    _onChanged = Service::Wallet().OnChanged.Add([this](CurrencyType t, int amount) { ListenOnChanged(t, amount); });
+}
+
+void CurrencyView::OnEnable() { ListenOnChanged(_currencyType, Service::Wallet().GetAmountOf(_currencyType)); }
+
+void CurrencyView::OnDestroy() {
+    if (_onChanged && Service::Exists()) {
+        try {
+            Service::Wallet().OnChanged.Remove(_onChanged);
+        } catch (const KeyNotFoundException&) {
+            // The registry went first (the application is ending); nothing is left to unsubscribe from.
+        }
+    }
+    _onChanged = {};
+}
+
+void CurrencyView::ListenOnChanged(CurrencyType currencyType, int currentAmount) {
+    if (currencyType != _currencyType) return;
+    engine::Text* text = _amountText.get();
+    if (!text) return;
+    try {
+        fmt::dynamic_format_arg_store<fmt::format_context> args;
+        args.push_back(currentAmount);
+        text->SetText(fmt::vformat(_amountFormat, args));
+    } catch (const fmt::format_error&) {
+        // An authored format that does not parse shows the bare amount rather than nothing.
+        engine::Debug::LogWarning("Bad amount format on " + name() + ": " + _amountFormat);
+        text->SetText(std::to_string(currentAmount));
+    }
+}
+
+}  // namespace game

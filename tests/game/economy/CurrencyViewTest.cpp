@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/CurrencyView.h"
+#include "game/economy/WalletService.h"
+#include "tests/game/GameFixture.h"
+
+using namespace game;
+
+namespace {
+
+class CurrencyViewTest : public hexpulse::test::GameFixture {
+protected:
+    CurrencyViewTest() {
+        wallet = &Add<WalletService>();
+        LoadSave();
+    }
+    // Builds a view of Gems the way a template does: wiring first, then the view wakes up.
+    CurrencyView& Build() {
+        auto& go = engine::GameObject::CreateWith<engine::RectTransform>("GemsView");
+        go.SetActive(false);
+        text = &go.AddComponent<engine::Text>();
+        auto& iconGo = engine::GameObject::CreateWith<engine::RectTransform>("Icon", &go.transform());
+        icon = &iconGo.AddComponent<engine::Image>();
+        auto& view = go.AddComponent<CurrencyView>();
+        view._currencyType = CurrencyType::Gems;
+        view._amountFormat = "x{0}";
+        view._amountText = engine::Ref<engine::Text>(*text);
+        view._iconImage = engine::Ref<engine::Image>(*icon);
+        go.SetActive(true);
+        return view;
+    }
+    WalletService* wallet = nullptr;
+    engine::Text* text = nullptr;
+    engine::Image* icon = nullptr;
+};
+
+TEST_F(CurrencyViewTest, ShowsItsKindOnEnableAndOnEveryChangeOfIt) {
+    wallet->Add(CurrencyType::Gems, 7);
+    CurrencyView& view = Build();
+    EXPECT_EQ(text->text(), "x7");
+    EXPECT_EQ(icon->sprite(), "Icon_Gems");
+    wallet->Add(CurrencyType::Gold, 100);
+    EXPECT_EQ(text->text(), "x7") << "other kinds leave it alone";
+    wallet->Add(CurrencyType::Gems, 5);
+    EXPECT_EQ(text->text(), "x12");
+    wallet->SetInitialWalletSetup();
+    EXPECT_EQ(text->text(), "x12");
+
+    const size_t listeners = wallet->OnChanged.Count();
+    engine::DestroyImmediate(&view.gameObject());
+    EXPECT_EQ(wallet->OnChanged.Count(), listeners - 1);
+    EXPECT_NO_THROW(wallet->Add(CurrencyType::Gems, 1));
+}
+
+}  // namespace
