@@ -6,6 +6,7 @@
 #include "game/core/AppConfig.h"
 #include "game/core/AssetAsyncLoader.h"
 #include "game/core/ConfigPath.h"
+#include "game/ui/WindowsConfig.h"
 #include "game/core/pools/PoolConfig.h"
 #include "game/board/BoardConfig.h"
 #include "game/economy/StatsConfig.h"
@@ -40,6 +41,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     // the game are absent, so their slots answer none.
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::AppConfig, into(_app)));
     add(std::make_unique<AssetAsyncLoader<PoolConfig>>(ConfigPath::Pool, into(_pool)));
+    add(std::make_unique<AssetAsyncLoader<WindowsConfig>>(ConfigPath::Ui, into(_windows)));
     add(std::make_unique<AssetAsyncLoader<WalletConfig>>(ConfigPath::Wallet, into(_wallet)));
     add(std::make_unique<AssetAsyncLoader<LevelFunnelConfig>>(ConfigPath::LevelFunnel, into(_levelFunnel)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), -1));

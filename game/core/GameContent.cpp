@@ -12,6 +12,8 @@
 #include "game/flow/FlowContent.h"
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
+#include "game/ui/UiTemplates.h"
+#include "game/ui/WindowsConfig.h"
 
 namespace game {
 namespace {
@@ -23,6 +25,7 @@ void RegisterSettingsTypes() {
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
     RegisterBoardAssetTypes();
+    engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
 }
 
 // The first scene: the SDK bridge and the start-up entry.
@@ -35,6 +38,7 @@ void BuildPreloadScene() {
 
 void RegisterGameContent() {
     RegisterSettingsTypes();
+    RegisterUiTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 

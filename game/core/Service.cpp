@@ -8,6 +8,7 @@
 #include "game/core/GlobalEventService.h"
 #include "game/core/SaveService.h"
 #include "game/core/SceneManagerService.h"
+#include "game/ui/UIService.h"
 #include "game/core/TimeScaleService.h"
 #include "game/core/TimerService.h"
 #include "game/core/pools/PoolsService.h"
@@ -79,6 +80,7 @@ LevelService& Service::Level() { return Get<LevelService>(); }
 PoolsService& Service::Pools() { return Get<PoolsService>(); }
 SaveService& Service::Save() { return Get<SaveService>(); }
 SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }
+UIService& Service::UI() { return Get<UIService>(); }
 SequenceService& Service::Sequence() { return Get<SequenceService>(); }
 TimeScaleService& Service::TimeScale() { return Get<TimeScaleService>(); }
 TimerService& Service::Timer() { return Get<TimerService>(); }

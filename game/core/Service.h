@@ -21,6 +21,7 @@ class LevelService;
 class PoolsService;
 class SaveService;
 class SceneManagerService;
+class UIService;
 class SequenceService;
 class TimeScaleService;
 class TimerService;
@@ -67,6 +68,7 @@ public:
     static PoolsService& Pools();
     static SaveService& Save();
     static SceneManagerService& SceneManager();
+    static UIService& UI();
     static SequenceService& Sequence();
     static TimeScaleService& TimeScale();
     static TimerService& Timer();

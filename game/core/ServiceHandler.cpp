@@ -6,6 +6,7 @@
 #include "game/core/GlobalEventService.h"
 #include "game/core/SaveService.h"
 #include "game/core/SceneManagerService.h"
+#include "game/ui/UIService.h"
 #include "game/core/TimeScaleService.h"
 #include "game/core/TimerService.h"
 #include "game/core/pools/PoolsService.h"
@@ -38,6 +39,7 @@ void RegisterServices() {
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();
+    Add<UIService>();
     Add<SequenceService>();
     Add<PoolsService>();
     Add<GameFlowService>();

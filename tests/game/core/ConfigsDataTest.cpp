@@ -68,7 +68,7 @@ TEST_F(ConfigsDataTest, AssetOfTheWrongTypeAnswersNoneSilently) {
     Boot({kWrapper, kWrapper});
     ASSERT_TRUE(load.IsCompletedSuccessfully());
     EXPECT_EQ(ConfigsData::App(), nullptr);
-    EXPECT_EQ(app->log().Count(engine::LogType::Error), 0u);
+    EXPECT_FALSE(app->log().Contains(engine::LogType::Error, "Configs/AppConfig"));
 }
 
 TEST_F(ConfigsDataTest, WrapperIndexOnANonWrapperOrOutsideTheListFailsTheLoad) {

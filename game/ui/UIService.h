@@ -1,0 +1,100 @@
+#pragma once
+// Opens and closes windows by type in four layer canvases, reusing hidden instances of reusable
+// windows, and reports openings and closings.
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/IService.h"
+#include "game/core/Service.h"
+#include "game/ui/Window.h"
+#include "game/ui/WindowGroup.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace game {
+
+class UIService : public IService, public std::enable_shared_from_this<UIService> {
+public:
+    UIService();
+    ~UIService() override;
+
+    void OnUpdate() override {}
+    void DeInit() override { CloseAll(); }
+
+    engine::Event<Window&> NewWindowOpened;
+    engine::Event<Window&> WindowClosed;
+
+    const std::vector<engine::Ref<Window>>& CurrentWindows() const { return currentWindows; }
+    bool IsAnyWindowsOpened() const { return !currentWindows.empty(); }
+    const std::vector<engine::Ref<Window>>& DisabledWindows() const { return disabledWindows; }
+
+    // Takes a hidden T for reuse, or makes a new one under the group's canvas, and shows it.
+    // A type without a template throws KeyNotFoundException and opens nothing.
+    template <typename T>
+    T& CreateWindow(WindowGroup group) {
+        Window* reused = TakeDisabled([](Window& w) { return dynamic_cast<T*>(&w) != nullptr; });
+        Window& w = reused ? *reused : InstantiateWindow(GetWindowPrefab(std::type_index(typeid(T))), group);
+        AddNewWindow(w, reused != nullptr, group);
+        return dynamic_cast<T&>(w);
+    }
+    // Matches windows and templates by the short name of their type.
+    Window& CreateWindow(const std::string& windowTypeName, WindowGroup group);
+
+    // The first open T, or a new one in the Default layer.
+    template <typename T>
+    T& TryGetWindow() {
+        for (auto& r : currentWindows)
+            if (auto* t = dynamic_cast<T*>(r.get())) return *t;
+        return CreateWindow<T>(WindowGroup::Default);
+    }
+
+    template <typename T>
+    bool TryClose() {
+        for (auto& r : currentWindows) {
+            if (auto* t = dynamic_cast<T*>(r.get())) {
+                t->Close();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void CloseAll();
+
+    // The template name stored under exactly this window type; throws KeyNotFoundException.
+    const std::string& GetWindowPrefab(std::type_index type) const;
+    Window& InstantiateWindow(const std::string& templateName, WindowGroup group);
+    engine::Canvas* GetCanvas(WindowGroup group) const;
+    void SetCanvasGroup(WindowGroup group, float alpha, bool interactable);
+
+    // Whether the pointer is over any UI element (false without an event system); board input
+    // ignores touches for which it is true.
+    bool IsPointerOverUI() const;
+    std::vector<engine::RaycastResult> GetUIUnderPointer() const;
+
+private:
+    void SetupWindowGroups();
+    void PrepareDisabledWindows();
+    void AddNewWindow(Window& window, bool wasDisabled, WindowGroup group);
+    Window* TakeDisabled(const std::function<bool(Window&)>& match);
+    void Prune();
+
+    std::vector<std::pair<std::type_index, std::string>> Windows;  // in first-registration order
+    bool _areDisabledWindowsPrepared = false;
+    std::vector<engine::Ref<Window>> disabledWindows;
+    std::vector<engine::Ref<Window>> currentWindows;
+    std::map<WindowGroup, engine::Ref<engine::Canvas>> _windowsGroup;
+    engine::Ref<engine::GameObject> _root;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/ui/UiTemplates.h"
+
+#include "engine/resources/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+void RegisterUiTemplates() {
+    // One layer canvas: screen space, with the canvas group the tutorial locks a layer through.
+    engine::Templates::Register("WindowCanvas", [](engine::Transform* parent) -> engine::GameObject& {
+        auto& go = engine::GameObject::CreateWith<engine::RectTransform>("WindowCanvas", parent);
+        go.AddComponent<engine::Canvas>();
+        go.AddComponent<engine::CanvasGroup>();
+        return go;
+    });
+}
+
+}  // namespace game

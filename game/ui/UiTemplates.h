@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The templates of the window framework itself (the layer canvas).
+void RegisterUiTemplates();
+
+}  // namespace game
