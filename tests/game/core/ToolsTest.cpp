@@ -194,7 +194,10 @@ TEST(ObjectExtensionTest, DeepCopySharesNothingAndEndsOnCycles) {
     ASSERT_NE(copy->Next, a->Next);
     EXPECT_EQ(copy->Next->Value, 2);
     EXPECT_EQ(copy->Next->Next, copy);
-    EXPECT_EQ(ObjectExtension::DeepCopy(a, true)->_secret, "initial");
+    auto publicOnly = ObjectExtension::DeepCopy(a, true);
+    EXPECT_EQ(publicOnly->_secret, "initial");
+    EXPECT_EQ(publicOnly->Next->Value, 2);
+    publicOnly->Next->Next.reset();  // copies of a cycle are a cycle: let them go too
     a->Next->Next.reset();  // let the originals go
     copy->Next->Next.reset();
     EXPECT_EQ(ObjectExtension::DeepCopy(std::shared_ptr<Node>()), nullptr);
