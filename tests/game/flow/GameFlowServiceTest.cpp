@@ -96,6 +96,7 @@ TEST_F(GameFlowServiceTest, ASecondStartWhileTheFirstIsRunningIsIgnored) {
     gate->gate.TrySetResult();
     flow->StartGame();
     EXPECT_EQ(starts, 2) << "once the first start is over, the lobby may start again";
+    gate->gate.TrySetResult();  // a sequence left waiting would hold itself for good
 }
 
 TEST_F(GameFlowServiceTest, LevelEndCommandsDoNothingOnceWonOrLost) {
