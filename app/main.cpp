@@ -35,19 +35,16 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", frames, "Run this many frames, then quit cleanly")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "Folder for the save file and preferences (default: $XDG_DATA_HOME/hexpulse)");
     cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
-    // --- rendering: screenshot option (engine/render) ---
     std::string screenshot;
-    cli.add_option("--screenshot", screenshot, "Draw offscreen and save the last of --frames frames (default 1) as PNG");
-    // --- end rendering ---
+    cli.add_option("--screenshot", screenshot, "Draw offscreen and save frame N of --frames N (default 1) as a PNG file");
     CLI11_PARSE(cli, argc, argv);
 
     if (!headless && !HasDisplay()) headless = true;
-    // --- rendering: a screenshot run is a stepped run without a window (engine/render) ---
+    // A screenshot run is a stepped run without a window.
     if (!screenshot.empty()) {
         headless = true;
         if (frames < 0) frames = 1;
     }
-    // --- end rendering ---
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -58,10 +55,9 @@ int main(int argc, char** argv) {
         options.seed = seed;
         engine::Application app(options);
         engine::Application::isHeadless = headless;
-        // --- rendering: the window when there is a display, offscreen for a screenshot, else nothing ---
+        // The window when there is a display, offscreen for a screenshot, else nothing.
         auto& renderer = engine::render::RenderSystem::Install(
             app, {.backend = engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty())});
-        // --- end rendering ---
         app.AddStageCallback(engine::Stage::Input, [&app] {
             if (g_stop) app.Quit();
         });
@@ -80,9 +76,8 @@ int main(int argc, char** argv) {
         } else {
             app.RunRealtime(frames);
         }
-        // --- rendering: save the frame drawn last (engine/render) ---
+        // The frame drawn last is the screenshot.
         if (!screenshot.empty() && !renderer.SaveScreenshot(screenshot)) return 1;
-        // --- end rendering ---
     }
     return 0;
 }

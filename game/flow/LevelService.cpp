@@ -24,12 +24,7 @@ int ClampToInt(int64_t v) {
 }  // namespace
 
 LevelService::LevelService() {
-    // The level number is read by analytics and tools that may run without a save system;
-    // without one the progress is simply not saved.
-    try {
-        RegisterSaveable();
-    } catch (const KeyNotFoundException&) {
-    }
+    RegisterSaveable();
     if (ConfigsData::Exists())
         if (auto config = ConfigsData::LevelFunnel()) _funnel = config->LevelFunnel();
     // Counted now, not only when the save sets the level: a lookup made before the load must

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "game/core/SaveService.h"
 #include "game/core/Service.h"
 #include "game/flow/LevelService.h"
 #include "game/platform/AnalyticsService.h"
@@ -20,6 +21,7 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     AnalyticsTest() {
         Service::Create();
+        Service::Register(std::make_shared<SaveService>());
         Service::Register(std::make_shared<LevelService>());
         Service::Register(std::make_shared<AnalyticsService>());
     }
