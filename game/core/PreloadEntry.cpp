@@ -1,10 +1,11 @@
 #include "game/core/PreloadEntry.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/task/Scheduler.h"
 #include "game/core/ConfigsData.h"
+#include "game/core/Service.h"
 #include "game/core/ServiceHandler.h"
+#include "game/flow/GameFlowService.h"
 #include "game/platform/BrevikWrapper.h"
 
 namespace game {
@@ -18,8 +19,7 @@ engine::Task<> PreloadEntry::Run() {
     auto& host = engine::GameObject::Create("ServiceHandler");
     auto& handler = host.AddComponent<ServiceHandler>();
     co_await handler.Initialize();
-    // The game flow takes over from here once it is part of the game.
-    engine::Debug::Log("Start-up finished: the service host is running.");
+    Service::GameFlow().PreloadGame();
 }
 
 }  // namespace game

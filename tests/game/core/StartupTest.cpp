@@ -53,7 +53,8 @@ TEST_F(StartupTest, WaitsForTheSdkThenLoadsSettingsAndStartsTheHost) {
     EXPECT_TRUE(BrevikWrapper::IsInitialized());
     ASSERT_TRUE(ConfigsData::App());
     EXPECT_EQ(ConfigsData::App()->TargetFrameRate, 60);
-    ASSERT_TRUE(app.StepUntil([&] { return app.log().Contains(engine::LogType::Log, "Start-up finished"); }, 10));
+    // Start-up hands over to the game flow, whose boot sequence is not part of the game yet.
+    ASSERT_TRUE(app.StepUntil([&] { return app.log().Contains(engine::LogType::Warning, "PreloadGame"); }, 10));
     EXPECT_TRUE(Host()->gameObject().IsDontDestroyOnLoad());
     EXPECT_NO_THROW(Service::Analytics());
     EXPECT_NO_THROW(Service::SceneManager());
