@@ -8,6 +8,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/ConfigsData.h"
+#include "game/core/pools/PoolsService.h"
+#include "game/ui/DamageView.h"
+#include "game/ui/FlyingCurrencyWindow.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -159,6 +162,72 @@ void UIService::CloseAll() {
     auto copy = currentWindows;
     for (auto& r : copy)
         if (Window* w = r.get()) w->Close();
+}
+
+DamageView* UIService::ShowDamage(engine::Transform& damageReceiver, int damage, bool stackDamage) {
+    // A zero hit would leave a pooled view sitting on the receiver with no animation to take it
+    // away again (and showing whatever number it last had).
+    if (damage == 0) return nullptr;
+    if (stackDamage) {
+        if (DamageView* stacked = StackedDamageView(damageReceiver)) {
+            stacked->ShowDamage(damage);
+            return nullptr;
+        }
+    }
+    DamageView* view = SpawnDamage(damageReceiver);
+    if (!view) return nullptr;
+    if (stackDamage)
+        _damageReceivers[damageReceiver.GetInstanceID()] = DamageReceiverEntry{&damageReceiver, view};
+    view->ShowDamage(damage);
+    return view;
+}
+
+DamageView* UIService::SpawnDamage(engine::Transform& damageReceiver) {
+    auto config = ConfigsData::Exists() ? ConfigsData::Windows() : nullptr;
+    if (!config || config->DamageViewPrefab.empty()) {
+        engine::Debug::LogError("There is no damage view template in WindowsConfig.");
+        return nullptr;
+    }
+    try {
+        DamageView* view = Service::Pools().Spawn<DamageView>(config->DamageViewPrefab);
+        view->Setup(damageReceiver);
+        return view;
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+        return nullptr;
+    }
+}
+
+void UIService::HideDamage(DamageView& view) {
+    // Only the receiver's own stacked number leaves the map: an unstacked view on the same
+    // receiver going away must not take the stacked one's place with it.
+    std::erase_if(_damageReceivers, [&](const auto& e) { return e.second.view.get() == &view; });
+    PruneDamageReceivers();
+    PoolsService& pools = Service::Pools();
+    if (pools.IsSpawned(&view)) pools.Despawn(&view);
+    else engine::Destroy(&view.gameObject());
+}
+
+DamageView* UIService::StackedDamageView(const engine::Transform& damageReceiver) {
+    PruneDamageReceivers();
+    auto it = _damageReceivers.find(damageReceiver.GetInstanceID());
+    return it == _damageReceivers.end() ? nullptr : it->second.view.get();
+}
+
+void UIService::PruneDamageReceivers() {
+    // A receiver destroyed while its number was up took the number with it (it is a child).
+    std::erase_if(_damageReceivers, [](const auto& e) {
+        const DamageView* view = e.second.view.get();
+        return !e.second.receiver || !view || view->DamageReceiver() != e.second.receiver.get();
+    });
+}
+
+void UIService::FlyCurrency(CurrencyType currency, glm::vec2 startPosition, int amount, float spreadScale,
+                            std::function<void()> onObjectFlyComplete, float punchScalePower,
+                            engine::RectTransform* targetOverride, float totalFlyTime, float flyDelay) {
+    auto& window = CreateWindow<FlyingCurrencyWindow>(WindowGroup::Default);
+    window.StartAnimation(currency, startPosition, amount, spreadScale, std::move(onObjectFlyComplete),
+                          punchScalePower, targetOverride, totalFlyTime, flyDelay);
 }
 
 }  // namespace game

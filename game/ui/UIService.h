@@ -1,6 +1,8 @@
 #pragma once
 // Opens and closes windows by type in four layer canvases, reusing hidden instances of reusable
 // windows, and reports openings and closings.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +13,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/economy/CurrencyType.h"
 #include "game/core/IService.h"
 #include "game/core/Service.h"
 #include "game/ui/Window.h"
@@ -19,9 +23,12 @@
 
 namespace engine {
 class Canvas;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace game {
+
+class DamageView;
 
 class UIService : public IService, public std::enable_shared_from_this<UIService> {
 public:
@@ -82,7 +89,29 @@ public:
     bool IsPointerOverUI() const;
     std::vector<engine::RaycastResult> GetUIUnderPointer() const;
 
+    // A pooled damage number on the receiver, or null when nothing new was made: a damage of 0
+    // shows nothing, and with stacking a receiver that already has a number gets the damage added
+    // to it. Callers hold the answer only as long as the view is up (it goes back to its pool).
+    DamageView* ShowDamage(engine::Transform& damageReceiver, int damage, bool stackDamage);
+    DamageView* SpawnDamage(engine::Transform& damageReceiver);
+    // Returns the view to its pool and forgets it as its receiver's stacked number.
+    void HideDamage(DamageView& view);
+    // The stacked number shown on a receiver, or null.
+    DamageView* StackedDamageView(const engine::Transform& damageReceiver);
+
+    // Opens a flying-currency window and starts its fuller fly-in.
+    void FlyCurrency(CurrencyType currency, glm::vec2 startPosition, int amount, float spreadScale,
+                     std::function<void()> onObjectFlyComplete, float punchScalePower,
+                     engine::RectTransform* targetOverride = nullptr, float totalFlyTime = -1.0f, float flyDelay = 0.0f);
+
 private:
+    struct DamageReceiverEntry {
+        engine::Ref<engine::Transform> receiver;
+        engine::Ref<DamageView> view;
+    };
+    // Forgets receivers and views that have been destroyed.
+    void PruneDamageReceivers();
+
     void SetupWindowGroups();
     void PrepareDisabledWindows();
     void AddNewWindow(Window& window, bool wasDisabled, WindowGroup group);
@@ -95,6 +124,9 @@ private:
     std::vector<engine::Ref<Window>> currentWindows;
     std::map<WindowGroup, engine::Ref<engine::Canvas>> _windowsGroup;
     engine::Ref<engine::GameObject> _root;
+    // Keyed by the receiver transform's instance id, so a new object at a dead one's address is
+    // never taken for it.
+    std::map<uint64_t, DamageReceiverEntry> _damageReceivers;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/FeedbackTemplates.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterUiTemplates() {
         go.AddComponent<engine::CanvasGroup>();
         return go;
     });
+    RegisterFeedbackTemplates();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The templates of the window framework itself (the layer canvas).
+// The templates of the window framework (the layer canvas) and of the feedback windows and views.
 void RegisterUiTemplates();
 
 }  // namespace game

@@ -1,0 +1,178 @@
+#include "game/ui/FeedbackTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/resources/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/tools/LookIntoTheCameraUpdate.h"
+#include "game/economy/CurrencyView.h"
+#include "game/ui/DamageView.h"
+#include "game/ui/FlyingCurrencyObject.h"
+#include "game/ui/FlyingCurrencyWindow.h"
+#include "game/ui/ResourcesWindow.h"
+#include "game/ui/WindowTemplates.h"
+
+namespace game {
+namespace {
+
+using engine::AnimationCurve;
+using engine::Keyframe;
+
+engine::RectTransform& Rect(engine::GameObject& go) { return static_cast<engine::RectTransform&>(go.transform()); }
+
+engine::GameObject& UiObject(const std::string& name, engine::Transform* parent) {
+    return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+// A number that pops up over the receiver, facing the camera; it lives in world units (the
+// canvas is 2 x 0.8 units).
+engine::GameObject& BuildDamageView(engine::Transform* parent) {
+    auto& root = engine::GameObject::Create("DamageView", parent);
+    auto& moving = engine::GameObject::Create("MovingRoot", &root.transform());
+    auto& punch = UiObject("PunchRoot", &moving.transform());
+    auto& canvas = punch.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    Rect(punch).SetSizeDelta({200.0f, 80.0f});
+    punch.transform().SetLocalScale(glm::vec3(0.01f));
+    auto& numberGo = UiObject("Number", &punch.transform());
+    Rect(numberGo).StretchToParent();
+    auto& number = numberGo.AddComponent<engine::Text>();
+    number.SetFontSize(56.0f);
+    number.SetFontStyle(engine::FontStyle::Bold);
+    number.SetAlignment(engine::TextAlignment::Center);
+    number.SetEnableWordWrapping(false);
+    number.SetColor({1.0f, 0.32f, 0.22f, 1.0f});
+    number.SetRaycastTarget(false);
+
+    auto& view = root.AddComponent<DamageView>();
+    view.movingRoot = &moving.transform();
+    view.punchRoot = &punch.transform();
+    view.numberText = &number;
+    view.flyDistance = 0.8f;
+    // Pops in fast and overshoots a little; rises quickly and settles.
+    view.flyPunchScaleCurve = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.5f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
+    view.flyMoveCurve = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.0f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
+    root.AddComponent<LookIntoTheCameraUpdate>().anchor = &root.transform();
+    return root;
+}
+
+struct FlyingIconLook {
+    const char* templateName;
+    const char* sprite;
+    engine::Color color;
+};
+
+// The icons' names are the ones the wallet settings give as each currency's flying template.
+constexpr FlyingIconLook kFlyingIcons[] = {
+    {"FlyingGold", "Circle", {1.0f, 0.8f, 0.15f, 1.0f}},
+    {"FlyingGems", "Diamond", {0.3f, 0.9f, 1.0f, 1.0f}},
+    {"FlyingWood", "UISprite", {0.62f, 0.4f, 0.2f, 1.0f}},
+    {"FlyingCoin", "Ring", {0.95f, 0.95f, 0.7f, 1.0f}},
+    {"FlyingCrystal", "Hex", {0.75f, 0.4f, 1.0f, 1.0f}},
+};
+
+void RegisterFlyingIcon(const FlyingIconLook& look) {
+    engine::Templates::Register(look.templateName, [look](engine::Transform* parent) -> engine::GameObject& {
+        auto& go = UiObject(look.templateName, parent);
+        Rect(go).SetSizeDelta({56.0f, 56.0f});
+        auto& image = go.AddComponent<engine::Image>();
+        image.SetSprite(look.sprite);
+        image.SetColor(look.color);
+        image.SetRaycastTarget(false);
+        auto& icon = go.AddComponent<FlyingCurrencyObject>();
+        icon.flySpeed = 1.2f;
+        icon.speedCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        // Sideways first, then up into the counter: the x path leads, the y path lags.
+        icon.xTrajectory = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.0f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
+        icon.yTrajectory = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 0.0f), Keyframe(1.0f, 1.0f, 2.0f, 0.0f)};
+        icon.scaleEase = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        return go;
+    });
+}
+
+engine::GameObject& BuildFlyingCurrencyWindow(engine::Transform* parent) {
+    auto& go = UiObject("FlyingCurrencyWindow", parent);
+    Rect(go).StretchToParent();
+    auto& window = go.AddComponent<FlyingCurrencyWindow>();
+    // Gold and gems fly into the resources bar's counters.
+    window.targetOverrides = {FlyingCurrencyData{CurrencyType::Gold, {}}, FlyingCurrencyData{CurrencyType::Gems, {}}};
+    window._prefabPositionDeviation = 60.0f;
+    window._totalFlyTime = 0.5f;
+    return go;
+}
+
+CurrencyView& BuildCounter(const std::string& name, CurrencyType type, float x, const engine::Color& tint,
+                           engine::Transform& bar) {
+    auto& go = UiObject(name, &bar);
+    auto& rect = Rect(go);
+    rect.SetAnchorMin({0.0f, 0.5f});
+    rect.SetAnchorMax({0.0f, 0.5f});
+    rect.SetPivot({0.0f, 0.5f});
+    rect.SetSizeDelta({230.0f, 72.0f});
+    rect.SetAnchoredPosition({x, 0.0f});
+    auto& back = go.AddComponent<engine::Image>();
+    back.SetSprite("UISprite");
+    back.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
+    back.SetRaycastTarget(false);
+
+    auto& iconGo = UiObject("Icon", &go.transform());
+    auto& iconRect = Rect(iconGo);
+    iconRect.SetAnchorMin({0.0f, 0.5f});
+    iconRect.SetAnchorMax({0.0f, 0.5f});
+    iconRect.SetSizeDelta({56.0f, 56.0f});
+    iconRect.SetAnchoredPosition({40.0f, 0.0f});
+    auto& icon = iconGo.AddComponent<engine::Image>();
+    icon.SetColor(tint);
+    icon.SetRaycastTarget(false);
+
+    auto& textGo = UiObject("Amount", &go.transform());
+    auto& textRect = Rect(textGo);
+    textRect.StretchToParent();
+    textRect.SetOffsetMin({80.0f, 0.0f});
+    auto& text = textGo.AddComponent<engine::Text>();
+    text.SetFontSize(40.0f);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    text.SetAlignment(engine::TextAlignment::Left);
+    text.SetEnableWordWrapping(false);
+    text.SetRaycastTarget(false);
+
+    auto& view = go.AddComponent<CurrencyView>();
+    view._currencyType = type;
+    view._amountText = &text;
+    view._iconImage = &icon;
+    view.flyingCurrencyTarget = &iconRect;
+    return view;
+}
+
+engine::GameObject& BuildResourcesWindow(engine::Transform* parent) {
+    auto& go = UiObject("ResourcesWindow", parent);
+    Rect(go).StretchToParent();
+    auto& bar = UiObject("Bar", &go.transform());
+    auto& barRect = Rect(bar);
+    barRect.SetAnchorMin({0.0f, 1.0f});
+    barRect.SetAnchorMax({1.0f, 1.0f});
+    barRect.SetPivot({0.5f, 1.0f});
+    barRect.SetSizeDelta({0.0f, 100.0f});
+    barRect.SetAnchoredPosition({0.0f, 0.0f});
+    auto& window = go.AddComponent<ResourcesWindow>();
+    window._coinsIndicator = &BuildCounter("Gold", CurrencyType::Gold, 24.0f, {1.0f, 0.8f, 0.15f, 1.0f}, bar.transform());
+    window._gemsIndicator = &BuildCounter("Gems", CurrencyType::Gems, 274.0f, {0.3f, 0.9f, 1.0f, 1.0f}, bar.transform());
+    return go;
+}
+
+}  // namespace
+
+void RegisterFeedbackTemplates() {
+    engine::Templates::Register("DamageView", BuildDamageView);
+    for (const FlyingIconLook& look : kFlyingIcons) RegisterFlyingIcon(look);
+    WindowTemplates::Register<FlyingCurrencyWindow>("FlyingCurrencyWindow", "FlyingCurrencyWindow", true,
+                                                    BuildFlyingCurrencyWindow);
+    WindowTemplates::Register<ResourcesWindow>("ResourcesWindow", "ResourcesWindow", true, BuildResourcesWindow);
+}
+
+}  // namespace game
