@@ -11,13 +11,13 @@
 
 namespace game {
 
-int UpgradeData::GetCurrentCost(int currentLevel) const {
+int UpgradeData::CostOfLevel(int64_t level) const {
     if (_prices.empty()) {
         engine::Debug::LogWarning("Prices for " + name + " are not set up");
         return 0;
     }
-    if (currentLevel < 1 || static_cast<size_t>(currentLevel) > _prices.size()) return -1;
-    return _prices[static_cast<size_t>(currentLevel - 1)];
+    if (level < 1 || static_cast<uint64_t>(level) > _prices.size()) return -1;
+    return _prices[static_cast<size_t>(level - 1)];
 }
 
 int UpgradeData::LongestStatGroup() const {
@@ -33,19 +33,19 @@ int UpgradeData::GetMaxLevel() const { return LongestStatGroup() - 1; }
 
 bool UpgradeData::CanUpgradeToNextLevel(int currentLevel) const {
     if (IsMaxLevel(currentLevel)) return false;
-    const int cost = GetCurrentCost(currentLevel + 1);
+    const int cost = GetUpgradeCost(currentLevel);
     if (cost < 0) return false;
     return Service::Wallet().CanSpend(PriceType(), cost);
 }
 
 bool UpgradeData::TryUpgrade(int currentLevel) const {
     if (!CanUpgradeToNextLevel(currentLevel)) return false;
-    return Service::Wallet().TrySpend(PriceType(), GetCurrentCost(currentLevel + 1));
+    return Service::Wallet().TrySpend(PriceType(), GetUpgradeCost(currentLevel));
 }
 
 bool UpgradeData::CanUpgradeToLevel(int currentLevel, int targetLevel) const {
     if (currentLevel >= targetLevel || IsMaxLevel(targetLevel)) return false;
-    const int cost = GetCurrentCost(targetLevel + 1);
+    const int cost = GetUpgradeCost(targetLevel);
     if (cost < 0) return false;
     return Service::Wallet().CanSpend(PriceType(), cost);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ public:
 
     // The price of level currentLevel: 0 (with a warning) when no prices are set, -1 when the
     // list is too short.
-    int GetCurrentCost(int currentLevel) const;
-    int GetUpgradeCost(int currentLevel) const { return GetCurrentCost(currentLevel + 1); }
+    int GetCurrentCost(int currentLevel) const { return CostOfLevel(currentLevel); }
+    // The price of the step to the next level. A saved level at the top of the int range (a
+    // damaged save) has no next level: -1.
+    int GetUpgradeCost(int currentLevel) const { return CostOfLevel(static_cast<int64_t>(currentLevel) + 1); }
 
     // A price list too short for the next level (-1) refuses the upgrade: it must never be paid.
     virtual bool CanUpgradeToNextLevel(int currentLevel) const;
@@ -52,6 +55,7 @@ public:
     void Read(const engine::AssetReader& r);
 
 private:
+    int CostOfLevel(int64_t level) const;
     int LongestStatGroup() const;
 
     std::string _icon;

@@ -60,7 +60,7 @@ std::string UpgradesService::GetUIUpgradeLevel(const UpgradeData* data) const {
     return std::to_string(level);
 }
 
-int UpgradesService::GetUpgradeCost(const UpgradeData& data) const { return data.GetCurrentCost(GetUpgradeLevel(data) + 1); }
+int UpgradesService::GetUpgradeCost(const UpgradeData& data) const { return data.GetUpgradeCost(GetUpgradeLevel(data)); }
 
 int UpgradesService::GetCurrentCost(const UpgradeData& data) const { return data.GetCurrentCost(GetUpgradeLevel(data)); }
 

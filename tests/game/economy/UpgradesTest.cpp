@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,18 @@ TEST_F(UpgradesTest, RefusedPaymentsAndShortPriceListsChangeNothing) {
     EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Coin), 1000);
     EXPECT_EQ(events, 0);
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+
+    // A damaged save can hold any level: the extremes have no next price and never pay.
+    for (int saved : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
+        SCOPED_TRACE(saved);
+        levels["TestTroop"] = saved;
+        upgrades->SetUpgradesLevels(levels);
+        EXPECT_EQ(upgrades->GetUpgradeCost(*troop), -1);
+        EXPECT_FALSE(upgrades->CanUpgrade(troop.get()));
+        upgrades->TryUpgrade(troop.get());
+        EXPECT_EQ(upgrades->GetUpgradeLevel(*troop), saved);
+    }
+    EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Coin), 1000);
 }
 
 TEST_F(UpgradesTest, MaxLevelFollowsTheLongestGroup) {
