@@ -40,12 +40,14 @@ void BoardService::ResetBoardSave() {
 void BoardService::UpdateCellSaves(const Cell* cell, int index, bool canSave) {
     engine::Debug::Log("UpdateCellSaves");
     if (!cell) {
-        std::vector<CellSaveData> saves;
+        // Without a board there is nothing to rebuild from: the record of the level stays as it
+        // is rather than being wiped.
         if (Board* board = _board.get()) {
+            std::vector<CellSaveData> saves;
             for (const auto& [key, ref] : board->Grid())
                 if (const Cell* c = ref.get()) saves.push_back(GetCellSave(*c));
+            CellSaves = std::move(saves);
         }
-        CellSaves = std::move(saves);
     } else if (index >= 0 && static_cast<size_t>(index) < CellSaves.size()) {
         CellSaves[static_cast<size_t>(index)] = GetCellSave(*cell);
     }

@@ -78,11 +78,12 @@ TEST_F(BoardServiceTest, ADestroyedBoardIsNeverTouched) {
     auto& go = engine::GameObject::Create("Board");
     service->AssignBoardmanager(&go.AddComponent<Board>());
     EXPECT_NE(service->GetBoard(), nullptr);
+    service->CellSaves = {BoardService::CellSaveData{1, 2, true, 0, std::nullopt, 0, 0}};
     engine::DestroyImmediate(&go);
     EXPECT_EQ(service->GetBoard(), nullptr);
     EXPECT_NO_THROW(service->OnUpdate());
     EXPECT_NO_THROW(service->UpdateCellSaves(nullptr, -1, false));
-    EXPECT_TRUE(service->CellSaves.empty());
+    EXPECT_EQ(service->CellSaves.size(), 1u) << "a rebuild without a board keeps the saved cells";
 }
 
 }  // namespace
