@@ -15,7 +15,13 @@ void CurrencyView::Awake() {
     if (auto config = ConfigsData::Exists() ? ConfigsData::Wallet() : nullptr)
         if (const CurrencyData* row = config->GetCurrencyData(_currencyType))
             if (engine::Image* icon = _iconImage.get()) icon->SetSprite(row->Icon);
-    _onChanged = Service::Wallet().OnChanged.Add([this](CurrencyType t, int amount) { ListenOnChanged(t, amount); });
+    // The handler holds the view by a weak handle: a wallet that outlives the registry entry the
+    // view unsubscribes from can never call into a destroyed view.
+    _onChanged = Service::Wallet().OnChanged.Add(
+        [self = engine::Ref<CurrencyView>(*this)](CurrencyType t, int amount) {
+            if (CurrencyView* view = self.get()) view->ListenOnChanged(t, amount);
+        },
+        this);
 }
 
 void CurrencyView::OnEnable() { ListenOnChanged(_currencyType, Service::Wallet().GetAmountOf(_currencyType)); }
@@ -23,7 +29,9 @@ void CurrencyView::OnEnable() { ListenOnChanged(_currencyType, Service::Wallet()
 void CurrencyView::OnDestroy() {
     if (_onChanged && Service::Exists()) {
         try {
-            Service::Wallet().OnChanged.Remove(_onChanged);
+            // By owner, not by handle: handle numbers are per event, so a handle taken from another
+            // wallet could name someone else's subscription here.
+            Service::Wallet().OnChanged.RemoveOwner(this);
         } catch (const KeyNotFoundException&) {
             // The registry went first (the application is ending); nothing is left to unsubscribe from.
         }

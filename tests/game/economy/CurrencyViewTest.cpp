@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -54,6 +56,22 @@ TEST_F(CurrencyViewTest, ShowsItsKindOnEnableAndOnEveryChangeOfIt) {
     engine::DestroyImmediate(&view.gameObject());
     EXPECT_EQ(wallet->OnChanged.Count(), listeners - 1);
     EXPECT_NO_THROW(wallet->Add(CurrencyType::Gems, 1));
+}
+
+// A registry whose wallet was replaced while a view lived: the view leaves without taking the new
+// wallet's listener with it, and the old wallet never reaches the destroyed view.
+TEST_F(CurrencyViewTest, AReplacedWalletKeepsOthersListenersAndNeverCallsADeadView) {
+    auto first = std::make_shared<WalletService>();
+    Service::Register(first);
+    CurrencyView& view = Build();
+    auto second = std::make_shared<WalletService>();
+    Service::Register(second);
+    int calls = 0;
+    second->OnChanged.Add([&](CurrencyType, int) { ++calls; });
+    engine::DestroyImmediate(&view.gameObject());
+    first->Add(CurrencyType::Gems, 1);
+    second->Add(CurrencyType::Gems, 1);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
