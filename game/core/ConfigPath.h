@@ -1,6 +1,8 @@
 #pragma once
 // Resource paths of the settings assets (relative to the resources root, without extension),
-// and the scene and save names.
+// and the scene names. The save name lives in SaveNames.h, included here so that both headers
+// can be used together.
+#include "game/core/SaveNames.h"
 
 namespace game {
 
@@ -38,9 +40,5 @@ namespace Scenes {
 inline constexpr const char* Preload = "Preload";
 inline constexpr const char* Game = "Game";
 }  // namespace Scenes
-
-namespace SaveNames {
-inline constexpr const char* DefaultSave = "DefaultSave";
-}  // namespace SaveNames
 
 }  // namespace game

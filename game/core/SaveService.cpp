@@ -139,6 +139,12 @@ void SaveService::WriteContainers(const std::string& saveFileName) {
 engine::Task<> SaveService::SaveGameAsync(const std::string& saveName) { co_await WriteContainersAsync(saveName); }
 
 engine::Task<> SaveService::WriteContainersAsync(const std::string& saveFileName) {
+    // A coroutine, so that every failure (also building the copy or making the folder) fails the
+    // task instead of escaping from the call. It starts at once: the copy is taken right here.
+    co_await StartWrite(saveFileName);
+}
+
+engine::Task<> SaveService::StartWrite(const std::string& saveFileName) {
     std::pair<SaveContainers, std::uint64_t> snapshot = BuildSnapshot();
     std::filesystem::create_directories(GetDirectoryPath());
     // The worker owns its copy and the shared write state; this service may be gone before it

@@ -92,6 +92,8 @@ private:
     struct WriteState;
     // Saves every registered saveable and takes a copy of the map with its generation.
     std::pair<SaveContainers, std::uint64_t> BuildSnapshot();
+    // Takes the copy and hands it to a worker; throws when the copy or the folder cannot be made.
+    engine::Task<> StartWrite(const std::string& saveFileName);
 
     std::vector<ISaveable*> _saveables;
     SaveContainers _saveContainers;

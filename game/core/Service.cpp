@@ -60,12 +60,21 @@ std::string Service::NotFoundMessage(const char* mangled) {
 }
 
 void Service::OnUpdate() {
-    // Services are neither added nor replaced during a pass; indexing keeps the pass simple.
-    for (size_t i = 0; i < _services.size(); ++i) _services[i].second->OnUpdate();
+    // Services are neither added nor replaced during a pass; still, each is held while it runs,
+    // so a replacement made by mistake can never free the object whose call is in progress.
+    for (size_t i = 0; i < _services.size(); ++i) {
+        const std::shared_ptr<IService> service = _services[i].second;
+        service->OnUpdate();
+    }
 }
 
 void Service::DeInit() {
-    for (size_t i = 0; i < _services.size(); ++i) _services[i].second->DeInit();
+    // This registry may be the last owner of itself through _instance: keep it until the end.
+    const std::shared_ptr<Service> self = _instance.get() == this ? _instance : nullptr;
+    for (size_t i = 0; i < _services.size(); ++i) {
+        const std::shared_ptr<IService> service = _services[i].second;
+        service->DeInit();
+    }
     _services.clear();
     if (_instance.get() == this) _instance.reset();
 }

@@ -46,7 +46,8 @@ public:
     static std::vector<T> Shift(const std::vector<T>& list, int direction) {
         if (direction == 0 || list.empty()) return list;
         const int count = static_cast<int>(list.size());
-        if (std::abs(direction) > count) direction %= count;
+        // Compared in 64 bits: the magnitude of the most negative int does not fit an int.
+        if (std::llabs(static_cast<long long>(direction)) > count) direction %= count;
         if (direction < 0) direction += count;
         std::vector<T> result;
         result.reserve(list.size());

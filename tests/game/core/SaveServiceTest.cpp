@@ -13,6 +13,7 @@
 #include "engine/serialization/Builders.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "game/core/ConfigPath.h"
 #include "game/core/ISaveable.h"
 #include "game/core/SaveNames.h"
 #include "game/core/SaveService.h"
@@ -303,6 +304,19 @@ TEST_F(SaveServiceTest, AWriteInterruptedPartWayLeavesTheOldFileIntact) {
     Probe again;
     save().LoadGame(SaveNames::DefaultSave);
     EXPECT_EQ(again.Level, 11);
+}
+
+TEST_F(SaveServiceTest, NoSaveFolderFailsTheSynchronousCallAndTheAsynchronousTask) {
+    Probe probe;
+    // A plain file where the folder should be: the folder cannot be made.
+    fs::create_directories(SaveService::GetDirectoryPath().parent_path());
+    std::ofstream(SaveService::GetDirectoryPath()) << "in the way";
+    EXPECT_THROW(save().WriteContainers(SaveNames::DefaultSave), fs::filesystem_error);
+    std::optional<engine::Task<>> task;
+    ASSERT_NO_THROW(task.emplace(save().WriteContainersAsync(SaveNames::DefaultSave)));
+    ASSERT_TRUE(app.StepUntilReal([&] { return task->IsCompleted(); }));
+    EXPECT_TRUE(task->IsFaulted());
+    fs::remove(SaveService::GetDirectoryPath());
 }
 
 std::string ValidStream() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@ TEST(ListExtensionsTest, ShiftRotatesAndWraps) {
         {1, {'d', 'a', 'b', 'c'}}, {-1, {'b', 'c', 'd', 'a'}}, {5, {'d', 'a', 'b', 'c'}},
         {-5, {'b', 'c', 'd', 'a'}}, {4, abcd},                   {-4, abcd},
         {0, abcd},                 {2, {'c', 'd', 'a', 'b'}},
+        {std::numeric_limits<int>::min(), abcd},  // -2^31 is a whole number of turns
     };
     for (const Case& c : cases) EXPECT_EQ(ListExtensions::Shift(abcd, c.direction), c.expected) << c.direction;
     EXPECT_TRUE(ListExtensions::Shift(std::vector<int>{}, 3).empty());
