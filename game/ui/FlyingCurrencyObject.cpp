@@ -29,7 +29,9 @@ float FlyingCurrencyObject::FlightDuration(glm::vec2 pushStart, glm::vec2 target
 
 void FlyingCurrencyObject::Play(glm::vec2 startPosition, glm::vec2 targetPosition, float delay,
                                 std::function<void()> onComplete, float delayBeforeFly) {
-    // A second play replaces the first; the first one's payout still happens.
+    // A second play replaces the first: the first one's payout still happens, but the icon stays
+    // for the new flight.
+    const unsigned playId = ++_flights;
     s.Kill(true);
 
     engine::Transform* t = &transform();
@@ -79,9 +81,9 @@ void FlyingCurrencyObject::Play(glm::vec2 startPosition, glm::vec2 targetPositio
         .Join(engine::DOScale(*t, finalScale, duration).SetEase(scaleEase))
         .Join(engine::DORotate(*t, endRotation, duration, engine::RotateMode::FastBeyond360))
         .SetDelay(delay)
-        .OnComplete([this, self, onComplete = std::move(onComplete)] {
+        .OnComplete([this, self, playId, onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
-            if (!self) return;
+            if (!self || playId != _flights) return;
             finishedFlying.Invoke();
             if (auto* go = self.get(); go && !go->IsBeingDestroyed()) engine::Destroy(go);
         });

@@ -42,6 +42,7 @@ protected:
 
 private:
     engine::Sequence s;
+    unsigned _flights = 0;
 };
 
 }  // namespace game
