@@ -1,5 +1,6 @@
 #include "engine/tween/UiTweens.h"
 
+#include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -27,21 +28,11 @@ Tween DOFade(CanvasGroup& group, float endAlpha, float duration) {
 }
 
 Tween DOFade(Graphic& graphic, float endAlpha, float duration) {
-    Graphic* g = &graphic;
-    return Tweens::To([g] { return g->color().a; },
-                      [g](float a) {
-                          Color c = g->color();
-                          c.a = a;
-                          g->SetColor(c);
-                      },
-                      endAlpha, duration)
-        .SetTarget(graphic);
+    return detail::FadeColorAlpha(graphic, endAlpha, duration);
 }
 
 Tween DOColor(Graphic& graphic, const Color& endValue, float duration) {
-    Graphic* g = &graphic;
-    return Tweens::To([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, endValue, duration)
-        .SetTarget(graphic);
+    return detail::TweenColor(graphic, endValue, duration);
 }
 
 Tween DOFillAmount(Image& image, float endValue, float duration) {
