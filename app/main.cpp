@@ -12,7 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/SceneLoader.h"
 #include "game/core/ConfigPath.h"
-#include "game/core/GameContent.h"
+#include "game/boot/GameContent.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
