@@ -98,9 +98,15 @@ engine::Tween AudioService::FadeMusic(float to, float duration) {
         .SetTarget(*music);
 }
 
+void AudioService::FinishMusicFade() {
+    // Finishing a fade out starts the next theme's fade in; that one is finished too, so no
+    // orphaned fade goes on moving the volume under the next one.
+    for (int i = 0; i < 4 && _fadeMusicTween.IsActive(); ++i) _fadeMusicTween.Kill(true);
+}
+
 void AudioService::PlayMusic(const Music& music, std::shared_ptr<engine::AudioClip> clip) {
     if (!_musicEnabled || !MusicAudioSource()) return;
-    _fadeMusicTween.Kill(true);
+    FinishMusicFade();
     const float fadeOut = _currentMusic ? _currentMusic->FadeDuration : 0.0f;
     _fadeMusicTween = FadeMusic(0.0f, fadeOut).OnComplete([this, music, clip] {
         engine::AudioSource* source = MusicAudioSource();
@@ -114,7 +120,7 @@ void AudioService::PlayMusic(const Music& music, std::shared_ptr<engine::AudioCl
 }
 
 void AudioService::StopMusic() {
-    _fadeMusicTween.Kill(true);
+    FinishMusicFade();
     if (!_currentMusic || !MusicAudioSource()) return;
     _fadeMusicTween = FadeMusic(0.0f, _currentMusic->FadeDuration).OnComplete([this] {
         _currentMusic.reset();

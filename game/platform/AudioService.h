@@ -65,6 +65,7 @@ public:
 
 private:
     void ApplyVolumeToMixer();
+    void FinishMusicFade();
     engine::Tween FadeMusic(float to, float duration);
 
     bool _soundsEnabled = true;
