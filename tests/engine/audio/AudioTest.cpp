@@ -114,7 +114,7 @@ TEST_P(AudioOutputTest, VolumePitchAndMixerGroupsReachTheOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioOutputTest, ::testing::Values(AudioOutput::Loopback, AudioOutput::Null),
-                         [](const auto& info) { return std::string(engine::ToString(info.param)); });
+                         [](const auto& p) { return std::string(engine::ToString(p.param)); });
 
 TEST(AudioSystemTest, HeadlessRunsNeverAskForASoundDevice) {
     EXPECT_EQ(AudioSystem::ChooseOutput(true), AudioOutput::Loopback);
