@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/AssetTypes.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/AppConfig.h"
 #include "game/core/ConfigABWrapper.h"
 #include "game/core/ConfigPath.h"
@@ -36,12 +37,18 @@ void BuildPreloadScene() {
     engine::GameObject::Create("PreloadEntry").AddComponent<PreloadEntry>();
 }
 
+// The gameplay scene that boot loads in place of the first one. Its cameras come from the camera
+// settings and its level from the level funnel; the scene itself holds what turns touches into UI
+// events.
+void BuildGameScene() { engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>(); }
+
 }  // namespace
 
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
+    engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }
 
 }  // namespace game
