@@ -1,5 +1,6 @@
 // The hexpulse executable: parses the command line, starts the engine and opens the first scene.
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/SceneLoader.h"
 #include "game/core/ConfigPath.h"
-#include "game/core/GameContent.h"
+#include "game/boot/GameContent.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -36,15 +37,20 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Folder for the save file and preferences (default: $XDG_DATA_HOME/hexpulse)");
     cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
     std::string screenshot;
-    cli.add_option("--screenshot", screenshot, "Draw offscreen and save frame N of --frames N (default 1) as a PNG file");
+    cli.add_option("--screenshot", screenshot,
+                   "Save the last frame of --frames N (default 1) as a PNG file; drawn offscreen unless --window");
+    bool window = false;
+    cli.add_flag("--window", window, "Open the window even for a screenshot (needs a display)")->excludes("--headless");
     CLI11_PARSE(cli, argc, argv);
 
-    if (!headless && !HasDisplay()) headless = true;
-    // A screenshot run is a stepped run without a window.
-    if (!screenshot.empty()) {
-        headless = true;
-        if (frames < 0) frames = 1;
+    if (window && !HasDisplay()) {
+        std::fprintf(stderr, "--window needs a display (DISPLAY or WAYLAND_DISPLAY)\n");
+        return 2;
     }
+    if (!headless && !HasDisplay()) headless = true;
+    if (!screenshot.empty() && frames < 0) frames = 1;
+    // A screenshot run without --window is a stepped run drawn offscreen.
+    if (!screenshot.empty() && !window) headless = true;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

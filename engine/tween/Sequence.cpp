@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/tween/SequenceCore.h"
+#include "engine/tween/detail/SequenceCore.h"
 
 namespace engine {
 namespace {

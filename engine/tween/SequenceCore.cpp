@@ -1,4 +1,4 @@
-#include "engine/tween/SequenceCore.h"
+#include "engine/tween/detail/SequenceCore.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/tween/SpriteTweens.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/ColorTweens.h"
+#include "engine/tween/detail/ColorTweens.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/tween/TweenFactory.h"
-#include "engine/tween/ValueTweens.h"
+#include "engine/tween/detail/TweenFactory.h"
+#include "engine/tween/detail/ValueTweens.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/tween/SequenceCore.h"
-#include "engine/tween/TweenFactory.h"
+#include "engine/tween/detail/SequenceCore.h"
+#include "engine/tween/detail/TweenFactory.h"
 
 namespace engine {
 

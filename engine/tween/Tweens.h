@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/ValueTweens.h"
+#include "engine/tween/detail/ValueTweens.h"
 
 namespace engine {
 

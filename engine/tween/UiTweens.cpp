@@ -1,6 +1,6 @@
 #include "engine/tween/UiTweens.h"
 
-#include "engine/tween/ColorTweens.h"
+#include "engine/tween/detail/ColorTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

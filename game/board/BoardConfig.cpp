@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/board/CellElementSO.h"
+#include "game/economy/CellElementSO.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/resources/AssetTypes.h"
 #include "game/board/BoardConfig.h"
-#include "game/board/CellElementSO.h"
+#include "game/economy/CellElementSO.h"
 
 namespace game {
 

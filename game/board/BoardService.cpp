@@ -5,7 +5,7 @@
 #include "game/board/Board.h"
 #include "game/board/Cell.h"
 #include "game/core/ConfigPath.h"
-#include "game/core/SaveService.h"
+#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
 #include "game/core/IService.h"
-#include "game/core/SaveCodec.h"
+#include "game/core/save/SaveCodec.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Resource paths of the settings assets (relative to the resources root, without extension),
 // and the scene names. The save name lives in SaveNames.h, included here so that both headers
 // can be used together.
-#include "game/core/SaveNames.h"
+#include "game/core/save/SaveNames.h"
 
 namespace game {
 

@@ -4,20 +4,6 @@
 
 #include <cstdlib>
 
-#include "game/board/BoardService.h"
-#include "game/core/GlobalEventService.h"
-#include "game/core/SaveService.h"
-#include "game/core/SceneManagerService.h"
-#include "game/ui/UIService.h"
-#include "game/core/TimeScaleService.h"
-#include "game/core/TimerService.h"
-#include "game/core/pools/PoolsService.h"
-#include "game/economy/UpgradesService.h"
-#include "game/economy/WalletService.h"
-#include "game/flow/GameFlowService.h"
-#include "game/flow/LevelService.h"
-#include "game/flow/SequenceService.h"
-#include "game/platform/AnalyticsService.h"
 
 namespace game {
 
@@ -80,20 +66,5 @@ void Service::DeInit() {
 }
 
 void Service::ReleaseAtExit() { _instance.reset(); }
-
-AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
-game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
-GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
-GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }
-LevelService& Service::Level() { return Get<LevelService>(); }
-PoolsService& Service::Pools() { return Get<PoolsService>(); }
-SaveService& Service::Save() { return Get<SaveService>(); }
-SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }
-UIService& Service::UI() { return Get<UIService>(); }
-SequenceService& Service::Sequence() { return Get<SequenceService>(); }
-TimeScaleService& Service::TimeScale() { return Get<TimeScaleService>(); }
-TimerService& Service::Timer() { return Get<TimerService>(); }
-UpgradesService& Service::Upgrades() { return Get<UpgradesService>(); }
-WalletService& Service::Wallet() { return Get<WalletService>(); }
 
 }  // namespace game

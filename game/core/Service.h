@@ -16,6 +16,7 @@ namespace game {
 class AnalyticsService;
 class BoardService;
 class GameFlowService;
+class ILevelProgress;
 class GlobalEventService;
 class LevelService;
 class PoolsService;
@@ -59,12 +60,15 @@ public:
     static void ReleaseAtExit();
     size_t Count() const { return _services.size(); }
 
-    // Typed accessors.
+    // Typed accessors, defined in the composition root (game/boot), which knows every service.
+    // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
     static game::BoardService& BoardService();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
     static LevelService& Level();
+    // The level numbers, for services that sit below the level model.
+    static ILevelProgress& LevelProgress();
     static PoolsService& Pools();
     static SaveService& Save();
     static SceneManagerService& SceneManager();

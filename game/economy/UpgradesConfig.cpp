@@ -1,6 +1,6 @@
 #include "game/economy/UpgradesConfig.h"
 
-#include "game/board/CellElementSO.h"
+#include "game/economy/CellElementSO.h"
 #include "game/economy/ActorData.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
-#include "game/core/SaveService.h"
+#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
 #include "game/economy/HeroData.h"
 #include "game/economy/UpgradesConfig.h"
-#include "game/flow/LevelService.h"
+#include "game/core/ILevelProgress.h"
 
 namespace game {
 namespace {
@@ -105,7 +105,7 @@ std::vector<std::shared_ptr<UpgradeData>> UpgradesService::GetAllAvailableUpgrad
     std::vector<std::shared_ptr<UpgradeData>> out;
     auto config = Config();
     if (!config) return out;
-    const int levelNo = Service::Level().CurrentLevelNo();
+    const int levelNo = Service::LevelProgress().CurrentLevelNo();
     for (const auto& d : config->UpgradeDatas)
         if (d->UnlockAtLevel <= levelNo && CanUpgrade(d.get())) out.push_back(d);
     return out;
@@ -121,10 +121,10 @@ std::vector<std::shared_ptr<UpgradeData>> UpgradesService::GetAllUsedUpgrades() 
 }
 
 bool UpgradesService::IsUnlocked(const UpgradeData& data) const {
-    LevelService& level = Service::Level();
+    const ILevelProgress& level = Service::LevelProgress();
     const int levelNo = level.CurrentLevelNo();
     if (levelNo > data.UnlockAtLevel) return true;
-    return levelNo == data.UnlockAtLevel && level.MaxReachedWaveId > 0;
+    return levelNo == data.UnlockAtLevel && level.MaxReachedWave() > 0;
 }
 
 void UpgradesService::Unlock(const UpgradeData& data) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
 #include "game/core/IService.h"
 #include "game/economy/UpgradeData.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
 
 #include "game/economy/CurrencyType.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
 #include "game/core/IService.h"
 #include "game/flow/GameSequence.h"
 #include "game/flow/GameState.h"

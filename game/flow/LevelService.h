@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
+#include "game/core/ILevelProgress.h"
 #include "game/core/IService.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroup.h"
@@ -13,7 +14,7 @@ namespace game {
 
 // The player's level progress and the mapping of a level number onto the level funnel: which
 // group, which level inside it, which running group number, how many passes through the loop.
-class LevelService : public IService, public ISaveable {
+class LevelService : public IService, public ISaveable, public ILevelProgress {
 public:
     // (group index, whether the index is into the looped list)
     using GroupId = std::pair<int, bool>;
@@ -27,7 +28,8 @@ public:
     const SavePropertyTable& SaveProperties() const override;
     void FillInitializableProperty(const SaveProperty& property) override;
 
-    int CurrentLevelNo() const { return _currentLevelNo; }
+    int CurrentLevelNo() const override { return _currentLevelNo; }
+    int MaxReachedWave() const override { return MaxReachedWaveId; }
     // Refuses (and keeps the previous number) a level number the funnel has no group for.
     void SetCurrentLevelNo(int value);
     int CurrentWaveId() const { return _currentWaveId; }

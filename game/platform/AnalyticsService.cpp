@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/Service.h"
-#include "game/flow/LevelService.h"
+#include "game/core/ILevelProgress.h"
 #include "game/platform/BrevikWrapper.h"
 
 namespace game {
 namespace {
-std::string LevelNumber() { return std::to_string(Service::Level().CurrentLevelNo()); }
+std::string LevelNumber() { return std::to_string(Service::LevelProgress().CurrentLevelNo()); }
 }  // namespace
 
 float AnalyticsService::levelDuration() const { return engine::Time::time - levelStartTime; }

@@ -11,8 +11,8 @@
 
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
-#include "game/core/GameContent.h"
-#include "game/core/SaveService.h"
+#include "game/boot/GameContent.h"
+#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
 #include "tests/support/TestApp.h"
 

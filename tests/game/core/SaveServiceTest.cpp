@@ -14,9 +14,9 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "game/core/ConfigPath.h"
-#include "game/core/ISaveable.h"
-#include "game/core/SaveNames.h"
-#include "game/core/SaveService.h"
+#include "game/core/save/ISaveable.h"
+#include "game/core/save/SaveNames.h"
+#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
 #include "tests/support/TestApp.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ConfigsData.h"
-#include "game/core/GameContent.h"
+#include "game/boot/GameContent.h"
 #include "game/core/Service.h"
 #include "game/ui/ScaleWindowFader.h"
 #include "game/ui/ScaleWithFadeWindowFader.h"

@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <tuple>
 
-#include "game/core/SaveCodec.h"
+#include "game/core/save/SaveCodec.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
 
-#include "game/core/SaveExtension.h"
-#include "game/core/SaveService.h"
+#include "game/core/save/SaveExtension.h"
+#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/core/SaveData.h"
+#include "game/core/save/SaveData.h"
 
 #include "engine/serialization/Builders.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/serialization/Value.h"
-#include "game/core/SaveCodec.h"
+#include "game/core/save/SaveCodec.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/core/SaveExtension.h"
+#include "game/core/save/SaveExtension.h"
 
 #include "engine/core/Log.h"
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "game/core/AppConfig.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/ConfigPath.h"
-#include "game/core/GameContent.h"
+#include "game/boot/GameContent.h"
 #include "game/core/Service.h"
-#include "game/core/ServiceHandler.h"
+#include "game/boot/ServiceHandler.h"
 #include "game/platform/BrevikWrapper.h"
 #include "tests/support/TestApp.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenerCore.h"
+#include "engine/tween/detail/TweenerCore.h"
 
 namespace engine::detail {
 

@@ -1,4 +1,4 @@
-#include "game/core/GameContent.h"
+#include "game/boot/GameContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/AssetTypes.h"
@@ -6,7 +6,7 @@
 #include "game/core/AppConfig.h"
 #include "game/core/ConfigABWrapper.h"
 #include "game/core/ConfigPath.h"
-#include "game/core/PreloadEntry.h"
+#include "game/boot/PreloadEntry.h"
 #include "game/core/pools/PoolConfig.h"
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"

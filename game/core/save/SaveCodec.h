@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "engine/serialization/Value.h"
-#include "game/core/SaveTypes.h"
+#include "game/core/save/SaveTypes.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine::detail {
 

@@ -7,7 +7,7 @@
 #include "game/core/AssetAsyncLoader.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/ConfigsList.h"
-#include "game/core/GameContent.h"
+#include "game/boot/GameContent.h"
 #include "tests/support/TestApp.h"
 
 using namespace game;

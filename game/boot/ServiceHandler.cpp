@@ -1,10 +1,10 @@
-#include "game/core/ServiceHandler.h"
+#include "game/boot/ServiceHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
-#include "game/core/SaveService.h"
+#include "game/core/save/SaveService.h"
 #include "game/core/SceneManagerService.h"
 #include "game/ui/UIService.h"
 #include "game/core/TimeScaleService.h"

@@ -1,4 +1,4 @@
-#include "game/core/SaveCodec.h"
+#include "game/core/save/SaveCodec.h"
 
 #include "engine/serialization/TypeName.h"
 

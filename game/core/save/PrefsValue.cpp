@@ -1,4 +1,4 @@
-#include "game/core/PrefsValue.h"
+#include "game/core/save/PrefsValue.h"
 
 #include "engine/core/PlayerPrefs.h"
 

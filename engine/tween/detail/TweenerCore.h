@@ -5,7 +5,7 @@
 // 1 end, beyond for overshooting eases); increments counts the finished passes of an incremental loop.
 #include <utility>
 
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/detail/TweenCore.h"
 
 namespace engine::detail {
 

@@ -1,10 +1,10 @@
-#include "game/core/PreloadEntry.h"
+#include "game/boot/PreloadEntry.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
-#include "game/core/ServiceHandler.h"
+#include "game/boot/ServiceHandler.h"
 #include "game/flow/GameFlowService.h"
 #include "game/platform/BrevikWrapper.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/SaveService.h"
+#include "game/core/save/SaveService.h"
 
 #include <algorithm>
 #include <map>
@@ -15,8 +15,8 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/task/Scheduler.h"
-#include "game/core/ISaveable.h"
-#include "game/core/SaveExtension.h"
+#include "game/core/save/ISaveable.h"
+#include "game/core/save/SaveExtension.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "engine/serialization/Value.h"
 #include "engine/task/Task.h"
 #include "game/core/IService.h"
-#include "game/core/SaveData.h"
+#include "game/core/save/SaveData.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "game/core/SaveData.h"
+#include "game/core/save/SaveData.h"
 
 namespace game {
 

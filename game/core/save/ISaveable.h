@@ -34,7 +34,7 @@
 // A derived class lists its own properties first, then appends its base class's table.
 #include <string>
 
-#include "game/core/SaveProperty.h"
+#include "game/core/save/SaveProperty.h"
 
 namespace game {
 

@@ -1,0 +1,39 @@
+// The typed accessors of the registry. They need the complete type of every service, so they live
+// here in the composition root; game/core only names the services.
+#include "game/core/Service.h"
+
+#include "game/board/BoardService.h"
+#include "game/core/GlobalEventService.h"
+#include "game/core/SceneManagerService.h"
+#include "game/core/TimeScaleService.h"
+#include "game/core/TimerService.h"
+#include "game/core/pools/PoolsService.h"
+#include "game/core/save/SaveService.h"
+#include "game/economy/UpgradesService.h"
+#include "game/economy/WalletService.h"
+#include "game/flow/GameFlowService.h"
+#include "game/flow/LevelService.h"
+#include "game/flow/SequenceService.h"
+#include "game/platform/AnalyticsService.h"
+#include "game/ui/UIService.h"
+
+namespace game {
+
+AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
+game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
+GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
+GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }
+LevelService& Service::Level() { return Get<LevelService>(); }
+PoolsService& Service::Pools() { return Get<PoolsService>(); }
+SaveService& Service::Save() { return Get<SaveService>(); }
+SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }
+UIService& Service::UI() { return Get<UIService>(); }
+SequenceService& Service::Sequence() { return Get<SequenceService>(); }
+TimeScaleService& Service::TimeScale() { return Get<TimeScaleService>(); }
+TimerService& Service::Timer() { return Get<TimerService>(); }
+UpgradesService& Service::Upgrades() { return Get<UpgradesService>(); }
+WalletService& Service::Wallet() { return Get<WalletService>(); }
+
+ILevelProgress& Service::LevelProgress() { return Get<LevelService>(); }
+
+}  // namespace game
