@@ -16,6 +16,7 @@
 #include "game/flow/LevelService.h"
 #include "game/flow/SequenceService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/ServerTimeService.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
     Add<WalletService>();
+    Add<ServerTimeService>();
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();

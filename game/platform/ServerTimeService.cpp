@@ -11,6 +11,7 @@
 #include "engine/net/RealtimeDelay.h"
 #include "engine/render/Color.h"
 #include "engine/task/WhenAll.h"
+#include "game/core/ConfigsData.h"
 #include "game/core/tools/TextExtensions.h"
 #include "game/platform/NtpTimeProvider.h"
 
@@ -29,6 +30,8 @@ constexpr DateTime kLatest{662380416000000000, DateTimeKind::Utc};    // 2100-01
 }  // namespace
 
 std::shared_ptr<const ServerTimeConfig> ServerTimeService::Settings() {
+    if (ConfigsData::Exists())
+        if (auto loaded = ConfigsData::ServerTime()) return loaded;
     static const auto defaults = std::make_shared<const ServerTimeConfig>();
     return defaults;
 }

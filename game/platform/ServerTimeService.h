@@ -9,7 +9,7 @@
 
 #include "engine/core/Cancellation.h"
 #include "engine/task/Task.h"
-#include "game/core/ISaveable.h"
+#include "game/core/save/ISaveable.h"
 #include "game/core/IService.h"
 #include "game/platform/DateTimeUtils.h"
 #include "game/platform/ServerTimeConfig.h"
