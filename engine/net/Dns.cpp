@@ -51,7 +51,10 @@ Task<std::vector<IpAddress>> Dns::GetHostAddressesAsync(std::string host, Cancel
         Resolve(host, *lookup);
         lookup->done.store(true);
     }).detach();
-    co_await WaitUntil([lookup] { return lookup->done.load(); }, std::move(token));
+    // The wait is made outside the co_await expression: the compiler mishandles temporaries with
+    // destructors inside one.
+    Task<> answered = WaitUntil([lookup] { return lookup->done.load(); }, std::move(token));
+    co_await answered;
     std::lock_guard lock(lookup->mutex);
     if (lookup->error != 0) throw SocketException(lookup->error, lookup->message);
     co_return lookup->addresses;

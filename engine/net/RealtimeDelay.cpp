@@ -13,7 +13,8 @@ Task<> RealtimeDelay(int milliseconds, CancellationToken token) {
 
 namespace {
 Task<> CancelLater(CancellationTokenSource source, int milliseconds) {
-    co_await RealtimeDelay(milliseconds);
+    Task<> due = RealtimeDelay(milliseconds);
+    co_await due;
     source.Cancel();
 }
 }  // namespace

@@ -106,14 +106,15 @@ Task<std::size_t> UdpSocket::SendAsync(std::span<const std::uint8_t> data, Cance
     };
     // A datagram usually leaves at once; only a full send buffer makes it wait for the frame loop.
     if (trySend()) co_return *sent;
-    co_await WaitUntil(trySend, std::move(token));
+    Task<> leaves = WaitUntil(trySend, std::move(token));  // made outside the co_await, see Dns.cpp
+    co_await leaves;
     co_return *sent;
 }
 
 Task<std::vector<std::uint8_t>> UdpSocket::ReceiveAsync(std::size_t maxBytes, CancellationToken token) {
     auto state = state_;
     auto datagram = std::make_shared<std::vector<std::uint8_t>>();
-    co_await WaitUntil(
+    Task<> arrived = WaitUntil(
         [state, datagram, maxBytes] {
             datagram->resize(maxBytes);
             const ssize_t n = ::recv(CheckedFd(state), datagram->data(), datagram->size(), MSG_DONTWAIT | MSG_TRUNC);
@@ -125,6 +126,7 @@ Task<std::vector<std::uint8_t>> UdpSocket::ReceiveAsync(std::size_t maxBytes, Ca
             ThrowErrno(errno);
         },
         std::move(token));
+    co_await arrived;
     co_return std::move(*datagram);
 }
 

@@ -72,7 +72,8 @@ engine::Task<std::vector<IpAddress>> NtpTimeProvider::GetNtpServerAddressesAsync
     try {
         auto lookup = engine::net::Dns::GetHostAddressesAsync(ntpServer);
         auto timeout = engine::net::RealtimeDelay(RaceMilliseconds);
-        if (co_await engine::WhenAny(lookup, timeout) == 0) co_return lookup.GetResult();
+        auto race = engine::WhenAny(lookup, timeout);
+        if (co_await race == 0) co_return lookup.GetResult();
         throw engine::net::TimeoutException("DNS resolution timeout");
     } catch (const std::exception& e) {
         engine::Debug::LogWarning("Failed to resolve DNS for " + ntpServer + ": " + e.what());
@@ -132,7 +133,8 @@ engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::strin
     std::array<std::uint8_t, 8> ourTransmit{};
     std::copy(ntpData.begin() + 40, ntpData.end(), ourTransmit.begin());
 
-    const auto addresses = co_await GetNtpServerAddressesAsync(ntpServer);
+    auto lookup = GetNtpServerAddressesAsync(ntpServer);
+    const auto addresses = co_await lookup;
     if (addresses.empty()) {
         engine::Debug::LogWarning("No IP addresses found for the NTP server.");
         co_return std::nullopt;
@@ -148,17 +150,23 @@ engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::strin
         socket.SetTimeouts(100, 100);
 
         auto connect = socket.ConnectAsync(*address, port);
-        if (co_await engine::WhenAny(connect, engine::net::RealtimeDelay(RaceMilliseconds)) != 0)
+        auto connectTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
+        auto connectRace = engine::WhenAny(connect, connectTimeout);
+        if (co_await connectRace != 0)
             throw engine::net::TimeoutException("NTP connect timeout");
 
         auto send = socket.SendAsync(ntpData);
-        if (co_await engine::WhenAny(send, engine::net::RealtimeDelay(RaceMilliseconds)) != 0)
+        auto sendTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
+        auto sendRace = engine::WhenAny(send, sendTimeout);
+        if (co_await sendRace != 0)
             throw engine::net::TimeoutException("NTP send timeout");
 
         using Stopwatch = std::chrono::steady_clock;
         const auto t1 = Stopwatch::now();
         auto receive = socket.ReceiveAsync(512);
-        if (co_await engine::WhenAny(receive, engine::net::RealtimeDelay(RaceMilliseconds)) != 0)
+        auto receiveTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
+        auto receiveRace = engine::WhenAny(receive, receiveTimeout);
+        if (co_await receiveRace != 0)
             throw engine::net::TimeoutException("NTP receive timeout");
         const auto t2 = Stopwatch::now();
         socket.Close();

@@ -96,9 +96,10 @@ engine::Task<> ServerTimeService::TryFetchRealTimeFromApi() {
 
 engine::Task<std::optional<TimeResult>> ServerTimeService::GetFastestTimeAsync() {
     const int port = _config->NtpPort;
-    const auto ntp = co_await NtpTimeProvider::GetNetworkTime(
+    auto exchange = NtpTimeProvider::GetNetworkTime(
         _config->NtpServer,
         port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : NtpTimeProvider::DefaultPort);
+    const auto ntp = co_await exchange;
     if (ntp) co_return TimeResult{true, *ntp};
 
     engine::CancellationTokenSource source;
@@ -107,7 +108,8 @@ engine::Task<std::optional<TimeResult>> ServerTimeService::GetFastestTimeAsync()
     for (const auto& api : freeApis) requests.push_back(FetchTimeAsync(api, source.Token()));
     while (!requests.empty()) {
         // The first to finish; of several finished, the earliest in list order.
-        const int first = co_await engine::WhenAny(requests);
+        auto race = engine::WhenAny(requests);
+        const int first = co_await race;
         const TimeResult result = requests[static_cast<size_t>(first)].GetResult();
         if (result.IsValid) {
             source.Cancel();
@@ -129,8 +131,8 @@ engine::Task<TimeResult> ServerTimeService::FetchTimeAsync(std::shared_ptr<TimeA
         request.maxResponseBytes = static_cast<size_t>(std::max(_config->MaxResponseBytes, 0));
         request.maxRedirects = _config->MaxRedirects;
         request.timeoutMilliseconds = HttpRaceMilliseconds;
-        const engine::net::HttpResponse response =
-            co_await engine::net::HttpClient::Current().Get(std::move(request), token);
+        auto answer = engine::net::HttpClient::Current().Get(std::move(request), token);
+        const engine::net::HttpResponse response = co_await answer;
         if (!response.Succeeded()) co_return TimeResult{};
         const auto text = engine::net::Json::MemberText(response.body, api->TimeKeyInJson());
         std::optional<DateTime> t = api->GetTime(text);
@@ -150,12 +152,14 @@ void ServerTimeService::OnApplicationFocus(bool hasFocus) {
 engine::Task<> ServerTimeService::TestFetchTimes() {
     std::vector<engine::Task<>> all;
     for (const auto& api : freeApis) all.push_back(FetchAndLogTime(api));
-    co_await engine::WhenAll(all);
+    auto everything = engine::WhenAll(all);
+    co_await everything;
 }
 
 engine::Task<> ServerTimeService::FetchAndLogTime(std::shared_ptr<TimeApiRequest> api) {
     const auto started = std::chrono::steady_clock::now();
-    const TimeResult result = co_await FetchTimeAsync(api, {});
+    auto fetch = FetchTimeAsync(api, {});
+    const TimeResult result = co_await fetch;
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     const std::string url = engine::net::WithoutQuery(api->Url());
