@@ -14,11 +14,14 @@
 namespace game {
 
 class AnalyticsService;
+class AudioService;
 class BoardService;
+class FeedbackService;
 class GameFlowService;
 class ILevelProgress;
 class GlobalEventService;
 class LevelService;
+class PlayersInfoService;
 class PoolsService;
 class SaveService;
 class SceneManagerService;
@@ -64,12 +67,15 @@ public:
     // Typed accessors, defined in the composition root (game/boot), which knows every service.
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
+    static AudioService& Audio();
     static game::BoardService& BoardService();
+    static FeedbackService& Feedbacks();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
     static LevelService& Level();
     // The level numbers, for services that sit below the level model.
     static ILevelProgress& LevelProgress();
+    static PlayersInfoService& PlayersInfo();
     static PoolsService& Pools();
     static SaveService& Save();
     static SceneManagerService& SceneManager();

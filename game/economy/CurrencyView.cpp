@@ -8,6 +8,7 @@
 #include "game/core/Service.h"
 #include "game/economy/WalletConfig.h"
 #include "game/economy/WalletService.h"
+#include "game/platform/FeedbackService.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void CurrencyView::ListenOnChanged(CurrencyType currencyType, int currentAmount)
         engine::Debug::LogWarning("Bad amount format on " + name() + ": " + _amountFormat);
         text->SetText(std::to_string(currentAmount));
     }
+    Service::Feedbacks().Play(HapticType::Light);
 }
 
 }  // namespace game

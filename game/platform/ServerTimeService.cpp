@@ -130,7 +130,7 @@ engine::Task<TimeResult> ServerTimeService::FetchTimeAsync(std::shared_ptr<TimeA
         request.caBundle = _config->CaBundle;
         request.maxResponseBytes = static_cast<size_t>(std::max(_config->MaxResponseBytes, 0));
         request.maxRedirects = _config->MaxRedirects;
-        request.timeoutMilliseconds = HttpRaceMilliseconds;
+        request.timeoutMilliseconds = HttpDeadlineMilliseconds;
         auto answer = engine::net::HttpClient::Current().Get(std::move(request), token);
         const engine::net::HttpResponse response = co_await answer;
         if (!response.Succeeded()) co_return TimeResult{};

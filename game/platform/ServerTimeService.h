@@ -23,6 +23,9 @@ public:
     static constexpr const char* Key = "Debug.AdditionalTimeDebug";
     // The HTTP sources share one second, counted from when they are started.
     static constexpr int HttpRaceMilliseconds = 1000;
+    // Each request's own deadline: the race's second cancels first (with its warning); this bounds
+    // a request asked without the race.
+    static constexpr int HttpDeadlineMilliseconds = 1500;
 
     // The sources and endpoints of the settings.
     ServerTimeService();

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/FeedbackTemplates.h"
+#include "game/ui/HealthBarTemplates.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterUiTemplates() {
         return go;
     });
     RegisterFeedbackTemplates();
+    RegisterHealthBarTemplates();
 }
 
 }  // namespace game
