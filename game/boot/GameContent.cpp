@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/AssetTypes.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AppConfig.h"
 #include "game/core/ConfigABWrapper.h"
@@ -37,10 +38,17 @@ void BuildPreloadScene() {
     engine::GameObject::Create("PreloadEntry").AddComponent<PreloadEntry>();
 }
 
-// The gameplay scene that boot loads in place of the first one. Its cameras come from the camera
-// settings and its level from the level funnel; the scene itself holds what turns touches into UI
-// events.
-void BuildGameScene() { engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>(); }
+// The gameplay scene that boot loads in place of the first one: the camera that draws the board
+// (the live camera handler moves it) and what turns touches into UI events. Its camera handlers
+// come from the camera settings and its level from the level funnel.
+void BuildGameScene() {
+    auto& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0.0f, 20.0f, 0.0f});
+    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
+    camera.AddComponent<engine::Camera>();
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+}
 
 }  // namespace
 
