@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
 
     {
         engine::ApplicationOptions options;
+        options.name = "Hexpulse";
         options.dataDir = dataDir;
         options.seed = seed;
         engine::Application app(options);

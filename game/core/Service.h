@@ -51,6 +51,12 @@ public:
         if (!s) throw KeyNotFoundException(NotFoundMessage(typeid(T).name()));
         return static_cast<T&>(*s);
     }
+    // The service registered under exactly this type, or null when it is not registered or no
+    // registry exists: for teardown code, which may run after the registry went.
+    template <typename T>
+    static T* TryGet() {
+        return _instance ? static_cast<T*>(_instance->Find(std::type_index(typeid(T)))) : nullptr;
+    }
 
     // Calls OnUpdate of every service in registration order; a failure ends the pass.
     void OnUpdate();
