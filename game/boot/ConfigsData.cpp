@@ -9,6 +9,7 @@
 #include "game/ui/WindowsConfig.h"
 #include "game/core/pools/PoolConfig.h"
 #include "game/flow/BoardConfig.h"
+#include "game/battle/TroopsConfigSO.h"
 #include "game/economy/StatsConfig.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
@@ -48,6 +49,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
+    add(std::make_unique<AssetAsyncLoader<TroopsConfigSO>>(ConfigPath::TroopsConfig, into(_troopsConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
 
     // Every load is waited for, even after one has failed, so no loader is freed while its request

@@ -10,6 +10,7 @@
 #include "game/core/pools/PoolConfig.h"
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
+#include "game/battle/BattleContent.h"
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/ui/UiTemplates.h"
@@ -24,6 +25,7 @@ void RegisterSettingsTypes() {
     engine::AssetTypes::Register<PoolConfig>("PoolConfig");
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
+    RegisterBattleAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
 }
@@ -39,6 +41,7 @@ void BuildPreloadScene() {
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
+    RegisterBattleTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 

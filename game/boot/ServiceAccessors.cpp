@@ -2,6 +2,7 @@
 // here in the composition root; game/core only names the services.
 #include "game/core/Service.h"
 
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/SceneManagerService.h"
@@ -20,6 +21,7 @@
 namespace game {
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
+game::BattleService& Service::BattleService() { return Get<game::BattleService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
 GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }

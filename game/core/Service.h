@@ -14,6 +14,7 @@
 namespace game {
 
 class AnalyticsService;
+class BattleService;
 class BoardService;
 class GameFlowService;
 class ILevelProgress;
@@ -63,6 +64,7 @@ public:
     // Typed accessors, defined in the composition root (game/boot), which knows every service.
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
+    static game::BattleService& BattleService();
     static game::BoardService& BoardService();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
