@@ -13,6 +13,7 @@
 #include "game/battle/BattleContent.h"
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
+#include "game/platform/PlatformContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -23,6 +24,7 @@ void RegisterSettingsTypes() {
     engine::AssetTypes::Register<AppConfig>("AppConfig");
     engine::AssetTypes::Register<ConfigABWrapper>("ConfigABWrapper");
     engine::AssetTypes::Register<PoolConfig>("PoolConfig");
+    RegisterPlatformContent();
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
     RegisterBattleAssetTypes();
