@@ -24,11 +24,8 @@
 namespace game {
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
-<<<<<<< HEAD
-game::BattleService& Service::BattleService() { return Get<game::BattleService>(); }
-=======
 AudioService& Service::Audio() { return Get<AudioService>(); }
->>>>>>> main
+game::BattleService& Service::BattleService() { return Get<game::BattleService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
 FeedbackService& Service::Feedbacks() { return Get<FeedbackService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }

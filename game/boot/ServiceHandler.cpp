@@ -53,11 +53,8 @@ void RegisterServices() {
     Add<BoardService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
-<<<<<<< HEAD
-    Add<BattleService>();
-=======
     Add<PlayersInfoService>();
->>>>>>> main
+    Add<BattleService>();
 }
 
 }  // namespace

@@ -14,11 +14,8 @@
 namespace game {
 
 class AnalyticsService;
-<<<<<<< HEAD
-class BattleService;
-=======
 class AudioService;
->>>>>>> main
+class BattleService;
 class BoardService;
 class FeedbackService;
 class GameFlowService;
@@ -76,11 +73,8 @@ public:
     // Typed accessors, defined in the composition root (game/boot), which knows every service.
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
-<<<<<<< HEAD
-    static game::BattleService& BattleService();
-=======
     static AudioService& Audio();
->>>>>>> main
+    static game::BattleService& BattleService();
     static game::BoardService& BoardService();
     static FeedbackService& Feedbacks();
     static GameFlowService& GameFlow();
