@@ -18,6 +18,7 @@
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
 
@@ -40,6 +41,7 @@ void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
     Add<WalletService>();
+    Add<ServerTimeService>();
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();
