@@ -27,6 +27,7 @@ class SaveService;
 class SceneManagerService;
 class UIService;
 class SequenceService;
+class ServerTimeService;
 class TimeScaleService;
 class TimerService;
 class UpgradesService;
@@ -88,6 +89,7 @@ public:
     static SceneManagerService& SceneManager();
     static UIService& UI();
     static SequenceService& Sequence();
+    static ServerTimeService& ServerTime();
     static TimeScaleService& TimeScale();
     static TimerService& Timer();
     static UpgradesService& Upgrades();

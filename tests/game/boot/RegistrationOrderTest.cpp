@@ -29,6 +29,7 @@
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/ui/UIService.h"
 #include "tests/support/TestApp.h"
 
@@ -47,7 +48,8 @@ const std::vector<Place> kServices = {
     {typeid(SaveService), "SaveService"},
     {typeid(AnalyticsService), "AnalyticsService"},
     {typeid(WalletService), "WalletService"},
-    // TouchService, ServerTimeService
+    // TouchService
+    {typeid(ServerTimeService), "ServerTimeService"},
     {typeid(TimerService), "TimerService"},
     {typeid(GlobalEventService), "GlobalEventService"},
     {typeid(TimeScaleService), "TimeScaleService"},
@@ -71,7 +73,7 @@ const std::vector<Place> kServices = {
 // The saveables in the order the services register them with the save, which is the order they
 // load in: each saveable's own name.
 const std::vector<std::string> kSaveables = {
-    "Wallet", "AudioService", "GameFlowService", "LevelService", "BoardService", "UpgradesService",
+    "Wallet", "ServerTimeService", "AudioService", "GameFlowService", "LevelService", "BoardService", "UpgradesService",
     "PlayersInfoService",
 };
 
