@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/board/BoardConfig.h"
+#include "game/flow/BoardConfig.h"
 #include "game/board/HexaFormulas.h"
 #include "game/core/ConfigsData.h"
 

@@ -1,7 +1,7 @@
 #include "game/board/BoardContent.h"
 
 #include "engine/resources/AssetTypes.h"
-#include "game/board/BoardConfig.h"
+#include "game/flow/BoardConfig.h"
 #include "game/economy/CellElementSO.h"
 
 namespace game {

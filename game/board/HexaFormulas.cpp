@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/Random.h"
-#include "game/board/BoardConfig.h"
+#include "game/flow/BoardConfig.h"
 #include "game/core/ConfigsData.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/core/ConfigPath.h"
 #include "game/ui/WindowsConfig.h"
 #include "game/core/pools/PoolConfig.h"
-#include "game/board/BoardConfig.h"
+#include "game/flow/BoardConfig.h"
 #include "game/economy/StatsConfig.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/Board.h"
-#include "game/board/BoardConfig.h"
+#include "game/flow/BoardConfig.h"
 #include "game/board/BoardService.h"
 #include "game/board/HexaFormulas.h"
 #include "tests/game/GameFixture.h"

@@ -1,4 +1,4 @@
-#include "game/board/BoardConfig.h"
+#include "game/flow/BoardConfig.h"
 
 #include <algorithm>
 #include <cmath>

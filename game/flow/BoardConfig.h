@@ -8,7 +8,7 @@
 #include "engine/resources/AssetReader.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
-#include "game/board/FlashScaleMode.h"
+#include "game/flow/FlashScaleMode.h"
 
 namespace game {
 
