@@ -12,6 +12,7 @@
 #include "game/flow/FlowContent.h"
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
+#include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -39,6 +40,7 @@ void BuildPreloadScene() {
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
+    RegisterScreensContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 

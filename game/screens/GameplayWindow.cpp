@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/board/Board.h"
-#include "game/board/BoardConfig.h"
+#include "game/flow/BoardConfig.h"
 #include "game/board/BoardService.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"

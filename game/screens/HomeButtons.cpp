@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/economy/ActorData.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
