@@ -13,7 +13,13 @@
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
 #include "game/flow/LevelFunnelConfig.h"
+<<<<<<< HEAD
 #include "game/screens/RewardConfig.h"
+=======
+#include "game/flow/PlayersInfoConfig.h"
+#include "game/platform/AudiosConfig.h"
+#include "game/platform/FeedbackConfig.h"
+>>>>>>> main
 
 namespace game {
 
@@ -42,14 +48,20 @@ engine::Task<> ConfigsData::LoadConfigs() {
     // the game are absent, so their slots answer none.
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::AppConfig, into(_app)));
     add(std::make_unique<AssetAsyncLoader<PoolConfig>>(ConfigPath::Pool, into(_pool)));
+    add(std::make_unique<AssetAsyncLoader<AudiosConfig>>(ConfigPath::AudiosConfig, into(_audios)));
     add(std::make_unique<AssetAsyncLoader<WindowsConfig>>(ConfigPath::Ui, into(_windows)));
+    add(std::make_unique<AssetAsyncLoader<FeedbackConfig>>(ConfigPath::Feedback, into(_feedbacks)));
     add(std::make_unique<AssetAsyncLoader<WalletConfig>>(ConfigPath::Wallet, into(_wallet)));
     add(std::make_unique<AssetAsyncLoader<LevelFunnelConfig>>(ConfigPath::LevelFunnel, into(_levelFunnel)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), -1));
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
+<<<<<<< HEAD
     add(std::make_unique<AssetAsyncLoader<RewardConfig>>(ConfigPath::RewardConfig, into(_reward)));
+=======
+    add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
+>>>>>>> main
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
 
     // Every load is waited for, even after one has failed, so no loader is freed while its request

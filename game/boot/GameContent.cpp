@@ -12,7 +12,11 @@
 #include "game/flow/FlowContent.h"
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
+<<<<<<< HEAD
 #include "game/screens/ScreensContent.h"
+=======
+#include "game/platform/PlatformContent.h"
+>>>>>>> main
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -23,6 +27,7 @@ void RegisterSettingsTypes() {
     engine::AssetTypes::Register<AppConfig>("AppConfig");
     engine::AssetTypes::Register<ConfigABWrapper>("ConfigABWrapper");
     engine::AssetTypes::Register<PoolConfig>("PoolConfig");
+    RegisterPlatformContent();
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
     RegisterBoardAssetTypes();

@@ -14,8 +14,11 @@
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/AudioService.h"
+#include "game/platform/FeedbackService.h"
 
 namespace game {
 namespace {
@@ -40,6 +43,8 @@ void RegisterServices() {
     Add<GlobalEventService>();
     Add<TimeScaleService>();
     Add<UIService>();
+    Add<AudioService>();
+    Add<FeedbackService>();
     Add<SequenceService>();
     Add<PoolsService>();
     Add<GameFlowService>();
@@ -47,6 +52,7 @@ void RegisterServices() {
     Add<BoardService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
+    Add<PlayersInfoService>();
 }
 
 }  // namespace

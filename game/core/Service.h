@@ -14,11 +14,14 @@
 namespace game {
 
 class AnalyticsService;
+class AudioService;
 class BoardService;
+class FeedbackService;
 class GameFlowService;
 class ILevelProgress;
 class GlobalEventService;
 class LevelService;
+class PlayersInfoService;
 class PoolsService;
 class SaveService;
 class SceneManagerService;
@@ -48,6 +51,12 @@ public:
         if (!s) throw KeyNotFoundException(NotFoundMessage(typeid(T).name()));
         return static_cast<T&>(*s);
     }
+    // The service registered under exactly this type, or null when it is not registered or no
+    // registry exists: for teardown code, which may run after the registry went.
+    template <typename T>
+    static T* TryGet() {
+        return _instance ? static_cast<T*>(_instance->Find(std::type_index(typeid(T)))) : nullptr;
+    }
 
     // Calls OnUpdate of every service in registration order; a failure ends the pass.
     void OnUpdate();
@@ -63,12 +72,15 @@ public:
     // Typed accessors, defined in the composition root (game/boot), which knows every service.
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
+    static AudioService& Audio();
     static game::BoardService& BoardService();
+    static FeedbackService& Feedbacks();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
     static LevelService& Level();
     // The level numbers, for services that sit below the level model.
     static ILevelProgress& LevelProgress();
+    static PlayersInfoService& PlayersInfo();
     static PoolsService& Pools();
     static SaveService& Save();
     static SceneManagerService& SceneManager();

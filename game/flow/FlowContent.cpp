@@ -3,6 +3,7 @@
 #include "engine/resources/AssetTypes.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroupData.h"
+#include "game/flow/PlayersInfoConfig.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterFlowAssetTypes() {
     engine::AssetTypes::Register<LevelFunnelConfig>("LevelFunnelConfig");
     engine::AssetTypes::Register<LevelFunnelData>("LevelFunnelData");
     engine::AssetTypes::Register<LevelGroupData>("LevelGroupData");
+    engine::AssetTypes::Register<PlayersInfoConfig>("PlayersInfoConfig");
 }
 
 }  // namespace game
