@@ -13,13 +13,10 @@
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
 #include "game/flow/LevelFunnelConfig.h"
-<<<<<<< HEAD
-#include "game/screens/RewardConfig.h"
-=======
 #include "game/flow/PlayersInfoConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
->>>>>>> main
+#include "game/screens/RewardConfig.h"
 
 namespace game {
 
@@ -57,11 +54,8 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
-<<<<<<< HEAD
     add(std::make_unique<AssetAsyncLoader<RewardConfig>>(ConfigPath::RewardConfig, into(_reward)));
-=======
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
->>>>>>> main
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
 
     // Every load is waited for, even after one has failed, so no loader is freed while its request

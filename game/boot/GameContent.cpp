@@ -12,11 +12,8 @@
 #include "game/flow/FlowContent.h"
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
-<<<<<<< HEAD
-#include "game/screens/ScreensContent.h"
-=======
 #include "game/platform/PlatformContent.h"
->>>>>>> main
+#include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
