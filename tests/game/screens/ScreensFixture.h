@@ -19,6 +19,8 @@
 #include "game/flow/GameFlowService.h"
 #include "game/flow/GameSequence.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/PlayersInfoService.h"
+#include "game/platform/FeedbackService.h"
 #include "game/flow/SequenceService.h"
 #include "game/ui/UIService.h"
 #include "tests/game/GameFixture.h"
@@ -34,12 +36,14 @@ protected:
         Add<game::WalletService>();
         Add<game::TimerService>();
         Add<game::UIService>();
+        Add<game::FeedbackService>();
         Add<game::SequenceService>();
         Add<game::PoolsService>();
         Add<game::GameFlowService>();
         Add<game::LevelService>();
         Add<game::BoardService>();
         Add<game::UpgradesService>();
+        Add<game::PlayersInfoService>();
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     }
 
