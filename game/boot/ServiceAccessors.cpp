@@ -16,6 +16,7 @@
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
 #include "game/ui/UIService.h"
@@ -35,6 +36,7 @@ SaveService& Service::Save() { return Get<SaveService>(); }
 SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }
 UIService& Service::UI() { return Get<UIService>(); }
 SequenceService& Service::Sequence() { return Get<SequenceService>(); }
+ServerTimeService& Service::ServerTime() { return Get<ServerTimeService>(); }
 TimeScaleService& Service::TimeScale() { return Get<TimeScaleService>(); }
 TimerService& Service::Timer() { return Get<TimerService>(); }
 UpgradesService& Service::Upgrades() { return Get<UpgradesService>(); }

@@ -17,6 +17,7 @@
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
 
@@ -39,6 +40,7 @@ void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
     Add<WalletService>();
+    Add<ServerTimeService>();
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();

@@ -27,6 +27,7 @@ class SaveService;
 class SceneManagerService;
 class UIService;
 class SequenceService;
+class ServerTimeService;
 class TimeScaleService;
 class TimerService;
 class UpgradesService;
@@ -68,6 +69,8 @@ public:
     // Forgets the current registry without de-initialising it (the application is ending).
     static void ReleaseAtExit();
     size_t Count() const { return _services.size(); }
+    // The current registry's types, in registration order (none without a registry).
+    static std::vector<std::type_index> RegisteredTypes();
 
     // Typed accessors, defined in the composition root (game/boot), which knows every service.
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
@@ -86,6 +89,7 @@ public:
     static SceneManagerService& SceneManager();
     static UIService& UI();
     static SequenceService& Sequence();
+    static ServerTimeService& ServerTime();
     static TimeScaleService& TimeScale();
     static TimerService& Timer();
     static UpgradesService& Upgrades();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -306,6 +308,114 @@ TEST_F(SaveServiceTest, AWriteInterruptedPartWayLeavesTheOldFileIntact) {
     EXPECT_EQ(again.Level, 11);
 }
 
+std::string ValidStream() {
+    auto bytes = engine::nrbf::Encode(MapBuilder(engine::nrbf::types::String(), SaveDataType())
+                                          .Add(Value("Probe"), Container({Property("Level", Value(3))}))
+                                          .Build());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The save file reached through a link that cannot be followed for now (a loop; think of storage
+// that is not mounted yet): a read that fails for reasons other than the file's contents, for
+// any user (permissions would not stop the superuser). Repair points the link at `target`.
+class UnreachableSaveFile {
+public:
+    explicit UnreachableSaveFile(const fs::path& file) : _file(file), _hop(file.string() + ".link") {
+        fs::remove(_file);
+        fs::create_symlink(_hop.filename(), _file);
+        fs::create_symlink(_file.filename(), _hop);
+    }
+    void Repair(const fs::path& target) {
+        fs::remove(_hop);
+        fs::create_symlink(target.filename(), _hop);
+    }
+
+private:
+    fs::path _file;
+    fs::path _hop;
+};
+
+TEST_F(SaveServiceTest, AFileThatCannotBeReadStaysAndIsNotSavedOverUntilALoadReadsIt) {
+    {
+        Probe first;
+        first.Level = 11;
+        save().SaveGame(SaveNames::DefaultSave);
+    }
+    const fs::path kept = SaveService::GetDirectoryPath() / "Kept.kbx";
+    fs::rename(file(), kept);
+    const auto good = engine::ReadWholeFile(kept);
+    ASSERT_TRUE(good);
+    UnreachableSaveFile link(file());
+    save().ResetService();
+    Probe probe;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(probe.Level, 1);  // the game starts empty
+    EXPECT_EQ(app.log().Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "it is left in place"));
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_FALSE(fs::exists(file().string() + ".corrupt"));
+
+    // The empty game never replaces the file, neither now nor on a worker.
+    EXPECT_THROW(save().SaveGame(SaveNames::DefaultSave), std::runtime_error);
+    engine::Task<> later = save().SaveGameAsync(SaveNames::DefaultSave);
+    ASSERT_TRUE(app.StepUntilReal([&] { return later.IsCompleted(); }));
+    EXPECT_TRUE(later.IsFaulted());
+    EXPECT_TRUE(fs::is_symlink(file()));
+
+    // Reachable and read at last: the progress is back and saves go on.
+    link.Repair(kept);
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(probe.Level, 11);
+    probe.Level = 12;
+    save().SaveGame(SaveNames::DefaultSave);
+    save().ResetService();
+    Probe again;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(again.Level, 12);
+}
+
+TEST_F(SaveServiceTest, AnUnreadFileThatIsDeletedIsSavedAgain) {
+    fs::create_directories(SaveService::GetDirectoryPath());
+    UnreachableSaveFile link(file());
+    Probe probe;
+    save().LoadGame(SaveNames::DefaultSave);
+    save().DeleteSaveFile(SaveNames::DefaultSave);
+    probe.Level = 4;
+    EXPECT_NO_THROW(save().SaveGame(SaveNames::DefaultSave));
+    save().ResetService();
+    Probe again;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(again.Level, 4);
+}
+
+TEST_F(SaveServiceTest, LoadingRemovesTemporariesOfWritesWhoseProcessDied) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string self = std::to_string(getpid());
+    const std::string gone = std::to_string(dead);
+    fs::create_directories(SaveService::GetDirectoryPath());
+    WriteRaw(ValidStream());
+    struct Name {
+        std::string name;
+        bool stays;
+    };
+    const std::vector<Name> names = {
+        {"DefaultSave.kbx.tmp" + gone + "-0", false},
+        {"DefaultSave.kbx.tmp" + gone + "-12", false},
+        {"DefaultSave.kbx.tmp" + self + "-3", true},   // a write of this process, still running
+        {"Other.kbx.tmp" + gone + "-0", true},          // another save's
+        {"DefaultSave.kbx.tmp" + gone, true},           // not a name the writer makes
+        {"DefaultSave.kbx.tmpnotes-1", true},
+    };
+    for (const Name& n : names) std::ofstream(SaveService::GetDirectoryPath() / n.name) << "partial";
+    Probe probe;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(probe.Level, 3);
+    for (const Name& n : names) EXPECT_EQ(fs::exists(SaveService::GetDirectoryPath() / n.name), n.stays) << n.name;
+}
+
 TEST_F(SaveServiceTest, NoSaveFolderFailsTheSynchronousCallAndTheAsynchronousTask) {
     Probe probe;
     // A plain file where the folder should be: the folder cannot be made.
@@ -319,12 +429,6 @@ TEST_F(SaveServiceTest, NoSaveFolderFailsTheSynchronousCallAndTheAsynchronousTas
     fs::remove(SaveService::GetDirectoryPath());
 }
 
-std::string ValidStream() {
-    auto bytes = engine::nrbf::Encode(MapBuilder(engine::nrbf::types::String(), SaveDataType())
-                                          .Add(Value("Probe"), Container({Property("Level", Value(3))}))
-                                          .Build());
-    return std::string(bytes.begin(), bytes.end());
-}
 std::string Encoded(const Value& root) {
     auto bytes = engine::nrbf::Encode(root);
     return std::string(bytes.begin(), bytes.end());
