@@ -14,6 +14,7 @@
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
+#include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -44,6 +45,7 @@ void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
     RegisterBattleTemplates();
+    RegisterScreensContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 
