@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,7 +16,7 @@
 #include "game/battle/FlashFX.h"
 #include "game/battle/ProjectileBase.h"
 #include "game/battle/TroopActor.h"
-#include "game/battle/TroopAnimator.h"
+#include "game/battle/TroopPose.h"
 #include "game/battle/TroopsConfigSO.h"
 
 namespace game {
@@ -92,16 +93,23 @@ GameObject& BuildTroop(const TroopLook& look, Transform* parent) {
 
     auto& troop = root.AddComponent<TroopActor>();
     auto& movement = root.AddComponent<AIMovement>();
-    auto& animator = model.AddComponent<TroopAnimator>();
+    auto& agent = root.AddComponent<engine::NavMeshAgent>();
+    agent.SetRadius(0.22f);
+    agent.SetHeight(0.6f);
+    agent.SetAcceleration(20.0f);
+    agent.SetUpdateRotation(false);  // the sprite mirrors instead of turning
+    agent.SetStoppingDistance(0.1f);
+    movement.NavmeshAgent = engine::Ref<engine::NavMeshAgent>(agent);
+    auto& animator = model.AddComponent<engine::Animator>();
+    animator.SetController(TroopPose::Controller());
     auto& events = model.AddComponent<AnimEventListner>();
+    model.AddComponent<TroopPose>().animator = engine::Ref<engine::Animator>(animator);
     troop.AIMovement = engine::Ref<AIMovement>(movement);
     troop.actorPivot = engine::Ref<Transform>(pivot.transform());
     troop.visualSprite = engine::Ref<engine::SpriteRenderer>(body);
-    troop.anim = engine::Ref<TroopAnimator>(animator);
+    troop.anim = engine::Ref<engine::Animator>(animator);
     troop.healthBar.bar = engine::Ref<GameObject>(bar);
     troop._radius = 0.3f;
-    animator.pose = engine::Ref<Transform>(model.transform());
-    animator.events = engine::Ref<AnimEventListner>(events);
     engine::Ref<TroopActor> self(troop);
     events.attackEvent.Add([self] {
         if (auto* t = self.get()) t->AttackListner();
