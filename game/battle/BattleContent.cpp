@@ -71,12 +71,12 @@ struct TroopLook {
 
 // Player troops are blues, enemies reds and oranges, so the sides read at a glance.
 constexpr TroopLook kTroops[] = {
-    {"ActorSwordsman", "Troop_Swordsman", {0.25f, 0.55f, 1.0f, 1.0f}, 1.0f, true},
-    {"ActorArcher", "Troop_Archer", {0.3f, 0.85f, 0.95f, 1.0f}, 1.0f, false},
-    {"ActorGiant", "Troop_Giant", {0.2f, 0.35f, 0.85f, 1.0f}, 1.0f, true},
-    {"ActorGrunt", "Troop_Grunt", {0.92f, 0.28f, 0.22f, 1.0f}, 1.0f, true},
-    {"ActorBrute", "Troop_Brute", {0.65f, 0.12f, 0.12f, 1.0f}, 1.0f, true},
-    {"ActorSlinger", "Troop_Slinger", {1.0f, 0.55f, 0.15f, 1.0f}, 1.0f, false},
+    {"ActorSwordsman", "Troop_Swordsman", {0.25f, 0.55f, 1.0f, 1.0f}, 1.3f, true},
+    {"ActorArcher", "Troop_Archer", {0.3f, 0.85f, 0.95f, 1.0f}, 1.3f, false},
+    {"ActorGiant", "Troop_Giant", {0.2f, 0.35f, 0.85f, 1.0f}, 1.3f, true},
+    {"ActorGrunt", "Troop_Grunt", {0.92f, 0.28f, 0.22f, 1.0f}, 1.3f, true},
+    {"ActorBrute", "Troop_Brute", {0.65f, 0.12f, 0.12f, 1.0f}, 1.3f, true},
+    {"ActorSlinger", "Troop_Slinger", {1.0f, 0.55f, 0.15f, 1.0f}, 1.3f, false},
 };
 
 GameObject& BuildTroop(const TroopLook& look, Transform* parent) {
