@@ -11,6 +11,8 @@
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/board/BoardContent.h"
+#include "game/board/BoardTemplates.h"
+#include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
@@ -24,6 +26,7 @@ void RegisterSettingsTypes() {
     engine::AssetTypes::Register<PoolConfig>("PoolConfig");
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
+    RegisterInputAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
 }
@@ -39,6 +42,8 @@ void BuildPreloadScene() {
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
+    RegisterInputTemplates();
+    RegisterBoardTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 

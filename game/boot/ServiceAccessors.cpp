@@ -14,6 +14,9 @@
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraService.h"
+#include "game/input/JoystickService.h"
+#include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/ui/UIService.h"
 
@@ -21,6 +24,9 @@ namespace game {
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
+CameraService& Service::Camera() { return Get<CameraService>(); }
+JoystickService& Service::Joystick() { return Get<JoystickService>(); }
+TouchService& Service::Touch() { return Get<TouchService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
 GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }
 LevelService& Service::Level() { return Get<LevelService>(); }

@@ -15,6 +15,9 @@
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraService.h"
+#include "game/input/JoystickService.h"
+#include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
 
 namespace game {
@@ -36,6 +39,7 @@ void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
     Add<WalletService>();
+    Add<TouchService>();
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();
@@ -45,8 +49,10 @@ void RegisterServices() {
     Add<GameFlowService>();
     Add<LevelService>();
     Add<BoardService>();
+    Add<CameraService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
+    Add<JoystickService>();
 }
 
 }  // namespace

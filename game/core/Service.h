@@ -15,6 +15,9 @@ namespace game {
 
 class AnalyticsService;
 class BoardService;
+class CameraService;
+class JoystickService;
+class TouchService;
 class GameFlowService;
 class ILevelProgress;
 class GlobalEventService;
@@ -49,6 +52,12 @@ public:
         return static_cast<T&>(*s);
     }
 
+    // Whether a registry exists and holds a service of exactly this type.
+    template <typename T>
+    static bool Has() {
+        return Exists() && Current().Find(std::type_index(typeid(T))) != nullptr;
+    }
+
     // Calls OnUpdate of every service in registration order; a failure ends the pass.
     void OnUpdate();
     // Calls DeInit of every service in registration order, then empties the map and clears the
@@ -64,6 +73,7 @@ public:
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
     static game::BoardService& BoardService();
+    static CameraService& Camera();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
     static LevelService& Level();
@@ -76,6 +86,8 @@ public:
     static SequenceService& Sequence();
     static TimeScaleService& TimeScale();
     static TimerService& Timer();
+    static TouchService& Touch();
+    static JoystickService& Joystick();
     static UpgradesService& Upgrades();
     static WalletService& Wallet();
 

@@ -1,8 +1,10 @@
 #include "game/flow/FlowContent.h"
 
 #include "engine/resources/AssetTypes.h"
+#include "game/flow/BoardLayoutSO.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroupData.h"
+#include "game/flow/RimsPoolsSO.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void RegisterFlowAssetTypes() {
     engine::AssetTypes::Register<LevelFunnelConfig>("LevelFunnelConfig");
     engine::AssetTypes::Register<LevelFunnelData>("LevelFunnelData");
     engine::AssetTypes::Register<LevelGroupData>("LevelGroupData");
+    engine::AssetTypes::Register<BoardLayoutSO>("BoardLayoutSO");
+    engine::AssetTypes::Register<RimsPoolsSO>("RimsPoolsSO");
 }
 
 }  // namespace game
