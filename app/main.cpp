@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     {
         engine::ApplicationOptions options;
+        options.name = "Hexpulse";
         options.dataDir = dataDir;
         options.seed = seed;
         engine::Application app(options);
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
         // The window when there is a display, offscreen for a screenshot, else nothing.
         auto& renderer = engine::render::RenderSystem::Install(
             app, {.backend = engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty())});
+        // The sound card for a windowed run; a headless run mixes silently and needs no device.
+        engine::AudioSystem::Install(app, {.output = engine::AudioSystem::ChooseOutput(headless)});
         app.AddStageCallback(engine::Stage::Input, [&app] {
             if (g_stop) app.Quit();
         });

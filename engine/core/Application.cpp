@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -19,11 +20,19 @@ Application* g_app = nullptr;
 std::filesystem::path g_dataPath;
 std::filesystem::path g_assetsPath;
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hexpulse";
+// Data folders are lower case by custom.
+std::string DataFolderName(const std::string& appName) {
+    std::string folder = appName.empty() ? "application" : appName;
+    for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folder;
+}
+
+std::filesystem::path DefaultDataDir(const std::string& appName) {
+    const std::string folder = DataFolderName(appName);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "hexpulse";
-    return std::filesystem::current_path() / ".hexpulse";
+        return std::filesystem::path(home) / ".local" / "share" / folder;
+    return std::filesystem::current_path() / ("." + folder);
 }
 
 std::filesystem::path DefaultAssetsDir() {
@@ -37,7 +46,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     g_app = this;
     Time::Reset();
     targetFrameRate = -1;
-    g_dataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    g_dataPath = options_.dataDir.empty() ? DefaultDataDir(options_.name) : options_.dataDir;
     g_assetsPath = options_.assetsDir.empty() ? DefaultAssetsDir() : options_.assetsDir;
     std::error_code ec;
     std::filesystem::create_directories(g_dataPath, ec);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@
 namespace engine {
 
 struct ApplicationOptions {
-    std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/hexpulse or ~/.local/share/hexpulse
+    // The application's own name: the window's title, and (in lower case) its data folder's.
+    std::string name = "Application";
+    std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/<name> or ~/.local/share/<name>
     std::filesystem::path assetsDir;  // empty: $HEXPULSE_ASSETS, else the build's own assets folder
     std::optional<uint32_t> seed;     // seeds engine::Random when set
     float steppedDeltaTime = 1.0f / 64.0f;

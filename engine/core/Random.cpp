@@ -1,15 +1,26 @@
 #include "engine/core/Random.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 std::mt19937& Gen() {
     static std::mt19937 gen{std::random_device{}()};
     return gen;
 }
+
+std::atomic<uint64_t> g_seedCount{0};
+std::atomic<uint32_t> g_lastSeed{0};
 }  // namespace
 
 std::mt19937& Random::Generator() { return Gen(); }
-void Random::InitState(uint32_t seed) { Gen().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Gen().seed(seed);
+    g_lastSeed = seed;
+    ++g_seedCount;
+}
+uint64_t Random::SeedCount() { return g_seedCount; }
+uint32_t Random::LastSeed() { return g_lastSeed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

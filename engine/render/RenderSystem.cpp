@@ -64,7 +64,8 @@ bool RenderSystem::Open(const RendererOptions& options) {
     options_ = options;
     impl_.reset();
     std::unique_ptr<RenderBackend> b;
-    if (options.backend == Backend::Window) b = SdlBackend::CreateWindow(options.width, options.height, options.title);
+    const std::string& title = options.title.empty() ? app_.options().name : options.title;
+    if (options.backend == Backend::Window) b = SdlBackend::CreateWindow(options.width, options.height, title);
     else if (options.backend == Backend::Offscreen) b = SdlBackend::CreateOffscreen(options.width, options.height);
     backend_ = b ? options.backend : Backend::Null;
     if (!b) {

@@ -35,7 +35,7 @@ struct RendererOptions {
     Backend backend = Backend::Null;
     int width = 720;   // a portrait phone
     int height = 1280;
-    std::string title = "Hexpulse";
+    std::string title;  // empty: the application's name
 };
 
 class RenderBackend;

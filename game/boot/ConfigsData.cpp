@@ -16,6 +16,9 @@
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
 #include "game/flow/LevelFunnelConfig.h"
+#include "game/flow/PlayersInfoConfig.h"
+#include "game/platform/AudiosConfig.h"
+#include "game/platform/FeedbackConfig.h"
 
 namespace game {
 
@@ -44,7 +47,9 @@ engine::Task<> ConfigsData::LoadConfigs() {
     // the game are absent, so their slots answer none.
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::AppConfig, into(_app)));
     add(std::make_unique<AssetAsyncLoader<PoolConfig>>(ConfigPath::Pool, into(_pool)));
+    add(std::make_unique<AssetAsyncLoader<AudiosConfig>>(ConfigPath::AudiosConfig, into(_audios)));
     add(std::make_unique<AssetAsyncLoader<WindowsConfig>>(ConfigPath::Ui, into(_windows)));
+    add(std::make_unique<AssetAsyncLoader<FeedbackConfig>>(ConfigPath::Feedback, into(_feedbacks)));
     add(std::make_unique<AssetAsyncLoader<WalletConfig>>(ConfigPath::Wallet, into(_wallet)));
     add(std::make_unique<AssetAsyncLoader<LevelFunnelConfig>>(ConfigPath::LevelFunnel, into(_levelFunnel)));
     add(std::make_unique<AssetAsyncLoader<CameraConfig>>(ConfigPath::Camera, into(_camera)));
@@ -53,6 +58,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
+    add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
     tasks.push_back(ConfigsListLoader<CellElementSO>().StartLoading(ConfigPath::CellElementConfig, [this](auto configs) {
         _cellElementConfigs = std::make_shared<ConfigsList<CellElementSO>>(std::move(configs));

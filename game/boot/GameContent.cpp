@@ -14,6 +14,7 @@
 #include "game/board/BoardTemplates.h"
 #include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
+#include "game/platform/PlatformContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -24,6 +25,7 @@ void RegisterSettingsTypes() {
     engine::AssetTypes::Register<AppConfig>("AppConfig");
     engine::AssetTypes::Register<ConfigABWrapper>("ConfigABWrapper");
     engine::AssetTypes::Register<PoolConfig>("PoolConfig");
+    RegisterPlatformContent();
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
     RegisterInputAssetTypes();

@@ -13,23 +13,29 @@
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/AudioService.h"
+#include "game/platform/FeedbackService.h"
 #include "game/ui/UIService.h"
 
 namespace game {
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
+AudioService& Service::Audio() { return Get<AudioService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
 CameraService& Service::Camera() { return Get<CameraService>(); }
 JoystickService& Service::Joystick() { return Get<JoystickService>(); }
 TouchService& Service::Touch() { return Get<TouchService>(); }
+FeedbackService& Service::Feedbacks() { return Get<FeedbackService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
 GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }
 LevelService& Service::Level() { return Get<LevelService>(); }
+PlayersInfoService& Service::PlayersInfo() { return Get<PlayersInfoService>(); }
 PoolsService& Service::Pools() { return Get<PoolsService>(); }
 SaveService& Service::Save() { return Get<SaveService>(); }
 SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }

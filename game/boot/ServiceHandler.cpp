@@ -14,11 +14,14 @@
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/AudioService.h"
+#include "game/platform/FeedbackService.h"
 
 namespace game {
 namespace {
@@ -44,6 +47,8 @@ void RegisterServices() {
     Add<GlobalEventService>();
     Add<TimeScaleService>();
     Add<UIService>();
+    Add<AudioService>();
+    Add<FeedbackService>();
     Add<SequenceService>();
     Add<PoolsService>();
     Add<GameFlowService>();
@@ -53,6 +58,7 @@ void RegisterServices() {
     Add<SceneManagerService>();
     Add<UpgradesService>();
     Add<JoystickService>();
+    Add<PlayersInfoService>();
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ void Service::Register(std::shared_ptr<IService> service) {
     r._services.emplace_back(key, std::move(service));
 }
 
+std::vector<std::type_index> Service::RegisteredTypes() {
+    std::vector<std::type_index> types;
+    if (!_instance) return types;
+    for (const auto& entry : _instance->_services) types.push_back(entry.first);
+    return types;
+}
+
 IService* Service::Find(std::type_index type) const {
     for (auto& entry : _services)
         if (entry.first == type) return entry.second.get();

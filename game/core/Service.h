@@ -14,14 +14,17 @@
 namespace game {
 
 class AnalyticsService;
+class AudioService;
 class BoardService;
 class CameraService;
 class JoystickService;
 class TouchService;
+class FeedbackService;
 class GameFlowService;
 class ILevelProgress;
 class GlobalEventService;
 class LevelService;
+class PlayersInfoService;
 class PoolsService;
 class SaveService;
 class SceneManagerService;
@@ -51,6 +54,12 @@ public:
         if (!s) throw KeyNotFoundException(NotFoundMessage(typeid(T).name()));
         return static_cast<T&>(*s);
     }
+    // The service registered under exactly this type, or null when it is not registered or no
+    // registry exists: for teardown code, which may run after the registry went.
+    template <typename T>
+    static T* TryGet() {
+        return _instance ? static_cast<T*>(_instance->Find(std::type_index(typeid(T)))) : nullptr;
+    }
 
     // Whether a registry exists and holds a service of exactly this type.
     template <typename T>
@@ -68,17 +77,22 @@ public:
     // Forgets the current registry without de-initialising it (the application is ending).
     static void ReleaseAtExit();
     size_t Count() const { return _services.size(); }
+    // The current registry's types, in registration order (none without a registry).
+    static std::vector<std::type_index> RegisteredTypes();
 
     // Typed accessors, defined in the composition root (game/boot), which knows every service.
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
+    static AudioService& Audio();
     static game::BoardService& BoardService();
     static CameraService& Camera();
+    static FeedbackService& Feedbacks();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
     static LevelService& Level();
     // The level numbers, for services that sit below the level model.
     static ILevelProgress& LevelProgress();
+    static PlayersInfoService& PlayersInfo();
     static PoolsService& Pools();
     static SaveService& Save();
     static SceneManagerService& SceneManager();

@@ -8,6 +8,7 @@
 #include "game/core/Service.h"
 #include "game/economy/WalletConfig.h"
 #include "game/economy/WalletService.h"
+#include "game/platform/FeedbackService.h"
 
 namespace game {
 
@@ -27,15 +28,11 @@ void CurrencyView::Awake() {
 void CurrencyView::OnEnable() { ListenOnChanged(_currencyType, Service::Wallet().GetAmountOf(_currencyType)); }
 
 void CurrencyView::OnDestroy() {
-    if (_onChanged && Service::Exists()) {
-        try {
-            // By owner, not by handle: handle numbers are per event, so a handle taken from another
-            // wallet could name someone else's subscription here.
-            Service::Wallet().OnChanged.RemoveOwner(this);
-        } catch (const KeyNotFoundException&) {
-            // The registry went first (the application is ending); nothing is left to unsubscribe from.
-        }
-    }
+    // Without a wallet (the registry went first, the application is ending) nothing is left to
+    // unsubscribe from. By owner, not by handle: handle numbers are per event, so a handle taken
+    // from another wallet could name someone else's subscription here.
+    if (_onChanged)
+        if (WalletService* wallet = Service::TryGet<WalletService>()) wallet->OnChanged.RemoveOwner(this);
     _onChanged = {};
 }
 
@@ -52,6 +49,7 @@ void CurrencyView::ListenOnChanged(CurrencyType currencyType, int currentAmount)
         engine::Debug::LogWarning("Bad amount format on " + name() + ": " + _amountFormat);
         text->SetText(std::to_string(currentAmount));
     }
+    Service::Feedbacks().Play(HapticType::Light);
 }
 
 }  // namespace game

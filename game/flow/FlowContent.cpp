@@ -5,6 +5,7 @@
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroupData.h"
 #include "game/flow/RimsPoolsSO.h"
+#include "game/flow/PlayersInfoConfig.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterFlowAssetTypes() {
     engine::AssetTypes::Register<LevelGroupData>("LevelGroupData");
     engine::AssetTypes::Register<BoardLayoutSO>("BoardLayoutSO");
     engine::AssetTypes::Register<RimsPoolsSO>("RimsPoolsSO");
+    engine::AssetTypes::Register<PlayersInfoConfig>("PlayersInfoConfig");
 }
 
 }  // namespace game

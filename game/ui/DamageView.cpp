@@ -118,14 +118,11 @@ void DamageView::ShowDamage(int damage) {
 }
 
 void DamageView::Despawn() {
-    if (Service::Exists()) {
-        try {
-            Service::UI().HideDamage(*this);
-            return;
-        } catch (const KeyNotFoundException&) {
-            // No window service any more: nothing will take the view back.
-        }
+    if (UIService* ui = Service::TryGet<UIService>()) {
+        ui->HideDamage(*this);
+        return;
     }
+    // No window service any more: nothing will take the view back.
     engine::Destroy(&gameObject());
 }
 

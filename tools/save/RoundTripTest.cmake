@@ -29,3 +29,20 @@ execute_process(COMMAND "${TOOL}" write "${WORK}/bad.json" "${WORK}/never.kbx" R
 if(rc EQUAL 0 OR NOT err MATCHES "unknown kind")
   message(FATAL_ERROR "a bad JSON tree must fail with a clear error, got ${rc}: ${err}")
 endif()
+
+# A write that cannot finish (here: the file size limit stops it part-way) leaves the old file
+# whole and no temporary beside it.
+file(COPY_FILE "${FIXTURE}" "${WORK}/kept.kbx")
+file(READ "${WORK}/kept.kbx" before HEX)
+file(SIZE "${FIXTURE}" fixture_size)
+math(EXPR limit_blocks "${fixture_size} / 1024 / 2")
+execute_process(COMMAND bash -c "trap '' XFSZ; ulimit -f ${limit_blocks}; exec \"$0\" write \"$1\" \"$2\""
+  "${TOOL}" "${WORK}/first.json" "${WORK}/kept.kbx" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a write past the size limit must fail")
+endif()
+file(READ "${WORK}/kept.kbx" after HEX)
+file(GLOB leftovers "${WORK}/kept.kbx.tmp*")
+if(NOT before STREQUAL after OR leftovers)
+  message(FATAL_ERROR "a failed write must leave the old file whole and nothing beside it: ${err} ${leftovers}")
+endif()

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "engine/core/FileSystem.h"
 #include "engine/serialization/FormatError.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
@@ -40,12 +41,8 @@ int Dump(const std::string& file) {
 int Write(const std::string& jsonFile, const std::string& file) {
     const auto json = nlohmann::ordered_json::parse(ReadAll(jsonFile));
     const std::vector<std::uint8_t> bytes = engine::nrbf::Encode(hexpulse::tools::FromJson(json));
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + file);
-    }
+    // A failed write (a full disk, a killed process) leaves the old file whole.
+    engine::WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return 0;
 }
 

@@ -29,6 +29,12 @@ PoolBooks::PoolBooks(std::string prefab, std::type_index itemType, Finder finder
         sizes.DefaultPoolCapacity, sizes.MaxPoolSize);
 }
 
+void PoolBooks::RequireItemType(std::type_index asked) const {
+    if (asked != _itemType)
+        throw std::invalid_argument("The pool of '" + _prefab + "' hands out " + _itemType.name() + ", not " +
+                                    asked.name() + ".");
+}
+
 engine::Component* PoolBooks::CreateItem() {
     engine::GameObject* holder = _holder.get();
     if (!holder) throw std::logic_error("The pool of '" + _prefab + "' has been destroyed.");
@@ -98,13 +104,10 @@ void Pool::Setup(const std::string& prefab, std::type_index itemType, PoolBooks:
 }
 
 void PoolItemDestroyListener::OnDestroy() {
-    if (!_componentInPool || !Service::Exists()) return;
-    try {
-        PoolsService& pools = Service::Pools();
-        if (pools.IsSpawned(_componentInPool)) pools.RemoveFromPool(_componentInPool);
-    } catch (const KeyNotFoundException&) {
-        // No pools service any more (the registry is going down): nothing left to keep in order.
-    }
+    // No pools service any more (the registry is going down): nothing left to keep in order.
+    if (!_componentInPool) return;
+    if (PoolsService* pools = Service::TryGet<PoolsService>())
+        if (pools->IsSpawned(_componentInPool)) pools->RemoveFromPool(_componentInPool);
 }
 
 }  // namespace game

@@ -30,6 +30,9 @@ public:
 
     const std::string& Prefab() const { return _prefab; }
     std::type_index ItemType() const { return _itemType; }
+    // Refuses (std::invalid_argument) a type other than the one the pool hands out, so a wrong
+    // request fails before an item leaves the pool.
+    void RequireItemType(std::type_index asked) const;
     engine::Ref<engine::GameObject> Holder() const { return _holder; }
     ObjectPool<engine::Component*>& Items() { return *_pool; }
     const ObjectPool<engine::Component*>& Items() const { return *_pool; }
@@ -69,9 +72,11 @@ public:
     }
     void Setup(const std::string& prefab, std::type_index itemType, PoolBooks::Finder finder);
 
-    // An item, active and with OnSpawn done; an item that is not a T is a failure (std::bad_cast).
+    // An item, active and with OnSpawn done; a T other than the pool's own is refused
+    // (std::invalid_argument) and the pool keeps its items.
     template <typename T>
     T* Get() {
+        _books->RequireItemType(std::type_index(typeid(T)));
         engine::Component* item = _books->Items().Get();
         T* typed = dynamic_cast<T*>(item);
         if (!typed) throw std::bad_cast();

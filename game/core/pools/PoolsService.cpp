@@ -27,6 +27,7 @@ engine::Component* PoolsService::SpawnItem(const PoolKey& key, Placement placeme
     if (key.prefab.empty()) throw std::invalid_argument("Attempting to spawn a null prefab.");
     Pool& pool = GetPool(key);
     std::shared_ptr<PoolBooks> books = pool.Books();
+    books->RequireItemType(key.type);
     engine::Component* item = pool.GetItem();  // active, OnSpawn done
     CloneEntry& entry = _cloneToPool[item];
     entry.pool = books;

@@ -65,7 +65,8 @@ public:
     void DestroyPool(Pool& pool) { DestroyPool(pool.Prefab()); }
     engine::Task<> DestroyAllPools();
 
-    // The pool of a template, made on first use; its items are handed out as the first T asked for.
+    // The pool of a template, made on first use; its items are handed out as the first T asked for,
+    // and a spawn through another type is refused (std::invalid_argument) before an item leaves.
     template <typename T>
     Pool& GetPool(const std::string& prefab) {
         return GetPool(Key<T>(prefab));

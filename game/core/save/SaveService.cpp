@@ -72,14 +72,31 @@ std::optional<SaveContainers> SaveContainers::FromValue(const Value& root) {
 
 // One write of a save file at a time; each file remembers the generation of the copy it holds,
 // and an older copy is never written over a newer one.
+// A file that exists but could not be read at load is never written over: the game in memory
+// started empty, and the file may hold good progress. That lasts until a load reads it or the
+// file is gone.
 struct SaveService::WriteState {
     std::mutex mutex;
     std::uint64_t nextGeneration = 1;  // main thread only
     std::map<std::filesystem::path, std::uint64_t> written;
+    std::set<std::filesystem::path> unread;
+
+    void SetUnread(const std::filesystem::path& path, bool value) {
+        std::lock_guard lock(mutex);
+        if (value) unread.insert(path);
+        else unread.erase(path);
+    }
 
     void Write(const std::filesystem::path& path, const SaveContainers& copy, std::uint64_t generation) {
         const std::vector<std::uint8_t> bytes = engine::nrbf::Encode(copy.ToValue());
         std::lock_guard lock(mutex);
+        if (unread.contains(path)) {
+            std::error_code ec;
+            if (std::filesystem::exists(path, ec) || ec)
+                throw std::runtime_error("Save file '" + path.string() +
+                                         "' could not be read at load; it is not saved over until it can be read.");
+            unread.erase(path);
+        }
         std::uint64_t& last = written[path];
         if (generation < last) return;  // a newer copy is already in the file
         engine::WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -183,14 +200,29 @@ void MoveAside(const std::filesystem::path& path, const std::string& reason) {
 void SaveService::ReadContainers(const std::string& saveFileName) {
     _saveContainers = SaveContainers();
     const std::filesystem::path path = GetFilePath(saveFileName);
+    // Temporaries of writes that a killed process never finished.
+    engine::RemoveStaleTemporaryFiles(path);
+    // Every outcome below but a read failure leaves no file that a save could destroy.
+    _writes->SetUnread(path, false);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (!exists && !ec) return;
 
     engine::nrbf::DecodeOptions options;
     options.requireSaveRoot = true;
-    const std::optional<std::string> bytes = engine::ReadWholeFile(path, options.maxFileSize);
+    std::error_code readError = ec;
+    const std::optional<std::string> bytes =
+        readError ? std::nullopt : engine::ReadWholeFile(path, options.maxFileSize, readError);
+    if (!bytes && readError == std::errc::file_too_large) {
+        MoveAside(path, "the file is too large");
+        return;
+    }
     if (!bytes) {
-        MoveAside(path, "the file cannot be read or is too large");
+        // Permissions or the storage, not the file's contents: it stays where it is.
+        _writes->SetUnread(path, true);
+        engine::Debug::LogError(fmt::format("Save file '{0}' cannot be read ({1}); it is left in place, the game starts "
+                                            "with an empty save and nothing is saved over the file until it can be read.",
+                                            path.string(), readError.message()));
         return;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());

@@ -70,9 +70,11 @@ public:
 
     // Reads the file, then loads every registered saveable in registration order.
     void LoadGame(const std::string& saveName);
-    // Replaces the save in memory from the file. No file, or a file that cannot be read or
-    // decoded, gives an empty save; a file that exists but cannot be decoded is first moved
-    // aside (to the same name with ".corrupt" added) so that a later save never destroys it.
+    // Replaces the save in memory from the file, first removing the temporaries that writes of
+    // a killed process left. No file, or a file that cannot be read or decoded, gives an empty
+    // save; a file that exists but cannot be decoded (or is too large) is first moved aside (to
+    // the same name with ".corrupt" added) so that a later save never destroys it. A file that
+    // cannot be read (permissions, storage) stays, and saves to it fail until a load reads it.
     void ReadContainers(const std::string& saveFileName);
 
     void DeleteSaveFile(const std::string& saveName);

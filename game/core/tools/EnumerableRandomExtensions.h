@@ -1,7 +1,8 @@
 #pragma once
 // Random choice over collections. Two sources: the engine's uniform generator, and one
 // process-wide standard generator seeded once (RandomElement over a list, RandomElementByWeight),
-// so that draws made within one clock tick still differ.
+// so that draws made within one clock tick still differ; it is seeded again from every seed the
+// engine's generator is given, so seeded runs repeat.
 #include <cstddef>
 #include <iterator>
 #include <memory>

@@ -12,9 +12,10 @@
 //       }
 //   };
 // With onlyPublic only the fields marked public are copied; the others keep the new instance's
-// initial value, as do fields that are null in the source. A class without a field list is
-// copied with its copy constructor. An object met twice (also through a cycle) is copied once
-// and the copy is shared, so cyclic graphs end.
+// initial value, as do fields that are null in the source. A class without a field list does not
+// compile: its copy constructor would share what its pointers hold, which is not a deep copy. An
+// object met twice (also through a cycle) is copied once and the copy is shared, so cyclic
+// graphs end.
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,9 +89,11 @@ private:
             if constexpr (std::is_base_of_v<engine::Object, U> || std::is_base_of_v<engine::ScriptableObject, U>) {
                 return value;
             } else {
+                static_assert(requires { U::DeepCopyFields(); },
+                              "DeepCopy needs a field list (static DeepCopyFields()) of the class it copies");
                 auto found = context.copies.find(value.get());
                 if (found != context.copies.end()) return std::static_pointer_cast<U>(found->second);
-                std::shared_ptr<U> copy = MakeEmpty<U>(*value);
+                std::shared_ptr<U> copy = std::make_shared<U>();
                 context.copies.emplace(value.get(), copy);
                 FillFrom(*copy, *value, context);
                 return copy;
@@ -101,37 +104,19 @@ private:
             if constexpr (std::is_base_of_v<engine::Object, U> || std::is_base_of_v<engine::ScriptableObject, U>) return value;
             else throw std::invalid_argument("Unknown type");
         } else if constexpr (std::is_class_v<T>) {
-            if constexpr (requires { T::DeepCopyFields(); }) {
-                T out{};
-                FillFrom(out, value, context);
-                return out;
-            } else {
-                return value;  // the class's own copy
-            }
+            static_assert(requires { T::DeepCopyFields(); },
+                          "DeepCopy needs a field list (static DeepCopyFields()) of the class it copies");
+            T out{};
+            FillFrom(out, value, context);
+            return out;
         } else {
             throw std::invalid_argument("Unknown type");
         }
     }
 
     template <typename U>
-    static std::shared_ptr<U> MakeEmpty(const U& source) {
-        if constexpr (requires { U::DeepCopyFields(); }) {
-            (void)source;
-            return std::make_shared<U>();
-        } else {
-            return std::make_shared<U>(source);
-        }
-    }
-
-    template <typename U>
     static void FillFrom(U& out, const U& source, Context& context) {
-        if constexpr (requires { U::DeepCopyFields(); }) {
-            std::apply([&](const auto&... field) { (CopyField(out, source, field, context), ...); }, U::DeepCopyFields());
-        } else {
-            (void)out;
-            (void)source;
-            (void)context;
-        }
+        std::apply([&](const auto&... field) { (CopyField(out, source, field, context), ...); }, U::DeepCopyFields());
     }
 
     template <typename U, typename Owner, typename M>

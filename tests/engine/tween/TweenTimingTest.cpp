@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"IncrementalEnd", 3, LoopType::Incremental, 48, 3.0f, false},
                       LoopCase{"InfiniteNeverEnds", -1, LoopType::Yoyo, 16 * 101 + 4, 0.75f, true},
                       LoopCase{"ZeroMeansOnce", 0, LoopType::Restart, 16, 1.0f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(TweenTiming, KillCompleteAndAutoKillOff) {
     std::vector<std::string> events;

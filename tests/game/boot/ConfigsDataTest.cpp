@@ -109,7 +109,7 @@ TEST_F(ConfigsDataTest, FolderLoaderLogsAnEmptyFolderAndListFindsTheFirstByName)
     ConfigsList<Card> dup({got[0], twin});
     EXPECT_EQ(dup.GetConfig("a")->Value, 1);  // the first in loaded order
 
-    (void)loader.StartLoading("Empty/", [&](auto list) { got = std::move(list); });
+    (void)loader.StartLoading("Empty/", [&](auto loaded) { got = std::move(loaded); });
     EXPECT_TRUE(got.empty());
     EXPECT_TRUE(app->log().Contains(engine::LogType::Error, "Configs Tests.Card not found in path: Empty/"));
 }

@@ -8,6 +8,9 @@
 #include "game/core/ConfigPath.h"
 #include "game/boot/GameContent.h"
 #include "game/core/Service.h"
+#include "game/flow/PlayersInfoService.h"
+#include "game/platform/AudioService.h"
+#include "game/platform/FeedbackService.h"
 #include "game/boot/ServiceHandler.h"
 #include "game/platform/BrevikWrapper.h"
 #include "tests/support/TestApp.h"
@@ -58,6 +61,9 @@ TEST_F(StartupTest, WaitsForTheSdkThenLoadsSettingsAndStartsTheHost) {
     EXPECT_TRUE(Host()->gameObject().IsDontDestroyOnLoad());
     EXPECT_NO_THROW(Service::Analytics());
     EXPECT_NO_THROW(Service::SceneManager());
+    EXPECT_NO_THROW(Service::Audio());
+    EXPECT_NO_THROW(Service::Feedbacks());
+    EXPECT_NO_THROW(Service::PlayersInfo());
 }
 
 TEST_F(StartupTest, HostUpdatesEveryFrameAndDeInitialisesWhenDestroyedDuringPlay) {

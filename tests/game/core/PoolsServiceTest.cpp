@@ -92,6 +92,20 @@ TEST_F(PoolsServiceTest, ADespawnedItemIsTheNextOneHandedOut) {
     EXPECT_EQ(pool.Books()->Items().CountAll(), 2);
 }
 
+TEST_F(PoolsServiceTest, ASpawnThroughAnotherTypeIsRefusedAndTheItemStaysInThePool) {
+    Troop* first = pools().Spawn<Troop>("PooledTroop");
+    pools().Despawn(first);
+    Pool& pool = pools().GetPool<Troop>("PooledTroop");
+    ASSERT_EQ(pool.Books()->Items().CountInactive(), 1);
+
+    EXPECT_THROW(pools().Spawn<Part>("PooledTroop"), std::invalid_argument);
+    EXPECT_THROW(pool.Get<Part>(), std::invalid_argument);
+    EXPECT_FALSE(first->gameObject().activeSelf());
+    EXPECT_EQ(pool.Books()->Items().CountInactive(), 1);
+    EXPECT_EQ(first->counts.spawns, 1);
+    EXPECT_EQ(pools().Spawn<Troop>("PooledTroop"), first);
+}
+
 TEST_F(PoolsServiceTest, SpawnPlacesTheItemAfterOnSpawn) {
     Troop* t = pools().Spawn<Troop>("PooledTroop", glm::vec3(5, 0, 0), glm::quat(1, 0, 0, 0));
     pools().Despawn(t);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -306,6 +308,107 @@ TEST_F(SaveServiceTest, AWriteInterruptedPartWayLeavesTheOldFileIntact) {
     EXPECT_EQ(again.Level, 11);
 }
 
+std::string ValidStream() {
+    auto bytes = engine::nrbf::Encode(MapBuilder(engine::nrbf::types::String(), SaveDataType())
+                                          .Add(Value("Probe"), Container({Property("Level", Value(3))}))
+                                          .Build());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// While it lives, this process can open no file: a read that fails for the storage's reasons
+// (the test runs as any user, so permissions cannot be relied on to refuse it).
+class NoFileCanBeOpened {
+public:
+    NoFileCanBeOpened() {
+        getrlimit(RLIMIT_NOFILE, &_old);
+        rlimit none = _old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFileCanBeOpened() { setrlimit(RLIMIT_NOFILE, &_old); }
+
+private:
+    rlimit _old{};
+};
+
+TEST_F(SaveServiceTest, AFileThatCannotBeReadStaysAndIsNotSavedOverUntilALoadReadsIt) {
+    {
+        Probe first;
+        first.Level = 11;
+        save().SaveGame(SaveNames::DefaultSave);
+    }
+    const auto good = engine::ReadWholeFile(file());
+    ASSERT_TRUE(good);
+    save().ResetService();
+    Probe probe;
+    {
+        NoFileCanBeOpened limit;
+        save().LoadGame(SaveNames::DefaultSave);
+    }
+    EXPECT_EQ(probe.Level, 1);  // the game starts empty
+    EXPECT_EQ(app.log().Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "it is left in place"));
+    EXPECT_FALSE(fs::exists(file().string() + ".corrupt"));
+
+    // The empty game never replaces the good file, neither now nor on a worker.
+    EXPECT_THROW(save().SaveGame(SaveNames::DefaultSave), std::runtime_error);
+    engine::Task<> later = save().SaveGameAsync(SaveNames::DefaultSave);
+    ASSERT_TRUE(app.StepUntilReal([&] { return later.IsCompleted(); }));
+    EXPECT_TRUE(later.IsFaulted());
+    EXPECT_EQ(engine::ReadWholeFile(file()), good);
+
+    // Read at last, the progress is back and saves go on.
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(probe.Level, 11);
+    probe.Level = 12;
+    save().SaveGame(SaveNames::DefaultSave);
+    save().ResetService();
+    Probe again;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(again.Level, 12);
+}
+
+TEST_F(SaveServiceTest, ADeletedUnreadFileIsSavedAgain) {
+    WriteRaw(ValidStream());
+    Probe probe;
+    {
+        NoFileCanBeOpened limit;
+        save().LoadGame(SaveNames::DefaultSave);
+    }
+    save().DeleteSaveFile(SaveNames::DefaultSave);
+    probe.Level = 4;
+    EXPECT_NO_THROW(save().SaveGame(SaveNames::DefaultSave));
+    EXPECT_TRUE(fs::exists(file()));
+}
+
+TEST_F(SaveServiceTest, LoadingRemovesTemporariesOfWritesWhoseProcessDied) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string self = std::to_string(getpid());
+    const std::string gone = std::to_string(dead);
+    fs::create_directories(SaveService::GetDirectoryPath());
+    WriteRaw(ValidStream());
+    struct Name {
+        std::string name;
+        bool stays;
+    };
+    const std::vector<Name> names = {
+        {"DefaultSave.kbx.tmp" + gone + "-0", false},
+        {"DefaultSave.kbx.tmp" + gone + "-12", false},
+        {"DefaultSave.kbx.tmp" + self + "-3", true},   // a write of this process, still running
+        {"Other.kbx.tmp" + gone + "-0", true},          // another save's
+        {"DefaultSave.kbx.tmp" + gone, true},           // not a name the writer makes
+        {"DefaultSave.kbx.tmpnotes-1", true},
+    };
+    for (const Name& n : names) std::ofstream(SaveService::GetDirectoryPath() / n.name) << "partial";
+    Probe probe;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(probe.Level, 3);
+    for (const Name& n : names) EXPECT_EQ(fs::exists(SaveService::GetDirectoryPath() / n.name), n.stays) << n.name;
+}
+
 TEST_F(SaveServiceTest, NoSaveFolderFailsTheSynchronousCallAndTheAsynchronousTask) {
     Probe probe;
     // A plain file where the folder should be: the folder cannot be made.
@@ -319,12 +422,6 @@ TEST_F(SaveServiceTest, NoSaveFolderFailsTheSynchronousCallAndTheAsynchronousTas
     fs::remove(SaveService::GetDirectoryPath());
 }
 
-std::string ValidStream() {
-    auto bytes = engine::nrbf::Encode(MapBuilder(engine::nrbf::types::String(), SaveDataType())
-                                          .Add(Value("Probe"), Container({Property("Level", Value(3))}))
-                                          .Build());
-    return std::string(bytes.begin(), bytes.end());
-}
 std::string Encoded(const Value& root) {
     auto bytes = engine::nrbf::Encode(root);
     return std::string(bytes.begin(), bytes.end());

@@ -68,6 +68,18 @@ TEST_F(ServiceRegistryTest, DerivedTypeIsItsOwnEntryAndBaseLookupIsExact) {
     EXPECT_THROW(Service::Get<NeverRegistered>(), KeyNotFoundException);
 }
 
+TEST_F(ServiceRegistryTest, TryGetAnswersNullWithoutTheServiceOrWithoutARegistry) {
+    auto reg = Service::Create();
+    auto base = std::make_shared<Recorder>("base");
+    Service::Register(base);
+    EXPECT_EQ(Service::TryGet<Recorder>(), base.get());
+    EXPECT_EQ(Service::TryGet<DerivedRecorder>(), nullptr);  // exact type, as Get
+    EXPECT_EQ(Service::TryGet<NeverRegistered>(), nullptr);
+    reg->DeInit();
+    EXPECT_FALSE(Service::Exists());
+    EXPECT_EQ(Service::TryGet<Recorder>(), nullptr);
+}
+
 TEST_F(ServiceRegistryTest, CreateDeInitialisesTheOldRegistryInOrder) {
     Service::Create();
     Service::Register(std::make_shared<Recorder>("a"));

@@ -138,6 +138,26 @@ TEST(RandomExtensionsTest, ListDrawsInARowDifferAndSequencesAndTakes) {
     EXPECT_NE(shuffled, big);
 }
 
+TEST(RandomExtensionsTest, SeededRunsDrawTheSameFromTheSharedGenerator) {
+    std::vector<int> big(1000);
+    for (int i = 0; i < 1000; ++i) big[static_cast<size_t>(i)] = i;
+    std::vector<std::shared_ptr<Weighted>> weighted;
+    for (int i = 1; i <= 50; ++i) weighted.push_back(std::make_shared<Weighted>(static_cast<float>(i)));
+    auto run = [&](uint32_t seed) {
+        hexpulse::test::TestApp app({.seed = seed});
+        std::vector<int> draws;
+        for (int i = 0; i < 16; ++i) {
+            draws.push_back(EnumerableRandomExtensions::RandomElement(big));
+            draws.push_back(static_cast<int>(EnumerableRandomExtensions::RandomElementByWeight(weighted)->w_));
+        }
+        return draws;
+    };
+    const std::vector<int> first = run(42);
+    EnumerableRandomExtensions::RandomElement(big);  // draws between runs do not carry over
+    EXPECT_EQ(run(42), first);
+    EXPECT_NE(run(43), first);
+}
+
 TEST(TextExtensionsTest, TagsWithColoursAndInvariantNumbers) {
     EXPECT_EQ(TextExtensions::WrapInColor("time", engine::Color(0, 1, 1, 1)), "<color=#00FFFFFF>time</color>");
     EXPECT_EQ(TextExtensions::WrapInColor("x", engine::Color(2, -1, 0.5f, 1)), "<color=#FF0080FF>x</color>");

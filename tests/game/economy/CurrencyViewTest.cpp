@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyView.h"
 #include "game/economy/WalletService.h"
+#include "game/platform/FeedbackService.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -18,6 +19,7 @@ class CurrencyViewTest : public hexpulse::test::GameFixture {
 protected:
     CurrencyViewTest() {
         wallet = &Add<WalletService>();
+        Add<FeedbackService>();
         LoadSave();
     }
     // Builds a view of Gems the way a template does: wiring first, then the view wakes up.
@@ -56,6 +58,20 @@ TEST_F(CurrencyViewTest, ShowsItsKindOnEnableAndOnEveryChangeOfIt) {
     engine::DestroyImmediate(&view.gameObject());
     EXPECT_EQ(wallet->OnChanged.Count(), listeners - 1);
     EXPECT_NO_THROW(wallet->Add(CurrencyType::Gems, 1));
+}
+
+TEST_F(CurrencyViewTest, EveryRefreshOfItsKindRequestsALightHaptic) {
+    auto requests = [&] {
+        size_t n = 0;
+        for (const auto& line : app.log().Lines()) n += line.message == "Haptic request: Light";
+        return n;
+    };
+    Build();
+    EXPECT_EQ(requests(), 1u) << "the refresh when enabled";
+    wallet->Add(CurrencyType::Gold, 3);
+    EXPECT_EQ(requests(), 1u);
+    wallet->Add(CurrencyType::Gems, 3);
+    EXPECT_EQ(requests(), 2u);
 }
 
 // A registry whose wallet was replaced while a view lived: the view leaves without taking the new

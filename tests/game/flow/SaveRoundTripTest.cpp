@@ -8,7 +8,9 @@
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
+#include "game/platform/AudioService.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -20,11 +22,13 @@ protected:
     // The services of this save, in their registration order.
     void Boot() {
         Add<WalletService>();
+        Add<AudioService>();
         Add<SequenceService>();
         Add<GameFlowService>();
         Add<LevelService>();
         Add<BoardService>();
         Add<UpgradesService>();
+        Add<PlayersInfoService>();
     }
 };
 
@@ -33,6 +37,7 @@ TEST_F(SaveRoundTripTest, EverySaveableComesBackFromTheFile) {
     LoadSave();
     Service::Wallet().CurrentWallet()->SetResources(
         {{CurrencyType::Gold, 11}, {CurrencyType::Gems, 22}, {CurrencyType::Wood, 33}, {CurrencyType::Coin, 44}, {CurrencyType::Crystal, 55}});
+    Service::Audio().SetSoundsEnabled(false);
     Service::GameFlow().HasAnyLevelEnded = true;
     Service::Level().SetCurrentLevelNo(7);
     Service::Level().SetCurrentWaveId(2);
@@ -47,7 +52,8 @@ TEST_F(SaveRoundTripTest, EverySaveableComesBackFromTheFile) {
 
     std::vector<std::string> names;
     for (const auto& [name, data] : Save().Containers().Entries()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Wallet", "GameFlowService", "LevelService", "BoardService", "UpgradesService"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Wallet", "AudioService", "GameFlowService", "LevelService", "BoardService",
+                                         "UpgradesService", "PlayersInfoService"}));
 
     const auto cells = board.CellSaves;
     Service::Create();
@@ -57,6 +63,8 @@ TEST_F(SaveRoundTripTest, EverySaveableComesBackFromTheFile) {
     EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Crystal), 55);
     EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gems), 22);
     EXPECT_TRUE(Service::GameFlow().HasAnyLevelEnded);
+    EXPECT_FALSE(Service::Audio().SoundsEnabled());
+    EXPECT_TRUE(Service::Audio().MusicEnabled());
     EXPECT_FALSE(Service::GameFlow().IsFirstSession);
     EXPECT_EQ(Service::Level().CurrentLevelNo(), 7);
     EXPECT_EQ(Service::Level().CurrentWaveId(), 2);
@@ -75,6 +83,8 @@ TEST_F(SaveRoundTripTest, AnEmptySaveGivesEveryInitialValue) {
     EXPECT_EQ(Service::BoardService().NodePurchasedCount, 0);
     EXPECT_TRUE(Service::GameFlow().IsFirstSession);
     EXPECT_FALSE(Service::GameFlow().HasAnyLevelEnded);
+    EXPECT_TRUE(Service::Audio().SoundsEnabled());
+    EXPECT_TRUE(Service::Audio().MusicEnabled());
 }
 
 }  // namespace

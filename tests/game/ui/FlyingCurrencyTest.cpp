@@ -8,6 +8,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/platform/FeedbackService.h"
 #include "game/core/Service.h"
 #include "game/core/pools/PoolsService.h"
 #include "game/economy/WalletService.h"
@@ -26,6 +27,7 @@ protected:
     FlyingCurrencyTest() {
         Add<WalletService>();
         Add<UIService>();
+        Add<FeedbackService>();
         Add<PoolsService>();
     }
 
