@@ -16,6 +16,7 @@
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
 #include "game/flow/LevelFunnelConfig.h"
+#include "game/platform/ServerTimeConfig.h"
 #include "game/flow/PlayersInfoConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
@@ -58,6 +59,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
+    add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime, into(_serverTime)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
     tasks.push_back(ConfigsListLoader<CellElementSO>().StartLoading(ConfigPath::CellElementConfig, [this](auto configs) {

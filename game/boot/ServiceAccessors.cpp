@@ -19,6 +19,7 @@
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
 #include "game/ui/UIService.h"
@@ -41,6 +42,7 @@ SaveService& Service::Save() { return Get<SaveService>(); }
 SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }
 UIService& Service::UI() { return Get<UIService>(); }
 SequenceService& Service::Sequence() { return Get<SequenceService>(); }
+ServerTimeService& Service::ServerTime() { return Get<ServerTimeService>(); }
 TimeScaleService& Service::TimeScale() { return Get<TimeScaleService>(); }
 TimerService& Service::Timer() { return Get<TimerService>(); }
 UpgradesService& Service::Upgrades() { return Get<UpgradesService>(); }

@@ -20,6 +20,7 @@
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
 
@@ -43,6 +44,7 @@ void RegisterServices() {
     Add<AnalyticsService>();
     Add<WalletService>();
     Add<TouchService>();
+    Add<ServerTimeService>();
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();

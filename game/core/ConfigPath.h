@@ -12,6 +12,7 @@ inline constexpr const char* AudiosConfig = "Configs/AudiosConfig";
 inline constexpr const char* AudioClips = "AudioClips/";
 inline constexpr const char* DebugItems = "Configs/DebugItemsConfig";
 inline constexpr const char* Pool = "Configs/PoolConfig";
+inline constexpr const char* ServerTime = "Configs/ServerTimeConfig";
 inline constexpr const char* Ui = "Configs/WindowsConfig";
 inline constexpr const char* Feedback = "Configs/FeedbackConfig";
 inline constexpr const char* Wallet = "Configs/WalletConfig";

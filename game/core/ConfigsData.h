@@ -12,6 +12,7 @@ class AppConfig;
 class AudiosConfig;
 class DebugItemsConfig;
 class PoolConfig;
+class ServerTimeConfig;
 class WindowsConfig;
 class FeedbackConfig;
 class WalletConfig;
@@ -48,6 +49,7 @@ public:
     static std::shared_ptr<AudiosConfig> Audios() { return I()._audios; }
     static std::shared_ptr<DebugItemsConfig> DebugItems() { return I()._debugItems; }
     static std::shared_ptr<PoolConfig> Pool() { return I()._pool; }
+    static std::shared_ptr<ServerTimeConfig> ServerTime() { return I()._serverTime; }
     static std::shared_ptr<WindowsConfig> Windows() { return I()._windows; }
     static std::shared_ptr<FeedbackConfig> Feedbacks() { return I()._feedbacks; }
     static std::shared_ptr<WalletConfig> Wallet() { return I()._wallet; }
@@ -82,6 +84,7 @@ private:
     std::shared_ptr<AudiosConfig> _audios;
     std::shared_ptr<DebugItemsConfig> _debugItems;
     std::shared_ptr<PoolConfig> _pool;
+    std::shared_ptr<ServerTimeConfig> _serverTime;
     std::shared_ptr<WindowsConfig> _windows;
     std::shared_ptr<FeedbackConfig> _feedbacks;
     std::shared_ptr<WalletConfig> _wallet;

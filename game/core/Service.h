@@ -30,6 +30,7 @@ class SaveService;
 class SceneManagerService;
 class UIService;
 class SequenceService;
+class ServerTimeService;
 class TimeScaleService;
 class TimerService;
 class UpgradesService;
@@ -98,6 +99,7 @@ public:
     static SceneManagerService& SceneManager();
     static UIService& UI();
     static SequenceService& Sequence();
+    static ServerTimeService& ServerTime();
     static TimeScaleService& TimeScale();
     static TimerService& Timer();
     static TouchService& Touch();

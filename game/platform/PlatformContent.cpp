@@ -8,6 +8,7 @@
 #include "game/platform/Audio.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
+#include "game/platform/ServerTimeConfig.h"
 #include "game/platform/SoundObject.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterPlatformContent() {
     engine::AssetTypes::Register<SingleAudio>("SingleAudio");
     engine::AssetTypes::Register<RandomAudio>("RandomAudio");
     engine::AssetTypes::Register<FeedbackConfig>("FeedbackConfig");
+    engine::AssetTypes::Register<ServerTimeConfig>("ServerTimeConfig");
 
     // A sound player: a 2D source and the pool's handle on it.
     engine::Templates::Register("SoundObject", [](engine::Transform* parent) -> engine::GameObject& {

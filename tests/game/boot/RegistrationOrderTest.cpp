@@ -32,6 +32,7 @@
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/ui/UIService.h"
 #include "tests/support/TestApp.h"
 
@@ -51,7 +52,7 @@ const std::vector<Place> kServices = {
     {typeid(AnalyticsService), "AnalyticsService"},
     {typeid(WalletService), "WalletService"},
     {typeid(TouchService), "TouchService"},
-    // ServerTimeService
+    {typeid(ServerTimeService), "ServerTimeService"},
     {typeid(TimerService), "TimerService"},
     {typeid(GlobalEventService), "GlobalEventService"},
     {typeid(TimeScaleService), "TimeScaleService"},
@@ -77,7 +78,7 @@ const std::vector<Place> kServices = {
 // The saveables in the order the services register them with the save, which is the order they
 // load in: each saveable's own name.
 const std::vector<std::string> kSaveables = {
-    "Wallet", "AudioService", "GameFlowService", "LevelService", "BoardService", "UpgradesService",
+    "Wallet", "ServerTimeService", "AudioService", "GameFlowService", "LevelService", "BoardService", "UpgradesService",
     "PlayersInfoService",
 };
 

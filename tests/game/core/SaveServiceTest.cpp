@@ -315,20 +315,24 @@ std::string ValidStream() {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// While it lives, this process can open no file: a read that fails for the storage's reasons
-// (the test runs as any user, so permissions cannot be relied on to refuse it).
-class NoFileCanBeOpened {
+// The save file reached through a link that cannot be followed for now (a loop; think of storage
+// that is not mounted yet): a read that fails for reasons other than the file's contents, for
+// any user (permissions would not stop the superuser). Repair points the link at `target`.
+class UnreachableSaveFile {
 public:
-    NoFileCanBeOpened() {
-        getrlimit(RLIMIT_NOFILE, &_old);
-        rlimit none = _old;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_NOFILE, &none);
+    explicit UnreachableSaveFile(const fs::path& file) : _file(file), _hop(file.string() + ".link") {
+        fs::remove(_file);
+        fs::create_symlink(_hop.filename(), _file);
+        fs::create_symlink(_file.filename(), _hop);
     }
-    ~NoFileCanBeOpened() { setrlimit(RLIMIT_NOFILE, &_old); }
+    void Repair(const fs::path& target) {
+        fs::remove(_hop);
+        fs::create_symlink(target.filename(), _hop);
+    }
 
 private:
-    rlimit _old{};
+    fs::path _file;
+    fs::path _hop;
 };
 
 TEST_F(SaveServiceTest, AFileThatCannotBeReadStaysAndIsNotSavedOverUntilALoadReadsIt) {
@@ -337,27 +341,29 @@ TEST_F(SaveServiceTest, AFileThatCannotBeReadStaysAndIsNotSavedOverUntilALoadRea
         first.Level = 11;
         save().SaveGame(SaveNames::DefaultSave);
     }
-    const auto good = engine::ReadWholeFile(file());
+    const fs::path kept = SaveService::GetDirectoryPath() / "Kept.kbx";
+    fs::rename(file(), kept);
+    const auto good = engine::ReadWholeFile(kept);
     ASSERT_TRUE(good);
+    UnreachableSaveFile link(file());
     save().ResetService();
     Probe probe;
-    {
-        NoFileCanBeOpened limit;
-        save().LoadGame(SaveNames::DefaultSave);
-    }
+    save().LoadGame(SaveNames::DefaultSave);
     EXPECT_EQ(probe.Level, 1);  // the game starts empty
     EXPECT_EQ(app.log().Count(engine::LogType::Error), 1u);
     EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "it is left in place"));
+    EXPECT_TRUE(fs::is_symlink(file()));
     EXPECT_FALSE(fs::exists(file().string() + ".corrupt"));
 
-    // The empty game never replaces the good file, neither now nor on a worker.
+    // The empty game never replaces the file, neither now nor on a worker.
     EXPECT_THROW(save().SaveGame(SaveNames::DefaultSave), std::runtime_error);
     engine::Task<> later = save().SaveGameAsync(SaveNames::DefaultSave);
     ASSERT_TRUE(app.StepUntilReal([&] { return later.IsCompleted(); }));
     EXPECT_TRUE(later.IsFaulted());
-    EXPECT_EQ(engine::ReadWholeFile(file()), good);
+    EXPECT_TRUE(fs::is_symlink(file()));
 
-    // Read at last, the progress is back and saves go on.
+    // Reachable and read at last: the progress is back and saves go on.
+    link.Repair(kept);
     save().LoadGame(SaveNames::DefaultSave);
     EXPECT_EQ(probe.Level, 11);
     probe.Level = 12;
@@ -368,17 +374,18 @@ TEST_F(SaveServiceTest, AFileThatCannotBeReadStaysAndIsNotSavedOverUntilALoadRea
     EXPECT_EQ(again.Level, 12);
 }
 
-TEST_F(SaveServiceTest, ADeletedUnreadFileIsSavedAgain) {
-    WriteRaw(ValidStream());
+TEST_F(SaveServiceTest, AnUnreadFileThatIsDeletedIsSavedAgain) {
+    fs::create_directories(SaveService::GetDirectoryPath());
+    UnreachableSaveFile link(file());
     Probe probe;
-    {
-        NoFileCanBeOpened limit;
-        save().LoadGame(SaveNames::DefaultSave);
-    }
+    save().LoadGame(SaveNames::DefaultSave);
     save().DeleteSaveFile(SaveNames::DefaultSave);
     probe.Level = 4;
     EXPECT_NO_THROW(save().SaveGame(SaveNames::DefaultSave));
-    EXPECT_TRUE(fs::exists(file()));
+    save().ResetService();
+    Probe again;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(again.Level, 4);
 }
 
 TEST_F(SaveServiceTest, LoadingRemovesTemporariesOfWritesWhoseProcessDied) {

@@ -1,0 +1,198 @@
+#include "game/platform/NtpTimeProvider.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/net/Dns.h"
+#include "engine/net/NetExceptions.h"
+#include "engine/net/RealtimeDelay.h"
+#include "engine/net/UdpSocket.h"
+#include "engine/task/WhenAll.h"
+#include "game/platform/ServerTimeConfig.h"
+#include "game/platform/ServerTimeService.h"
+
+namespace game {
+namespace {
+
+using engine::net::AddressFamily;
+using engine::net::IpAddress;
+
+constexpr size_t kPacketSize = 48;
+
+std::uint32_t ReadBigEndian32(std::span<const std::uint8_t> bytes, size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+           (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+}
+
+void WriteBigEndian32(std::span<std::uint8_t> bytes, size_t at, std::uint32_t v) {
+    bytes[at] = static_cast<std::uint8_t>(v >> 24);
+    bytes[at + 1] = static_cast<std::uint8_t>(v >> 16);
+    bytes[at + 2] = static_cast<std::uint8_t>(v >> 8);
+    bytes[at + 3] = static_cast<std::uint8_t>(v);
+}
+
+// Our transmit timestamp: the device time in the packet's format, with random low bits, so a
+// forged or stale reply that does not echo it is recognised.
+void StampRequest(std::span<std::uint8_t> request) {
+    const DateTime now = DateTimeUtils::UtcNow();
+    const std::int64_t since1900 = now.ticks - NtpTimeProvider::TicksTo1900;
+    const auto seconds = static_cast<std::uint32_t>(since1900 / NtpTimeProvider::TicksPerSecond);
+    const auto subTicks = static_cast<std::uint64_t>(since1900 % NtpTimeProvider::TicksPerSecond);
+    std::uint32_t fraction = static_cast<std::uint32_t>((subTicks << 32) / NtpTimeProvider::TicksPerSecond);
+    std::random_device random;
+    fraction = (fraction & 0xFFFF0000u) | (random() & 0xFFFFu);
+    WriteBigEndian32(request, 40, seconds);
+    WriteBigEndian32(request, 44, fraction);
+}
+
+std::string TypeName(const std::exception& e) {
+    if (dynamic_cast<const engine::net::TimeoutException*>(&e)) return "TimeoutException";
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(e).name();
+    std::free(name);
+    return out;
+}
+
+}  // namespace
+
+engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime() {
+    const auto config = ServerTimeService::Settings();
+    const int port = config->NtpPort;
+    return GetNetworkTime(config->NtpServer,
+                          port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : DefaultPort);
+}
+
+engine::Task<std::vector<IpAddress>> NtpTimeProvider::GetNtpServerAddressesAsync(std::string ntpServer) {
+    try {
+        auto lookup = engine::net::Dns::GetHostAddressesAsync(ntpServer);
+        auto timeout = engine::net::RealtimeDelay(RaceMilliseconds);
+        auto race = engine::WhenAny(lookup, timeout);
+        if (co_await race == 0) co_return lookup.GetResult();
+        throw engine::net::TimeoutException("DNS resolution timeout");
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("Failed to resolve DNS for " + ntpServer + ": " + e.what());
+    }
+    co_return std::vector<IpAddress>{};
+}
+
+std::optional<IpAddress> NtpTimeProvider::ChooseAddress(const std::vector<IpAddress>& addresses) {
+    for (const auto& a : addresses)
+        if (a.family == AddressFamily::InterNetwork || a.family == AddressFamily::InterNetworkV6) return a;
+    return std::nullopt;
+}
+
+std::int64_t NtpTimeProvider::PingTicks(std::int64_t elapsed, std::int64_t frequency) {
+    if (frequency <= 0) return 0;
+    // Split so that a long wait on a fine stopwatch cannot overflow.
+    return elapsed / frequency * TicksPerSecond + elapsed % frequency * TicksPerSecond / frequency;
+}
+
+std::int64_t NtpTimeProvider::TimestampTicks(std::uint32_t seconds, std::uint32_t fraction, std::int64_t pingTicks) {
+    std::int64_t fullSeconds = seconds;
+    if ((seconds & 0x80000000u) == 0) fullSeconds += std::int64_t{1} << 32;
+    const auto fractionTicks =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(fraction) * TicksPerSecond) >> 32);
+    return TicksTo1900 + fullSeconds * TicksPerSecond + fractionTicks + pingTicks / 2;
+}
+
+std::optional<std::string> NtpTimeProvider::CheckReply(std::span<const std::uint8_t> reply,
+                                                       std::span<const std::uint8_t, 8> ourTransmit) {
+    if (reply.size() < kPacketSize)
+        return "the reply has " + std::to_string(reply.size()) + " bytes, fewer than 48";
+    const int leap = reply[0] >> 6;
+    const int version = (reply[0] >> 3) & 7;
+    const int mode = reply[0] & 7;
+    const int stratum = reply[1];
+    if (mode != 4) return "mode " + std::to_string(mode) + " is not a server reply";
+    if (version != 3 && version != 4) return "version " + std::to_string(version) + " is not supported";
+    if (leap == 3) return "the server's clock is not synchronised";
+    if (stratum == 0) {
+        std::string code;
+        for (size_t i = 12; i < 16; ++i) code += reply[i] >= 0x20 && reply[i] < 0x7F ? static_cast<char>(reply[i]) : '?';
+        return "the server refused to answer (kiss code " + code + ")";
+    }
+    if (stratum > 15) return "stratum " + std::to_string(stratum) + " is out of range";
+    bool zero = true;
+    for (size_t i = 40; i < 48; ++i) zero = zero && reply[i] == 0;
+    if (zero) return "the transmit timestamp is zero";
+    for (size_t i = 0; i < 8; ++i)
+        if (reply[24 + i] != ourTransmit[i]) return "the reply does not answer our request";
+    return std::nullopt;
+}
+
+engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::string ntpServer, std::uint16_t port) {
+    std::array<std::uint8_t, kPacketSize> ntpData{};
+    ntpData[0] = 0x23;  // leap indicator 0, version 4, mode 3 (client)
+    StampRequest(ntpData);
+    std::array<std::uint8_t, 8> ourTransmit{};
+    std::copy(ntpData.begin() + 40, ntpData.end(), ourTransmit.begin());
+
+    auto lookup = GetNtpServerAddressesAsync(ntpServer);
+    const auto addresses = co_await lookup;
+    if (addresses.empty()) {
+        engine::Debug::LogWarning("No IP addresses found for the NTP server.");
+        co_return std::nullopt;
+    }
+    const auto address = ChooseAddress(addresses);
+    if (!address) {
+        engine::Debug::LogWarning("No matching IP address found for the socket address family.");
+        co_return std::nullopt;
+    }
+
+    try {
+        engine::net::UdpSocket socket(address->family);
+        socket.SetTimeouts(100, 100);
+
+        auto connect = socket.ConnectAsync(*address, port);
+        auto connectTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
+        auto connectRace = engine::WhenAny(connect, connectTimeout);
+        if (co_await connectRace != 0)
+            throw engine::net::TimeoutException("NTP connect timeout");
+
+        auto send = socket.SendAsync(ntpData);
+        auto sendTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
+        auto sendRace = engine::WhenAny(send, sendTimeout);
+        if (co_await sendRace != 0)
+            throw engine::net::TimeoutException("NTP send timeout");
+
+        using Stopwatch = std::chrono::steady_clock;
+        const auto t1 = Stopwatch::now();
+        auto receive = socket.ReceiveAsync(512);
+        auto receiveTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
+        auto receiveRace = engine::WhenAny(receive, receiveTimeout);
+        if (co_await receiveRace != 0)
+            throw engine::net::TimeoutException("NTP receive timeout");
+        const auto t2 = Stopwatch::now();
+        socket.Close();
+
+        const std::vector<std::uint8_t> reply = receive.GetResult();
+        if (auto problem = CheckReply(reply, ourTransmit)) {
+            engine::Debug::LogWarning("NTP reply rejected: " + *problem);
+            co_return std::nullopt;
+        }
+        constexpr std::int64_t frequency = Stopwatch::period::den / Stopwatch::period::num;
+        const std::int64_t ping = PingTicks((t2 - t1).count(), frequency);
+        const DateTime time{TimestampTicks(ReadBigEndian32(reply, 40), ReadBigEndian32(reply, 44), ping),
+                            DateTimeKind::Utc};
+        if (!ServerTimeService::ValidatedTime(time)) {
+            engine::Debug::LogWarning("NTP reply rejected: the time " + DateTimeUtils::Format(time) +
+                                      " is not plausible");
+            co_return std::nullopt;
+        }
+        co_return time;
+    } catch (const engine::net::SocketException& e) {
+        engine::Debug::LogWarning(std::string("Failed to validate time via NTP: SocketException (") + e.what() +
+                                  "), looks like client is offline");
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(TypeName(e) + ": " + e.what());
+    }
+    co_return std::nullopt;
+}
+
+}  // namespace game
