@@ -15,6 +15,7 @@
 #include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
+#include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -46,6 +47,7 @@ void RegisterGameContent() {
     RegisterUiTemplates();
     RegisterInputTemplates();
     RegisterBoardTemplates();
+    RegisterScreensContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 
