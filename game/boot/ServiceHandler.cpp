@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/save/SaveService.h"
@@ -61,6 +62,7 @@ void RegisterServices() {
     Add<UpgradesService>();
     Add<JoystickService>();
     Add<PlayersInfoService>();
+    Add<BattleService>();
 }
 
 }  // namespace
