@@ -61,10 +61,11 @@ std::string TypeName(const std::exception& e) {
 
 }  // namespace
 
+std::string NtpTimeProvider::NtpServer() { return ServerTimeService::Settings()->NtpServer; }
+
 engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime() {
-    const auto config = ServerTimeService::Settings();
-    const int port = config->NtpPort;
-    return GetNetworkTime(config->NtpServer,
+    const int port = ServerTimeService::Settings()->NtpPort;
+    return GetNetworkTime(NtpServer(),
                           port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : DefaultPort);
 }
 

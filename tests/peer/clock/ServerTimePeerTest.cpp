@@ -157,4 +157,23 @@ TEST_F(ServerTimePeer, EachSourceAloneIsReadAsUtc) {
     }
 }
 
+TEST_F(ServerTimePeer, TheSourceCheckLogsEachAnswerWithItsDuration) {
+    Route(kWorldPath, 0, Json(R"({"utc_datetime":"2024-03-20T20:25:20+00:00"})"));
+    Route(kIoPath, 0, Status(404));
+    ServerTimeService& clock = Start(ClosedUdpPort());
+    clock.freeApis.pop_back();  // the publisher's server is not part of this check
+    auto check = clock.TestFetchTimes();
+    ASSERT_TRUE(app.StepUntilReal([&] { return check.IsCompleted(); }, 10.0));
+    check.GetResult();
+
+    const std::string w = Warnings();
+    const std::string answered = "Server: " + https.baseUrl() + kWorldPath +
+                                 ", Time: 2024-03-20 20:25:20.0000000, Duration: <color=#00FFFFFF>";
+    const std::string failed =
+        "Server: " + https.baseUrl() + kIoPath + ", Failed to fetch time, Duration: <color=#FF0000FF>";
+    EXPECT_NE(w.find(answered), std::string::npos) << w;
+    EXPECT_NE(w.find(failed), std::string::npos) << w;
+    EXPECT_EQ(w.find("timeZone="), std::string::npos) << w;
+}
+
 }  // namespace
