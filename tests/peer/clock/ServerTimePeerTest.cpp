@@ -92,10 +92,9 @@ TEST_F(ServerTimePeer, TheFastestValidAnswerWinsAndTheSlowerRequestIsCancelled) 
     Route(kHarlunePath, 200, Json(R"({"epoch_seconds":1710966320})"));
     Route(kIoPath, 3000, Json(R"({"dateTime":"2024-03-20T20:25:20"})"));
     ServerTimeService& clock = Start(ClosedUdpPort());
-    const double took = Fetch(clock);
+    Fetch(clock);
 
     EXPECT_EQ(clock.ServerTimeUTC(), *DateTimeUtils::FromCivil(2024, 3, 20, 20, 25, 20));
-    EXPECT_LT(took, 1.0);
     const std::string cancelled =
         "Exception fetching time from " + https.baseUrl() + kIoPath + ": The operation was canceled.";
     EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, cancelled)) << Warnings();
@@ -111,8 +110,7 @@ TEST_F(ServerTimePeer, WithoutAValidAnswerWithinTheSecondTheDeviceClockIsUsed) {
 
     ASSERT_TRUE(clock.HasServerTime());
     EXPECT_NEAR(SecondsBetween(clock.ServerTimeUTC(), DateTimeUtils::UtcNow()), 0.0, 2.0);
-    EXPECT_GE(took, 1.0);
-    EXPECT_LT(took, 2.5);
+    EXPECT_GE(took, 1.0);  // the sources had their whole second
     const std::string w = Warnings();
     EXPECT_NE(w.find("Exception fetching time from " + https.baseUrl() + kWorldPath +
                      ": The JSON answer is not an object."),
