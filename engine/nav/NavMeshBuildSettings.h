@@ -2,8 +2,9 @@
 // How walkable ground is turned into a navigation mesh. The ground is sampled on a grid of
 // `cellSize` world units; the walkable area is then shrunk by `agentRadius`, so an agent's body
 // stays on the ground. A finer grid follows the ground's outline more closely and costs more to
-// build: 0.1 keeps paths between board tiles of one unit across and rebuilds a board in well under
-// a millisecond.
+// build (the cost grows with the square of the grid's resolution). A fifth of a hexagonal tile's
+// corner radius keeps the gaps between holes open and the paths clear of them: 0.1 suits tiles
+// of one unit across (the default), 0.2 tiles of two.
 namespace engine {
 
 struct NavMeshBuildSettings {

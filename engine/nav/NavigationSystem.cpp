@@ -207,7 +207,9 @@ int NavigationSystem::crowdAgentCount() const {
 
 void NavigationSystem::Tick(float deltaTime) {
     if (!crowd_ || agents_.empty()) return;
-    for (NavMeshAgent* a : agents_) {
+    // By index: moving an object may run code that enables or disables agents.
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavMeshAgent* a = agents_[i];
         const glm::vec3 p = a->transform().position();
         const glm::vec3 moved = p - a->lastPosition_;
         if (glm::dot(moved, moved) > 1e-8f) {
@@ -220,7 +222,8 @@ void NavigationSystem::Tick(float deltaTime) {
     }
     if (deltaTime > 0.0f) crowd_->update(deltaTime, nullptr);
 
-    for (NavMeshAgent* a : agents_) {
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavMeshAgent* a = agents_[i];
         if (a->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = crowd_->getEditableAgent(a->crowdIndex_);
         if (a->hasDestination_ && !a->arrived_ && !a->isStopped_ &&

@@ -17,6 +17,7 @@
 #include "game/flow/PlayersInfoConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
+#include "game/screens/RewardConfig.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
+    add(std::make_unique<AssetAsyncLoader<RewardConfig>>(ConfigPath::RewardConfig, into(_reward)));
     add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime, into(_serverTime)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));

@@ -13,6 +13,7 @@
 #include "game/board/BoardContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
+#include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -41,6 +42,7 @@ void BuildPreloadScene() {
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
+    RegisterScreensContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 
