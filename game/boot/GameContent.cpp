@@ -12,9 +12,13 @@
 #include "game/core/pools/PoolConfig.h"
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
+#include "game/battle/BattleContent.h"
 #include "game/board/BoardContent.h"
+#include "game/board/BoardTemplates.h"
+#include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
+#include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -28,6 +32,8 @@ void RegisterSettingsTypes() {
     RegisterPlatformContent();
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
+    RegisterInputAssetTypes();
+    RegisterBattleAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
 }
@@ -55,6 +61,10 @@ void BuildGameScene() {
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
+    RegisterInputTemplates();
+    RegisterBoardTemplates();
+    RegisterBattleTemplates();
+    RegisterScreensContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }
