@@ -17,6 +17,7 @@
 #include "game/board/BoardTemplates.h"
 #include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
+#include "game/sequences/LevelGroupTemplates.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
@@ -65,6 +66,7 @@ void RegisterGameContent() {
     RegisterBoardTemplates();
     RegisterBattleTemplates();
     RegisterScreensContent();
+    RegisterLevelGroupTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }
