@@ -2,6 +2,7 @@
 // here in the composition root; game/core only names the services.
 #include "game/core/Service.h"
 
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/SceneManagerService.h"
@@ -25,6 +26,7 @@ namespace game {
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
 AudioService& Service::Audio() { return Get<AudioService>(); }
+game::BattleService& Service::BattleService() { return Get<game::BattleService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
 FeedbackService& Service::Feedbacks() { return Get<FeedbackService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
