@@ -12,6 +12,8 @@
 #include "game/flow/FlowContent.h"
 #include "game/battle/BattleContent.h"
 #include "game/board/BoardContent.h"
+#include "game/board/BoardTemplates.h"
+#include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
@@ -28,6 +30,7 @@ void RegisterSettingsTypes() {
     RegisterPlatformContent();
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
+    RegisterInputAssetTypes();
     RegisterBattleAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
@@ -44,6 +47,8 @@ void BuildPreloadScene() {
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
+    RegisterInputTemplates();
+    RegisterBoardTemplates();
     RegisterBattleTemplates();
     RegisterScreensContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
