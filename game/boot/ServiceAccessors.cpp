@@ -2,6 +2,7 @@
 // here in the composition root; game/core only names the services.
 #include "game/core/Service.h"
 
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/SceneManagerService.h"
@@ -15,6 +16,9 @@
 #include "game/flow/LevelService.h"
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraService.h"
+#include "game/input/JoystickService.h"
+#include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
@@ -25,7 +29,11 @@ namespace game {
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
 AudioService& Service::Audio() { return Get<AudioService>(); }
+game::BattleService& Service::BattleService() { return Get<game::BattleService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
+CameraService& Service::Camera() { return Get<CameraService>(); }
+JoystickService& Service::Joystick() { return Get<JoystickService>(); }
+TouchService& Service::Touch() { return Get<TouchService>(); }
 FeedbackService& Service::Feedbacks() { return Get<FeedbackService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
 GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }

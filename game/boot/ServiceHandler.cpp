@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/save/SaveService.h"
@@ -16,6 +17,9 @@
 #include "game/flow/LevelService.h"
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraService.h"
+#include "game/input/JoystickService.h"
+#include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
@@ -40,6 +44,7 @@ void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
     Add<WalletService>();
+    Add<TouchService>();
     Add<ServerTimeService>();
     Add<TimerService>();
     Add<GlobalEventService>();
@@ -52,9 +57,12 @@ void RegisterServices() {
     Add<GameFlowService>();
     Add<LevelService>();
     Add<BoardService>();
+    Add<CameraService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
+    Add<JoystickService>();
     Add<PlayersInfoService>();
+    Add<BattleService>();
 }
 
 }  // namespace
