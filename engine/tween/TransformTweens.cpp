@@ -90,9 +90,10 @@ struct JumpPlugin {
     glm::vec3 end;
     float power;
     int jumps;
+    bool local = false;
     glm::vec3 start{0.0f};
 
-    void Setup() { start = t->position(); }
+    void Setup() { start = local ? t->localPosition() : t->position(); }
     void Apply(float u, int increments) {
         glm::vec3 v = Blend(start, end, u);
         if (increments != 0) v += (end - start) * static_cast<float>(increments);
@@ -101,7 +102,8 @@ struct JumpPlugin {
             const float f = phase - std::floor(phase);
             v.y += power * 4.0f * f * (1.0f - f);
         }
-        t->SetPosition(v);
+        if (local) t->SetLocalPosition(v);
+        else t->SetPosition(v);
     }
 };
 
@@ -164,6 +166,9 @@ Tween DOLocalMoveZ(Transform& t, float end, float duration) {
 
 Tween DOJump(Transform& t, const glm::vec3& end, float jumpPower, int numJumps, float duration) {
     return MakeTweener(JumpPlugin{&t, end, jumpPower, std::max(numJumps, 1)}, duration, &t);
+}
+Tween DOLocalJump(Transform& t, const glm::vec3& end, float jumpPower, int numJumps, float duration) {
+    return MakeTweener(JumpPlugin{&t, end, jumpPower, std::max(numJumps, 1), true}, duration, &t);
 }
 
 Tween DOScale(Transform& t, const glm::vec3& end, float duration) {

@@ -23,6 +23,8 @@ Tween DOLocalMoveZ(Transform& transform, float endValue, float duration);
 // `jumpPower` each: y = line(p).y + jumpPower * 4 f (1 - f), f = fract(p * numJumps), p the eased
 // progress. Lands exactly on endValue.
 Tween DOJump(Transform& transform, const glm::vec3& endValue, float jumpPower, int numJumps, float duration);
+// The same in the parent's space: endValue is a local position and the arcs rise along local y.
+Tween DOLocalJump(Transform& transform, const glm::vec3& endValue, float jumpPower, int numJumps, float duration);
 
 Tween DOScale(Transform& transform, const glm::vec3& endValue, float duration);
 Tween DOScale(Transform& transform, float endValue, float duration);

@@ -3,19 +3,65 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/flow/BoardConfig.h"
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Templates.h"
+#include "engine/ui/EventSystem.h"
+#include "game/board/BoardService.h"
+#include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
+#include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
+#include "game/core/Layer.h"
+#include "game/core/Service.h"
+#include "game/flow/BoardConfig.h"
+#include "game/flow/BoardLayoutSO.h"
+#include "game/flow/GameFlowService.h"
+#include "game/flow/LevelService.h"
+#include "game/flow/RimsPoolsSO.h"
+#include "game/input/CameraService.h"
+#include "game/input/TouchService.h"
+#include "game/ui/UIService.h"
 
 namespace game {
 namespace {
 constexpr float kSqrt3 = 1.7320508f;
+
+std::shared_ptr<BoardConfig> Settings() {
+    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
+    return config ? config : std::make_shared<BoardConfig>();
 }
 
-float Board::HexaRadius() const {
-    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
-    return config ? config->HexaRadius : 1.0f;
+GameState CurrentState() { return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload; }
+
+template <typename T>
+bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
+    return std::any_of(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.get() == item; });
 }
+
+// The layout coordinate of a cube of the board's convention (the inverse of the fresh build's).
+glm::ivec2 LayoutCoordOf(int q, int r) { return {q, r + HexaFormulas::HalfDown(q)}; }
+
+// The six corners of a flat-topped hex around a point of the x/z plane.
+std::vector<glm::vec3> HexCorners(const glm::vec3& centre, float radius) {
+    std::vector<glm::vec3> corners;
+    corners.reserve(6);
+    for (int i = 0; i < 6; ++i) {
+        const float a = glm::radians(60.0f * static_cast<float>(i));
+        corners.emplace_back(centre.x + radius * std::cos(a), centre.y, centre.z + radius * std::sin(a));
+    }
+    return corners;
+}
+}  // namespace
+
+float Board::HexaRadius() const { return Settings()->HexaRadius; }
 
 void Board::SetGridSize(int width, int height) {
     const float r = HexaRadius();
@@ -24,13 +70,12 @@ void Board::SetGridSize(int width, int height) {
 }
 
 void Board::AddCell(Cell& cell) {
-    std::string key = cell.CubeIndex.ToString();
-    if (auto it = _gridIndex.find(key); it != _gridIndex.end()) {
+    if (auto it = _gridIndex.find(cell.CubeIndex); it != _gridIndex.end()) {
         _grid[it->second].second = engine::Ref<Cell>(cell);
         return;
     }
-    _gridIndex.emplace(key, _grid.size());
-    _grid.emplace_back(std::move(key), engine::Ref<Cell>(cell));
+    _gridIndex.emplace(cell.CubeIndex, _grid.size());
+    _grid.emplace_back(cell.CubeIndex.ToString(), engine::Ref<Cell>(cell));
 }
 
 void Board::ClearGrid() {
@@ -38,18 +83,414 @@ void Board::ClearGrid() {
     _gridIndex.clear();
 }
 
+// ---- Generation ----
+
+void Board::Initialize(const LevelData& levelData) {
+    _levelData = levelData;
+    const BoardLayoutSO* layout = levelData.BoardLayout.get();
+    if (layout) {
+        Height = layout->BoardDimension.y;
+        Width = layout->BoardDimension.x;
+        GenerateCellsData(*layout, levelData.RimsPools.get());
+    } else {
+        engine::Debug::LogError("The level has no board layout.");
+        Height = Width = 0;
+        CellsData.clear();
+    }
+    SetGridSize(Width, Height);
+    _exploredCells.clear();
+    _connectingCells.clear();
+    _unlockedCells.clear();
+    _unlockedCellsNeighbours.clear();
+    TriggeredPulse.clear();
+
+    const bool levelStart = Service::Has<LevelService>() && Service::Level().CurrentLevelNo() == 1 &&
+                            Service::Level().CurrentWaveId() == 0;
+    const bool hasSave = Service::Has<BoardService>() && !Service::BoardService().CellSaves.empty();
+    if (hasSave && !levelStart && IsSaveUsable()) GenerateCellsFromSave();
+    else GenerateCells();
+
+    GetConnectingCells();
+    UpdateLinkVisuals();
+
+    if (!_subscribed) {
+        engine::Ref<Board> self(*this);
+        if (Service::Has<TouchService>()) {
+            Service::Touch().OnTouch.Add([self](glm::vec3 p) {
+                if (Board* b = self.get()) b->TouchListener(p);
+            }, this);
+            Service::Touch().OnTouchBegin.Add([self](glm::vec3 p) {
+                if (Board* b = self.get()) b->TouchBeginListener(p);
+            }, this);
+        }
+        OnBoardSetupChanged.Add([self] {
+            if (Board* b = self.get()) b->OnBoardSetupChangedListener();
+        }, this);
+        if (Service::Has<GameFlowService>())
+            Service::GameFlow().OnStateChanged.Add([self](GameState n, GameState o) {
+                if (Board* b = self.get()) b->StageChangeListner(n, o);
+            }, this);
+        _subscribed = true;
+    }
+    SizeCameras();
+    RecalculateNavmesh();
+    _isInitialized = true;
+}
+
+void Board::SizeCameras() const {
+    const float size = _levelData.BoardLayout ? _levelData.BoardLayout->CameraOrthoSize : 4.55f;
+    if (Service::Has<CameraService>()) {
+        CameraService& cameras = Service::Camera();
+        if (CameraHandler* handler = cameras.CurrentCameraHandler.get())
+            if (engine::VirtualCamera* camera = handler->Camera()) camera->Lens.OrthographicSize = size;
+        if (engine::Camera* main = cameras.Camera()) main->SetOrthographicSize(size);
+    } else if (engine::Camera* main = engine::Camera::main()) {
+        main->SetOrthographicSize(size);
+    }
+}
+
+void Board::Deinitialize() {
+    if (!_subscribed) return;
+    if (Service::Has<TouchService>()) {
+        Service::Touch().OnTouch.RemoveOwner(this);
+        Service::Touch().OnTouchBegin.RemoveOwner(this);
+    }
+    OnBoardSetupChanged.RemoveOwner(this);
+    if (Service::Has<GameFlowService>()) Service::GameFlow().OnStateChanged.RemoveOwner(this);
+    _subscribed = false;
+}
+
+void Board::OnDestroy() { Deinitialize(); }
+
+const CellData* Board::GetCellData(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= CellsData.size()) {
+        engine::Debug::LogWarning(fmt::format("Index {0} is out of range for CellDataList.", index));
+        return nullptr;
+    }
+    return &CellsData[static_cast<size_t>(index)];
+}
+
+const CellData* Board::GetCellData(int x, int y) const {
+    if (x < 0 || x >= Width || y < 0 || y >= Height) {
+        engine::Debug::LogWarning(fmt::format("Coordinates ({0}, {1}) are out of bounds.", x, y));
+        return nullptr;
+    }
+    return GetCellData(y + x * Height);
+}
+
+void Board::GenerateCellsData(const BoardLayoutSO& layout, const RimsPoolsSO* pools) {
+    CellsData = layout.GenerateCellsData();
+    if (pools) pools->RandomFill(CellsData);
+}
+
+Cell* Board::CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition, const CubeIndex& cube) {
+    engine::Transform* parent = gridParent ? gridParent.get() : &transform();
+    engine::Ref<engine::GameObject> go = engine::Instantiate(Settings()->CellPrefab, parent);
+    if (!go) go = engine::Ref<engine::GameObject>(engine::GameObject::Create("Cell", parent));
+    Cell* cell = go->GetComponent<Cell>();
+    if (!cell) cell = &go->AddComponent<Cell>();
+    cell->OwnerBoard = engine::Ref<Board>(*this);
+    cell->Initialize();
+    go->SetName(name);
+    cell->CellIndex = cellIndex;
+    go->transform().SetLocalPosition(localPosition);
+    cell->SetCubeIndex(cube);
+    return cell;
+}
+
+CellElement* Board::CreateElement(Cell& cell, const CellObjectElement& data) {
+    if (!data.cellElement) return nullptr;
+    engine::Ref<engine::GameObject> go = engine::Instantiate(data.cellElement->ElementPrefab, &cell.transform());
+    CellElement* element = go ? go->GetComponent<CellElement>() : nullptr;
+    if (!element) {
+        engine::Debug::LogError("The element template " + data.cellElement->ElementPrefab + " of " +
+                                data.cellElement->name + " makes no board element.");
+        if (go) engine::DestroyImmediate(go.get());
+        return nullptr;
+    }
+    element->Initialize(data);
+    cell.AssignElement(*element);
+    if (auto* pulse = dynamic_cast<PulseElement*>(element); pulse && data.cellElement->IsSourceDefinition())
+        PulseSources.emplace_back(*pulse);
+    return element;
+}
+
+void Board::GenerateCells() {
+    PulseSources.clear();
+    ClearGrid();
+    const bool unlockAll = Settings()->UnlockAllCellCheat;
+    int i = 0;
+    for (int c = 0; c < Width; ++c) {
+        for (int r = 0; r < Height; ++r, ++i) {
+            const int y = r - HexaFormulas::HalfDown(c);
+            const CubeIndex cube(c, y, -c - y);
+            const CellData* data = GetCellData(i);
+            Cell* cell = CreateCell("Cell" + cube.ToString(), i, GetWorldPosition(c, cube.y), cube);
+            if (data) {
+                cell->SetCoord(data->coordinates);
+                cell->SetCellState(data->cellState);
+                cell->SetLocked(!unlockAll);
+                if (data->cellState != CellState::Hole && data->HasElement()) {
+                    CellElement* element = CreateElement(*cell, *data->element);
+                    if (element && data->element->cellElement->IsSourceDefinition()) cell->SetLocked(false);
+                }
+            }
+            AddCell(*cell);
+        }
+    }
+    UnlockSourceNeighbours();
+    CheckForNewConnections();
+    if (CurrentState() == GameState::Prepare) ShowLockCellCoinInfo(true);
+    OnBoardSetupChanged.Invoke();
+    if (Service::Has<BoardService>()) Service::BoardService().UpdateCellSaves(nullptr, -1, true);
+}
+
+bool Board::IsSaveUsable() const {
+    const auto& saves = Service::BoardService().CellSaves;
+    std::vector<bool> taken(static_cast<size_t>(std::max(0, Width) * std::max(0, Height)), false);
+    for (size_t k = 0; k < saves.size(); ++k) {
+        const auto& s = saves[k];
+        const glm::ivec2 at = LayoutCoordOf(s.QCoord, s.RCoord);
+        std::string fault;
+        if (!IsCellState(s.CellState)) fault = fmt::format("the state {0} is not a cell state", s.CellState);
+        else if (at.x < 0 || at.x >= Width || at.y < 0 || at.y >= Height)
+            fault = fmt::format("({0}, {1}) lies outside the {2} x {3} layout", s.QCoord, s.RCoord, Width, Height);
+        else if (taken[static_cast<size_t>(at.y + at.x * Height)])
+            fault = fmt::format("({0}, {1}) is saved twice", s.QCoord, s.RCoord);
+        if (!fault.empty()) {
+            engine::Debug::LogWarning(
+                fmt::format("The saved board does not fit this level (entry {0}: {1}); a new board is built.", k, fault));
+            return false;
+        }
+        taken[static_cast<size_t>(at.y + at.x * Height)] = true;
+    }
+    return true;
+}
+
+void Board::GenerateCellsFromSave() {
+    engine::Debug::Log("Load from Save");
+    PulseSources.clear();
+    ClearGrid();
+    auto definitions = ConfigsData::Exists() ? ConfigsData::CellElementConfigs() : nullptr;
+    const auto& saves = Service::BoardService().CellSaves;
+    for (size_t k = 0; k < saves.size(); ++k) {
+        const auto& s = saves[k];
+        std::shared_ptr<CellElementSO> definition;
+        if (s.CellElement && definitions) definition = definitions->GetConfig(*s.CellElement);
+        const CubeIndex cube(s.QCoord, s.RCoord, -s.QCoord - s.RCoord);
+        Cell* cell = CreateCell("Cell" + cube.ToString(), static_cast<int>(k), GetWorldPosition(s.QCoord, s.RCoord), cube);
+        // The layout coordinate of the cube, as a fresh board gives it.
+        cell->SetCoord(LayoutCoordOf(s.QCoord, s.RCoord));
+        cell->SetCellState(static_cast<CellState>(s.CellState));
+        cell->SetLocked(s.IsLocked);
+        if (!cell->IsLocked && cell->CellState != CellState::Hole) _unlockedCells.emplace_back(*cell);
+        if (definition && cell->CellState != CellState::Hole) {
+            CellObjectElement data;
+            data.cellElement = definition;
+            data.level = s.Level;
+            data.resourceCount = {s.ResourceAmount, s.ResourceAmount};
+            CreateElement(*cell, data);
+        }
+        AddCell(*cell);
+    }
+    for (const auto& ref : _unlockedCells)
+        if (Cell* c = ref.get()) GetNeighbourOfUnlockedCell(*c);
+    CheckForNewConnections();
+    if (CurrentState() == GameState::Prepare) ShowLockCellCoinInfo(true);
+    OnBoardSetupChanged.Invoke();
+}
+
+void Board::UnlockSourceNeighbours() {
+    for (const auto& sourceRef : PulseSources) {
+        PulseElement* source = sourceRef.get();
+        Cell* sourceCell = source ? source->CurrentCell.get() : nullptr;
+        if (!sourceCell) continue;
+        const std::vector<Cell*> around = Neighbours(sourceCell);
+        for (Cell* n : around) n->SetLocked(false);
+        for (Cell* n : around) GetNeighbourOfUnlockedCell(*n);
+    }
+}
+
+void Board::GetNeighbourOfUnlockedCell(const Cell& cell) {
+    for (Cell* n : Neighbours(&cell))
+        if (n->IsLocked && !Contains(_unlockedCellsNeighbours, n)) _unlockedCellsNeighbours.emplace_back(*n);
+}
+
+void Board::GetConnectingCells() {
+    for (const auto& ref : _connectingCells)
+        if (Cell* c = ref.get()) engine::Destroy(&c->gameObject());
+    _connectingCells.clear();
+    if (_castle) engine::Destroy(_castle.get());
+    const CubeIndex cube = HexaFormulas::OddFlatToCube(OffsetIndex(Height, Width / 2));
+    Cell* spawn = CreateCell(fmt::format("Cell{0}", cube.ToString()), -1, GetWorldPosition(cube.x, cube.z), cube);
+    spawn->SetLocked(false);
+    spawn->SetCellState(CellState::Hole);
+    _connectingCells.emplace_back(*spawn);
+    EnemySpawnCell = engine::Ref<Cell>(*spawn);
+
+    const auto settings = Settings();
+    if (engine::Templates::Has(settings->CastlePrefab)) {
+        const glm::vec3 at = spawn->transform().position() - glm::vec3(0.0f, 0.0f, 1.0f) * settings->HexaRadius * 0.9f;
+        _castle = engine::Instantiate(settings->CastlePrefab, &transform());
+        if (auto* castle = _castle.get()) castle->transform().SetPosition(at);
+    }
+    spawn->DeactivateVisual(true);
+}
+
+void Board::OnBoardSetupChangedListener() {
+    UpdateLinkVisuals();
+    RecalculateNavmesh();
+}
+
+// ---- Navigation ----
+
+void Board::RecalculateNavmesh() {
+    if (!NavMeshSurface) NavMeshSurface = engine::Ref<engine::NavMeshSurface>(gameObject().GetComponent<engine::NavMeshSurface>());
+    engine::NavMeshSurface* surface = NavMeshSurface.get();
+    if (!surface) surface = &gameObject().AddComponent<engine::NavMeshSurface>();
+    NavMeshSurface = engine::Ref<engine::NavMeshSurface>(surface);
+    // A little short of the full radius, so neighbouring tiles meet without overlapping.
+    const float radius = HexaRadius() * 0.999f;
+    std::vector<std::vector<glm::vec3>> polygons;
+    polygons.reserve(_grid.size() + 1);
+    for (const auto& [key, ref] : _grid)
+        if (Cell* c = ref.get(); c && c->CellState != CellState::Hole)
+            polygons.push_back(HexCorners(c->transform().position(), radius));
+    if (Cell* spawn = EnemySpawnCell.get()) polygons.push_back(HexCorners(spawn->transform().position(), radius));
+    surface->SetWalkablePolygons(std::move(polygons));
+    surface->BuildNavMesh();
+}
+
+glm::vec3 Board::GetClosestWalkablePosition(const glm::vec3& position) const {
+    engine::NavMeshHit hit;
+    if (engine::NavMesh::SamplePosition(position, hit, 2.0f, engine::NavMesh::AllAreas)) return hit.position;
+    engine::Debug::LogError(fmt::format("GetClosestWalkablePosition: No walkable position found near ({0:.2f}, {1:.2f}, {2:.2f})",
+                                        position.x, position.y, position.z));
+    return position;
+}
+
+// ---- Input ----
+
+void Board::OnUpdate(float deltaTime) {
+    if (!_isInitialized) return;
+    const GameState state = CurrentState();
+    if (state == GameState::Prepare && engine::Input::GetMouseButtonUp(0) && _isDragging)
+        TouchEndListner(engine::Input::mousePosition());
+    if (state == GameState::Gameplay || state == GameState::Prepare)
+        for (const auto& ref : std::vector<engine::Ref<PulseElement>>(PulseSources))
+            if (PulseElement* source = ref.get()) source->OnUpdate(deltaTime);
+}
+
+Cell* Board::RaycastCell(const glm::vec3& screenPos, bool& hitCollider) const {
+    hitCollider = false;
+    engine::Camera* camera = Service::Has<CameraService>() ? Service::Camera().Camera() : engine::Camera::main();
+    if (!camera) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::RaycastFromScreen(*camera, screenPos, hit, engine::Physics::Infinity, LayerMasks::Default))
+        return nullptr;
+    hitCollider = hit.collider.get() != nullptr;
+    engine::Collider* collider = hit.collider.get();
+    Cell* cell = collider ? collider->GetComponentInParent<Cell>() : nullptr;
+    // Only cells of this board answer.
+    return cell && cell->OwnerBoard.get() == this ? cell : nullptr;
+}
+
+CellElement* Board::CurrentSelectedElement() const { return _currentSelectedElement.get(); }
+
+void Board::TouchBeginListener(const glm::vec3& screenPos) {
+    const bool overUi = Service::Has<UIService>() ? Service::UI().IsPointerOverUI() : engine::IsPointerOverUI();
+    if (_isDragging || overUi) return;
+    _isDragging = true;
+    _lastTouch = screenPos;
+    bool hitCollider = false;
+    Cell* cell = RaycastCell(screenPos, hitCollider);
+    if (!cell) {
+        if (hitCollider) engine::Debug::Log(fmt::format("TouchBeginListener:{0}", hitCollider ? "True" : "False"));
+        return;
+    }
+    if (!cell->IsInteractable()) return;
+    _currentSelectedCell = engine::Ref<Cell>(*cell);
+    if (CurrentState() != GameState::Prepare) return;
+    CellElement* element = cell->CellElement.get();
+    if (!element || cell->IsLocked || !element->CanDrag) return;
+    if (_forcedDragStartPosition) {
+        const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell->CubeIndex);
+        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y) return;
+    }
+    _mouseDownTime = engine::Time::time;
+    _currentSelectedElement = engine::Ref<CellElement>(*element);
+}
+
+void Board::TouchListener(const glm::vec3& screenPos) {
+    if (CurrentState() != GameState::Prepare) return;
+    _lastTouch = screenPos;
+}
+
+void Board::TouchEndListner(const glm::vec3& screenPos) {
+    if (CurrentState() == GameState::Gameplay || !_isDragging) return;
+    _isDragging = false;
+    _lastTouch = screenPos;
+    _currentSelectedElement = nullptr;
+    _currentSelectedCell = nullptr;
+}
+
+void Board::StageChangeListner(GameState newState, GameState oldState) {
+    (void)oldState;
+    if (newState == GameState::Gameplay) {
+        _isDragging = false;
+        ShowLockCellCoinInfo(false);
+    } else if (newState == GameState::Prepare) {
+        _exploredCells.clear();
+        ShowLockCellCoinInfo(true);
+        CheckForNewConnections();
+    }
+}
+
+void Board::ShowLockCellCoinInfo(bool canShow) {
+    if (!canShow) {
+        for (const auto& ref : _unlockedCellsNeighbours)
+            if (Cell* c = ref.get()) c->ShowCostInfo(false);
+        return;
+    }
+    std::vector<engine::Ref<Cell>> candidates = _unlockedCellsNeighbours;
+    const size_t offer = static_cast<size_t>(std::max(0, Settings()->ExploreCellsCount));
+    if (!_exploredCells.empty()) {
+        if (offer >= _unlockedCellsNeighbours.size()) _exploredCells.clear();
+        for (const auto& ref : _exploredCells) {
+            if (Cell* c = ref.get()) c->ShowCostInfo(false);
+            std::erase_if(candidates, [&](const engine::Ref<Cell>& r) { return r == ref; });
+        }
+        _exploredCells.clear();
+    }
+    if (candidates.size() >= offer) {
+        std::vector<std::pair<float, engine::Ref<Cell>>> keyed;
+        for (auto& c : candidates) keyed.emplace_back(engine::Random::value(), c);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        candidates.clear();
+        for (size_t k = 0; k < offer; ++k) candidates.push_back(keyed[k].second);
+    }
+    for (auto& ref : candidates) {
+        if (Cell* c = ref.get()) {
+            c->ShowCostInfo(true);
+            _exploredCells.push_back(ref);
+        }
+    }
+}
+
+// ---- Grid queries ----
+
 int Board::Distance(const CubeIndex& a, const CubeIndex& b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
 }
 
 Cell* Board::CellAt(const CubeIndex& index) const {
-    auto it = _gridIndex.find(index.ToString());
+    auto it = _gridIndex.find(index);
     return it == _gridIndex.end() ? nullptr : _grid[it->second].second.get();
 }
 
 Cell* Board::CellAt(glm::ivec2 coords) const {
     for (const auto& [key, ref] : _grid)
-        if (Cell* c = ref.get(); c && c->Coord == coords) return c;
+        if (Cell* c = ref.get(); c && c->Coord() == coords) return c;
     return nullptr;
 }
 

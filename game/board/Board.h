@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -7,28 +8,97 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "game/board/Cell.h"
 #include "game/board/CubeIndex.h"
+#include "game/flow/CellData.h"
+#include "game/flow/GameState.h"
+#include "game/flow/LevelGroupData.h"
 
 namespace game {
 
-// The hex board's grid: the cell map keyed by cube text and the queries over it. Cells are held
-// through weak handles; a destroyed cell reads as absent.
+class BoardLayoutSO;
+class CellElement;
+class PulseElement;
+class RimsPoolsSO;
+
+// The board of a level: built from the level's layout or from the board save, with the cells
+// around the sources unlocked, the enemy spawn cell and castle beyond the far edge, and the
+// walkable surface the battle navigates. Cells are held through weak handles; a destroyed cell
+// reads as absent.
 class Board : public engine::Component {
 public:
     // Cells in insertion order, each under its key text.
     using GridEntries = std::vector<std::pair<std::string, engine::Ref<Cell>>>;
 
+    int Height = 0;
+    int Width = 0;
+    engine::Ref<engine::Transform> gridParent;
+    std::string hexUnlockVfxPrefab;
+    engine::Ref<engine::Transform> linkVisualsParent;
+    std::string linkPrefab;
+    engine::Ref<engine::NavMeshSurface> NavMeshSurface;
+    std::vector<CellData> CellsData;
+    engine::Ref<Cell> EnemySpawnCell;
+    // The crystal sources in creation order; the enemy's target is entry 0.
+    std::vector<engine::Ref<PulseElement>> PulseSources;
+    std::vector<engine::Ref<PulseElement>> TriggeredPulse;
+    std::vector<engine::Ref<PulseElement>> ConnectedPusleExtender;
+    engine::Event<> OnBoardSetupChanged;
+    engine::Event<CellElement*> OnElementDragged;
+
+    // Builds the board; once per board.
+    void Initialize(const LevelData& levelData);
+    // Leaves the touch service, the board's own change event and the game state.
+    void Deinitialize();
+    bool IsInitialized() const { return _isInitialized; }
+
     // Driven once a frame by the board service (scaled seconds).
-    void OnUpdate(float deltaTime) { (void)deltaTime; }
+    void OnUpdate(float deltaTime);
+
+    const CellData* GetCellData(int index) const;
+    const CellData* GetCellData(int x, int y) const;
+    void GenerateCellsData(const BoardLayoutSO& layout, const RimsPoolsSO* pools);
+
+    // Rebuilds the walkable surface: the ground of every board cell (locked ones too) and the
+    // enemy spawn cell; holes are left out.
+    void RecalculateNavmesh();
+    // The nearest walkable point within 2 units, or the position itself (with an error) when none.
+    glm::vec3 GetClosestWalkablePosition(const glm::vec3& position) const;
+
+    // Editing input: the touch service's begin and held events, and the release.
+    void TouchBeginListener(const glm::vec3& screenPos);
+    void TouchListener(const glm::vec3& screenPos);
+    void TouchEndListner(const glm::vec3& screenPos);
+    void StageChangeListner(GameState newState, GameState oldState);
+    // The board cell under a screen point, or null (no hit, or a hit that is not a cell).
+    Cell* RaycastCell(const glm::vec3& screenPos, bool& hitCollider) const;
+    Cell* CurrentSelectedCell() const { return _currentSelectedCell.get(); }
+    CellElement* CurrentSelectedElement() const;
+
+    // Offers (true) or withdraws the explorable cells' prices.
+    void ShowLockCellCoinInfo(bool canShow);
+    void GetNeighbourOfUnlockedCell(const Cell& cell);
+    const std::vector<engine::Ref<Cell>>& UnlockedCellsNeighbours() const { return _unlockedCellsNeighbours; }
+    const std::vector<engine::Ref<Cell>>& ExploredCells() const { return _exploredCells; }
+    // Connections and links between elements; rebuilt after every change of placement.
+    void CheckForNewConnections() {}
+    void UpdateLinkVisuals() {}
+
+    // The enemy castle placed beyond the spawn cell (its object; null when the template is absent).
+    engine::GameObject* Castle() const { return _castle.get(); }
+    const LevelData& CurrentLevelData() const { return _levelData; }
 
     // Sizes the grid from the layout (columns, rows); the world positions depend on it.
     void SetGridSize(int width, int height);
     float GridWidthSize() const { return _gridWidthSize; }
     float GridHeighSize() const { return _gridHeighSize; }
 
-    // Puts the cell under the text of its cube index (replacing a cell with the same key).
+    // Puts the cell under its cube index (replacing a cell with the same key).
     void AddCell(Cell& cell);
     void ClearGrid();
     const GridEntries& Grid() const { return _grid; }
@@ -62,13 +132,46 @@ public:
     glm::vec3 GetWorldPosition(int x, int y) const;
     glm::vec3 GetBoardCenterPosition() const;
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void GenerateCells();
+    void GenerateCellsFromSave();
+    // Whether the board record fits this level's layout; logs why not.
+    bool IsSaveUsable() const;
+    void UnlockSourceNeighbours();
+    void GetConnectingCells();
+    Cell* CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition, const CubeIndex& cube);
+    CellElement* CreateElement(Cell& cell, const CellObjectElement& data);
+    void OnBoardSetupChangedListener();
+    void SizeCameras() const;
     float HexaRadius() const;
 
     GridEntries _grid;
-    std::unordered_map<std::string, size_t> _gridIndex;
+    std::unordered_map<CubeIndex, size_t, CubeIndexHash> _gridIndex;
     float _gridWidthSize = 0.0f;
     float _gridHeighSize = 0.0f;
+
+    engine::Ref<Cell> _currentSelectedCell;
+    engine::Ref<CellElement> _currentSelectedElement;
+    bool _isDragging = false;
+    glm::vec3 _lastTouch{0.0f};
+    bool _isValidToDrag = false;
+    float _mouseDownTime = 0.0f;
+    engine::Ref<PulseElement> _lastHoveredPulseNode;
+    std::optional<glm::ivec2> _forcedDragStartPosition;
+    std::optional<glm::ivec2> _forcedDragEndPosition;
+    bool _isPurchasingEnabled = true;
+    bool _isInitialized = false;
+    std::vector<engine::Ref<Cell>> _unlockedCells;
+    std::vector<engine::Ref<Cell>> _unlockedCellsNeighbours;
+    std::vector<engine::Ref<Cell>> _exploredCells;
+    int _destroyedPulseSourceCount = 0;
+    LevelData _levelData;
+    std::vector<engine::Ref<Cell>> _connectingCells;
+    engine::Ref<engine::GameObject> _castle;
+    bool _subscribed = false;
 };
 
 }  // namespace game

@@ -1,9 +1,16 @@
 #include "game/board/BoardService.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/board/Board.h"
+#include "game/board/BuildingElement.h"
 #include "game/board/Cell.h"
+#include "game/board/CellElement.h"
+#include "game/board/PulseElement.h"
+#include "game/board/ResourceElement.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
@@ -58,7 +65,19 @@ BoardService::CellSaveData BoardService::GetCellSave(const Cell& cell) const {
     CellSaveData data;
     data.QCoord = cell.CubeIndex.x;
     data.RCoord = cell.CubeIndex.y;
-    // Lock, state, element, level and stock are taken from the cell's element model.
+    data.IsLocked = cell.IsLocked;
+    data.CellState = static_cast<int32_t>(cell.CellState);
+    const CellElement* element = cell.CellElement.get();
+    if (!element) return data;
+    if (element->ElementData) data.CellElement = element->ElementData->name;
+    if (const auto* building = dynamic_cast<const BuildingElement*>(element)) {
+        data.Level = building->Level;
+    } else if (const auto* node = dynamic_cast<const PulseElement*>(element)) {
+        data.Level = node->IsSource ? 0 : node->Level;
+    } else if (const auto* deposit = dynamic_cast<const ResourceElement*>(element)) {
+        const double amount = std::floor(static_cast<double>(deposit->CurrentResourceAmount));
+        data.ResourceAmount = static_cast<int32_t>(std::clamp(amount, 0.0, 2147483647.0));
+    }
     return data;
 }
 

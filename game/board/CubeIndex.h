@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,16 @@ struct CubeIndex {
 
     // "[x,y,z]": plain decimals, no spaces; (2, -1, -1) reads "[2,-1,-1]".
     std::string ToString() const;
+};
+
+// Hashes the three integers, so cell lookups need no key text.
+struct CubeIndexHash {
+    size_t operator()(const CubeIndex& c) const noexcept {
+        uint64_t h = static_cast<uint32_t>(c.x);
+        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(c.y);
+        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(c.z);
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
 };
 
 // Layout offset coordinates, used only inside the conversions.

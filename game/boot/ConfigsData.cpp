@@ -9,7 +9,10 @@
 #include "game/ui/WindowsConfig.h"
 #include "game/core/pools/PoolConfig.h"
 #include "game/flow/BoardConfig.h"
+#include "game/economy/CellElementSO.h"
 #include "game/economy/StatsConfig.h"
+#include "game/input/CameraConfig.h"
+#include "game/input/JoystickConfig.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
 #include "game/flow/LevelFunnelConfig.h"
@@ -50,13 +53,18 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<FeedbackConfig>>(ConfigPath::Feedback, into(_feedbacks)));
     add(std::make_unique<AssetAsyncLoader<WalletConfig>>(ConfigPath::Wallet, into(_wallet)));
     add(std::make_unique<AssetAsyncLoader<LevelFunnelConfig>>(ConfigPath::LevelFunnel, into(_levelFunnel)));
+    add(std::make_unique<AssetAsyncLoader<CameraConfig>>(ConfigPath::Camera, into(_camera)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), -1));
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
+    add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
     add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime, into(_serverTime)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
+    tasks.push_back(ConfigsListLoader<CellElementSO>().StartLoading(ConfigPath::CellElementConfig, [this](auto configs) {
+        _cellElementConfigs = std::make_shared<ConfigsList<CellElementSO>>(std::move(configs));
+    }));
 
     // Every load is waited for, even after one has failed, so no loader is freed while its request
     // is still in flight; the first failure in row order then fails the whole load.

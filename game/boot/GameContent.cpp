@@ -11,6 +11,8 @@
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/board/BoardContent.h"
+#include "game/board/BoardTemplates.h"
+#include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
 #include "game/ui/UiTemplates.h"
@@ -26,6 +28,7 @@ void RegisterSettingsTypes() {
     RegisterPlatformContent();
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
+    RegisterInputAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
 }
@@ -41,6 +44,8 @@ void BuildPreloadScene() {
 void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
+    RegisterInputTemplates();
+    RegisterBoardTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 

@@ -15,6 +15,9 @@
 #include "game/flow/LevelService.h"
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraService.h"
+#include "game/input/JoystickService.h"
+#include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
@@ -26,6 +29,9 @@ namespace game {
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
 AudioService& Service::Audio() { return Get<AudioService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
+CameraService& Service::Camera() { return Get<CameraService>(); }
+JoystickService& Service::Joystick() { return Get<JoystickService>(); }
+TouchService& Service::Touch() { return Get<TouchService>(); }
 FeedbackService& Service::Feedbacks() { return Get<FeedbackService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
 GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }

@@ -16,6 +16,9 @@
 #include "game/flow/LevelService.h"
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraService.h"
+#include "game/input/JoystickService.h"
+#include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
@@ -40,7 +43,11 @@ void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
     Add<WalletService>();
+<<<<<<< HEAD
     Add<ServerTimeService>();
+=======
+    Add<TouchService>();
+>>>>>>> af7b62e
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();
@@ -52,8 +59,10 @@ void RegisterServices() {
     Add<GameFlowService>();
     Add<LevelService>();
     Add<BoardService>();
+    Add<CameraService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
+    Add<JoystickService>();
     Add<PlayersInfoService>();
 }
 

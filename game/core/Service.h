@@ -16,6 +16,9 @@ namespace game {
 class AnalyticsService;
 class AudioService;
 class BoardService;
+class CameraService;
+class JoystickService;
+class TouchService;
 class FeedbackService;
 class GameFlowService;
 class ILevelProgress;
@@ -59,6 +62,12 @@ public:
         return _instance ? static_cast<T*>(_instance->Find(std::type_index(typeid(T)))) : nullptr;
     }
 
+    // Whether a registry exists and holds a service of exactly this type.
+    template <typename T>
+    static bool Has() {
+        return Exists() && Current().Find(std::type_index(typeid(T))) != nullptr;
+    }
+
     // Calls OnUpdate of every service in registration order; a failure ends the pass.
     void OnUpdate();
     // Calls DeInit of every service in registration order, then empties the map and clears the
@@ -77,6 +86,7 @@ public:
     static AnalyticsService& Analytics();
     static AudioService& Audio();
     static game::BoardService& BoardService();
+    static CameraService& Camera();
     static FeedbackService& Feedbacks();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
@@ -92,6 +102,8 @@ public:
     static ServerTimeService& ServerTime();
     static TimeScaleService& TimeScale();
     static TimerService& Timer();
+    static TouchService& Touch();
+    static JoystickService& Joystick();
     static UpgradesService& Upgrades();
     static WalletService& Wallet();
 

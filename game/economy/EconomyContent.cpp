@@ -2,6 +2,7 @@
 
 #include "engine/resources/AssetTypes.h"
 #include "game/economy/ActorData.h"
+#include "game/economy/ElementInfo.h"
 #include "game/economy/HeroData.h"
 #include "game/economy/StatGroup.h"
 #include "game/economy/StatsConfig.h"
@@ -19,6 +20,7 @@ void RegisterEconomyAssetTypes() {
     engine::AssetTypes::Register<ActorData>("ActorData");
     engine::AssetTypes::Register<HeroData>("HeroData");
     engine::AssetTypes::Register<UpgradesConfig>("UpgradesConfig");
+    RegisterElementInfoTypes();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/core/tools/AnimationCurveField.h"
 #include "game/economy/CellElementSO.h"
 
 namespace game {
@@ -16,15 +17,6 @@ int SaturateToInt(double v) {
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-struct KeyframeData {
-    engine::Keyframe key;
-    void Read(const engine::AssetReader& r) {
-        r.Field("time", key.time);
-        r.Field("value", key.value);
-        r.Field("inTangent", key.inTangent);
-        r.Field("outTangent", key.outTangent);
-    }
-};
 }  // namespace
 
 int BoardConfig::ExploreCost(int rerollCount) const {
@@ -50,13 +42,7 @@ void BoardConfig::Read(const engine::AssetReader& r) {
     r.Field("CellBounceY", CellBounceY);
     r.Field("CellBounceEase", CellBounceEase);
     r.Field("UseCustomAnimation", UseCustomAnimation);
-    if (r.Has("AnimationCurve")) {
-        std::vector<KeyframeData> keys;
-        r.Field("AnimationCurve", keys);
-        std::vector<engine::Keyframe> frames;
-        for (const auto& k : keys) frames.push_back(k.key);
-        AnimationCurve = engine::AnimationCurve(std::move(frames));
-    }
+    ReadAnimationCurve(r, "AnimationCurve", AnimationCurve);
     r.Field("PulseFlashDuration", PulseFlashDuration);
     r.Field("FlashScaleMode", FlashScaleMode);
     r.Field("FadeOutFlash", FadeOutFlash);

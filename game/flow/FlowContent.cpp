@@ -1,8 +1,10 @@
 #include "game/flow/FlowContent.h"
 
 #include "engine/resources/AssetTypes.h"
+#include "game/flow/BoardLayoutSO.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroupData.h"
+#include "game/flow/RimsPoolsSO.h"
 #include "game/flow/PlayersInfoConfig.h"
 
 namespace game {
@@ -11,6 +13,8 @@ void RegisterFlowAssetTypes() {
     engine::AssetTypes::Register<LevelFunnelConfig>("LevelFunnelConfig");
     engine::AssetTypes::Register<LevelFunnelData>("LevelFunnelData");
     engine::AssetTypes::Register<LevelGroupData>("LevelGroupData");
+    engine::AssetTypes::Register<BoardLayoutSO>("BoardLayoutSO");
+    engine::AssetTypes::Register<RimsPoolsSO>("RimsPoolsSO");
     engine::AssetTypes::Register<PlayersInfoConfig>("PlayersInfoConfig");
 }
 

@@ -1,6 +1,8 @@
 #include "game/flow/LevelGroupData.h"
 
 #include "game/economy/ActorData.h"
+#include "game/flow/BoardLayoutSO.h"
+#include "game/flow/RimsPoolsSO.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ void WaveData::Read(const engine::AssetReader& r) {
 
 void LevelData::Read(const engine::AssetReader& r) {
     r.Field("orderNo", orderNo);
+    r.Field("BoardLayout", BoardLayout);
+    r.Field("RimsPools", RimsPools);
     r.Field("Waves", Waves);
 }
 

@@ -7,6 +7,8 @@
 namespace game {
 
 class ActorData;
+class BoardLayoutSO;
+class RimsPoolsSO;
 
 // One timed group of enemies of a wave.
 struct Batch {
@@ -27,9 +29,11 @@ struct WaveData {
     void Read(const engine::AssetReader& r);
 };
 
-// One level of a level group. The board layout and rim pools join it with board generation.
+// One level of a level group: its board (layout and the optional ring pools) and its waves.
 struct LevelData {
     int orderNo = 0;  // 1-based place in its group, kept by the group's validation
+    std::shared_ptr<BoardLayoutSO> BoardLayout;
+    std::shared_ptr<RimsPoolsSO> RimsPools;
     std::vector<WaveData> Waves;
 
     void Read(const engine::AssetReader& r);

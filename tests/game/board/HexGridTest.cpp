@@ -49,7 +49,7 @@ protected:
                 auto& cellGo = engine::GameObject::Create("Cell", &go.transform());
                 auto& cell = cellGo.AddComponent<Cell>();
                 cell.CubeIndex = CubeIndex(col, y, -col - y);
-                cell.Coord = {col, row};
+                cell.SetCoord({col, row});
                 cellGo.SetName("Cell" + cell.CubeIndex.ToString());
                 board->AddCell(cell);
             }

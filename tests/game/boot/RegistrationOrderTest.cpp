@@ -26,6 +26,9 @@
 #include "game/flow/LevelService.h"
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraService.h"
+#include "game/input/JoystickService.h"
+#include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -48,7 +51,7 @@ const std::vector<Place> kServices = {
     {typeid(SaveService), "SaveService"},
     {typeid(AnalyticsService), "AnalyticsService"},
     {typeid(WalletService), "WalletService"},
-    // TouchService
+    {typeid(TouchService), "TouchService"},
     {typeid(ServerTimeService), "ServerTimeService"},
     {typeid(TimerService), "TimerService"},
     {typeid(GlobalEventService), "GlobalEventService"},
@@ -61,11 +64,13 @@ const std::vector<Place> kServices = {
     {typeid(GameFlowService), "GameFlowService"},
     {typeid(LevelService), "LevelService"},
     {typeid(BoardService), "BoardService"},
-    // CameraService, QuestsService
+    {typeid(CameraService), "CameraService"},
+    // QuestsService
     {typeid(SceneManagerService), "SceneManagerService"},
     // TutorialService
     {typeid(UpgradesService), "UpgradesService"},
-    // NarrativeService, JoystickService
+    // NarrativeService
+    {typeid(JoystickService), "JoystickService"},
     {typeid(PlayersInfoService), "PlayersInfoService"},
     // BattleService, LeaderboardService
 };

@@ -1,0 +1,226 @@
+#include "game/board/BoardTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/PrismCollider.h"
+#include "engine/render/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/board/Board.h"
+#include "game/board/BuildingElement.h"
+#include "game/board/Cell.h"
+#include "game/board/HeroBuilding.h"
+#include "game/board/PulseElement.h"
+#include "game/board/ResourceElement.h"
+#include "game/economy/CellElementSO.h"
+
+namespace game {
+namespace {
+
+// Everything on the board lies in the x/z plane; sprites and texts are turned to face the camera
+// that looks straight down.
+const glm::vec3 kFaceUp{90.0f, 0.0f, 0.0f};
+constexpr float kHexHeight = 1.7320508f;  // of a hex of radius 1, flat side to flat side
+
+engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& parent, const std::string& sprite,
+                               glm::vec2 size, const engine::Color& color, int order, float lift = 0.0f) {
+    auto& go = engine::GameObject::Create(name, &parent);
+    go.transform().SetLocalEulerAngles(kFaceUp);
+    go.transform().SetLocalPosition({0.0f, lift, 0.0f});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(sprite);
+    r.SetSize(size);
+    r.SetColor(color);
+    r.SetSortingOrder(order);
+    return r;
+}
+
+// A label lying on the board: a small world-space canvas (1 unit = 100 canvas pixels).
+engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec3 at, float fontSize,
+                    const engine::Color& color) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetSizeDelta({180.0f, 70.0f});
+    go.transform().SetLocalEulerAngles(kFaceUp);
+    go.transform().SetLocalScale(glm::vec3(0.01f));
+    go.transform().SetLocalPosition(at);
+    auto& textGo = engine::GameObject::CreateWith<engine::RectTransform>("Text", &go.transform());
+    static_cast<engine::RectTransform&>(textGo.transform()).StretchToParent();
+    auto& text = textGo.AddComponent<engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    text.SetAlignment(engine::TextAlignment::Center);
+    text.SetEnableWordWrapping(false);
+    text.SetColor(color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+engine::GameObject& BuildBoard(engine::Transform* parent) {
+    auto& root = engine::GameObject::Create("Board", parent);
+    auto& board = root.AddComponent<Board>();
+    auto& grid = engine::GameObject::Create("Grid", &root.transform());
+    auto& links = engine::GameObject::Create("Links", &root.transform());
+    board.gridParent = engine::Ref<engine::Transform>(grid.transform());
+    board.linkVisualsParent = engine::Ref<engine::Transform>(links.transform());
+    board.NavMeshSurface = engine::Ref<engine::NavMeshSurface>(root.AddComponent<engine::NavMeshSurface>());
+    return root;
+}
+
+engine::GameObject& BuildCell(engine::Transform* parent) {
+    auto& root = engine::GameObject::Create("Cell", parent);
+    auto& collider = root.AddComponent<engine::PrismCollider>();
+    collider.SetRegularPolygon(6, 1.0f, 0.0f);
+    collider.SetHeight(0.2f);
+    auto& cell = root.AddComponent<Cell>();
+    cell.groundCollider = engine::Ref<engine::Collider>(collider);
+
+    auto& holder = engine::GameObject::Create("BounceHolder", &root.transform());
+    cell.bounceHolder = engine::Ref<engine::GameObject>(holder);
+    auto& t = holder.transform();
+    // Sand rim, grass top; a locked cell is slate with a padlock.
+    cell.foam = engine::Ref<engine::GameObject>(
+        Sprite("Foam", t, "Hex", {2.0f, kHexHeight}, {0.93f, 0.86f, 0.62f, 1.0f}, 0).gameObject());
+    cell.visual = engine::Ref<engine::GameObject>(
+        Sprite("Visual", t, "Hex", {1.82f, kHexHeight * 0.91f}, {0.42f, 0.72f, 0.33f, 1.0f}, 1, 0.01f).gameObject());
+    auto& lock = Sprite("LockVisual", t, "Hex", {1.82f, kHexHeight * 0.91f}, {0.27f, 0.31f, 0.38f, 1.0f}, 1, 0.01f);
+    cell.lockVisual = engine::Ref<engine::GameObject>(lock.gameObject());
+    auto& shackle = Sprite("Shackle", lock.transform(), "Ring", {0.46f, 0.46f}, {0.82f, 0.84f, 0.88f, 1.0f}, 2);
+    shackle.transform().SetLocalEulerAngles(glm::vec3(0.0f));
+    shackle.transform().SetLocalPosition({0.0f, 0.16f, -0.01f});
+    auto& body = Sprite("Body", lock.transform(), "UISprite", {0.56f, 0.42f}, {0.82f, 0.84f, 0.88f, 1.0f}, 3);
+    body.transform().SetLocalEulerAngles(glm::vec3(0.0f));
+    body.transform().SetLocalPosition({0.0f, -0.1f, -0.02f});
+    lock.gameObject().SetActive(false);
+
+    auto& flash = Sprite("PulseFlash", t, "Hex", {1.82f, kHexHeight * 0.91f}, {1.0f, 1.0f, 0.85f, 0.0f}, 6, 0.02f);
+    cell.pulseFlashRenderer = engine::Ref<engine::SpriteRenderer>(flash);
+
+    auto& costGo = engine::GameObject::Create("CostInfo", &t);
+    costGo.transform().SetLocalPosition({0.0f, 0.3f, -0.45f});
+    auto& costBack = Sprite("Back", costGo.transform(), "UISprite", {1.3f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.6f}, 7);
+    (void)costBack;
+    auto& cost = Label("Cost", costGo.transform(), {0.0f, 0.01f, 0.0f}, 40.0f, Cell::AffordableColor);
+    cell.costInfo = engine::Ref<engine::GameObject>(costGo);
+    cell.costText = engine::Ref<engine::Text>(cost);
+    costGo.SetActive(false);
+    return root;
+}
+
+// The common frame of every element: a root with the element, and a bounce holder for its look.
+template <typename T>
+T& ElementRoot(const std::string& name, engine::Transform* parent, engine::Transform*& look) {
+    auto& root = engine::GameObject::Create(name, parent);
+    auto& element = root.AddComponent<T>();
+    auto& holder = engine::GameObject::Create("BounceHolder", &root.transform());
+    holder.transform().SetLocalPosition({0.0f, 0.05f, 0.0f});
+    element.BounceHolder = engine::Ref<engine::Transform>(holder.transform());
+    look = &holder.transform();
+    return element;
+}
+
+void RegisterPulseNode(const std::string& name, bool source) {
+    engine::Templates::Register(name, [name, source](engine::Transform* parent) -> engine::GameObject& {
+        engine::Transform* look = nullptr;
+        auto& node = ElementRoot<PulseElement>(name, parent, look);
+        node.isSource = source;
+        if (source) {
+            // A tall violet crystal in a glowing ring.
+            Sprite("Glow", *look, "Ring", {1.5f, 1.5f}, {0.78f, 0.55f, 1.0f, 0.9f}, 10);
+            node.visual = engine::Ref<engine::SpriteRenderer>(
+                Sprite("Crystal", *look, "Diamond", {0.95f, 1.35f}, {0.62f, 0.32f, 0.95f, 1.0f}, 11, 0.01f));
+            Sprite("Shine", *look, "Diamond", {0.4f, 0.6f}, {0.9f, 0.8f, 1.0f, 1.0f}, 12, 0.02f);
+        } else {
+            // A round cyan node with a core: what carries the pulse on.
+            Sprite("Rim", *look, "Circle", {1.0f, 1.0f}, {0.1f, 0.24f, 0.33f, 1.0f}, 10);
+            node.visual = engine::Ref<engine::SpriteRenderer>(
+                Sprite("Node", *look, "Circle", {0.82f, 0.82f}, {0.25f, 0.85f, 0.95f, 1.0f}, 11, 0.01f));
+            Sprite("Core", *look, "Diamond", {0.36f, 0.36f}, {0.95f, 1.0f, 1.0f, 1.0f}, 12, 0.02f);
+            auto& ui = engine::GameObject::Create("UIHolder", look);
+            node.uiHolder = engine::Ref<engine::GameObject>(ui);
+            node.levelText = engine::Ref<engine::Text>(
+                Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+            ui.SetActive(false);
+        }
+        return node.gameObject();
+    });
+    CellElementSO::RegisterPrefabKind(name, CellElementKind::Pulse);
+}
+
+struct BuildingLook {
+    const char* name;
+    engine::Color wall;
+    engine::Color roof;
+    const char* roofSprite;
+    bool hero;
+};
+
+void RegisterBuilding(const BuildingLook& look) {
+    engine::Templates::Register(look.name, [look](engine::Transform* parent) -> engine::GameObject& {
+        engine::Transform* holder = nullptr;
+        BuildingElement* building = nullptr;
+        if (look.hero) building = &ElementRoot<HeroBuilding>(look.name, parent, holder);
+        else building = &ElementRoot<BuildingElement>(look.name, parent, holder);
+        building->CanDrag = true;
+        // A house: a wall block under its roof, with the level underneath.
+        Sprite("Shadow", *holder, "UISprite", {1.2f, 1.05f}, {0.0f, 0.0f, 0.0f, 0.25f}, 9);
+        building->visual = engine::Ref<engine::SpriteRenderer>(
+            Sprite("Wall", *holder, "UISprite", {1.05f, 0.7f}, look.wall, 10, 0.01f));
+        building->visual->transform().SetLocalPosition({0.0f, 0.01f, -0.12f});
+        auto& roof = Sprite("Roof", *holder, look.roofSprite, {1.25f, 0.6f}, look.roof, 11, 0.02f);
+        roof.transform().SetLocalPosition({0.0f, 0.02f, 0.38f});
+        building->levelText = engine::Ref<engine::Text>(
+            Label("Level", *holder, {0.0f, 0.05f, -0.2f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        return building->gameObject();
+    });
+    CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Building);
+}
+
+struct DepositLook {
+    const char* name;
+    const char* sprite;
+    engine::Color color;
+};
+
+void RegisterDeposit(const DepositLook& look) {
+    engine::Templates::Register(look.name, [look](engine::Transform* parent) -> engine::GameObject& {
+        engine::Transform* holder = nullptr;
+        auto& deposit = ElementRoot<ResourceElement>(look.name, parent, holder);
+        // A heap of three lumps with its stock written under it.
+        const glm::vec3 lumps[] = {{-0.28f, 0.01f, -0.05f}, {0.28f, 0.01f, -0.05f}, {0.0f, 0.02f, 0.22f}};
+        int order = 10;
+        for (const glm::vec3& at : lumps) {
+            auto& s = Sprite("Lump", *holder, look.sprite, {0.55f, 0.55f}, look.color, order++);
+            s.transform().SetLocalPosition(at);
+        }
+        deposit.amountText = engine::Ref<engine::Text>(
+            Label("Amount", *holder, {0.0f, 0.05f, -0.5f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        return deposit.gameObject();
+    });
+    CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Resource);
+}
+
+}  // namespace
+
+void RegisterBoardTemplates() {
+    engine::Templates::Register("Board", BuildBoard);
+    engine::Templates::Register("Cell", BuildCell);
+    RegisterPulseNode("PulseSource", true);
+    RegisterPulseNode("PulseExtender", false);
+    RegisterBuilding({"BarracksBuilding", {0.72f, 0.36f, 0.24f, 1.0f}, {0.55f, 0.16f, 0.12f, 1.0f}, "Triangle", false});
+    RegisterBuilding({"ArcheryRangeBuilding", {0.55f, 0.42f, 0.25f, 1.0f}, {0.2f, 0.5f, 0.2f, 1.0f}, "Triangle", false});
+    RegisterBuilding({"CannonTowerBuilding", {0.5f, 0.5f, 0.55f, 1.0f}, {0.2f, 0.2f, 0.24f, 1.0f}, "Circle", false});
+    RegisterBuilding({"HeroHallBuilding", {0.85f, 0.7f, 0.3f, 1.0f}, {0.3f, 0.3f, 0.75f, 1.0f}, "Triangle", true});
+    RegisterDeposit({"GoldDeposit", "Circle", {1.0f, 0.8f, 0.15f, 1.0f}});
+    RegisterDeposit({"WoodDeposit", "UISprite", {0.55f, 0.34f, 0.16f, 1.0f}});
+    RegisterDeposit({"CrystalDeposit", "Hex", {0.75f, 0.45f, 1.0f, 1.0f}});
+}
+
+}  // namespace game

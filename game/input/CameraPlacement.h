@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class CameraPlacement { Main = 0 };
+
+}  // namespace game
