@@ -10,6 +10,7 @@
 #include "game/core/pools/PoolConfig.h"
 #include "game/flow/BoardConfig.h"
 #include "game/economy/CellElementSO.h"
+#include "game/battle/TroopsConfigSO.h"
 #include "game/economy/StatsConfig.h"
 #include "game/input/CameraConfig.h"
 #include "game/input/JoystickConfig.h"
@@ -59,6 +60,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
+    add(std::make_unique<AssetAsyncLoader<TroopsConfigSO>>(ConfigPath::TroopsConfig, into(_troopsConfig)));
     add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime, into(_serverTime)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));

@@ -10,6 +10,7 @@
 #include "game/core/pools/PoolConfig.h"
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
+#include "game/battle/BattleContent.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardTemplates.h"
 #include "game/input/InputContent.h"
@@ -29,6 +30,7 @@ void RegisterSettingsTypes() {
     RegisterEconomyAssetTypes();
     RegisterFlowAssetTypes();
     RegisterInputAssetTypes();
+    RegisterBattleAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
 }
@@ -45,6 +47,7 @@ void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
     RegisterInputTemplates();
+    RegisterBattleTemplates();
     RegisterBoardTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }

@@ -2,6 +2,7 @@
 // here in the composition root; game/core only names the services.
 #include "game/core/Service.h"
 
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/SceneManagerService.h"
@@ -28,6 +29,7 @@ namespace game {
 
 AnalyticsService& Service::Analytics() { return Get<AnalyticsService>(); }
 AudioService& Service::Audio() { return Get<AudioService>(); }
+game::BattleService& Service::BattleService() { return Get<game::BattleService>(); }
 game::BoardService& Service::BoardService() { return Get<game::BoardService>(); }
 CameraService& Service::Camera() { return Get<CameraService>(); }
 JoystickService& Service::Joystick() { return Get<JoystickService>(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/save/SaveService.h"
@@ -64,6 +65,7 @@ void RegisterServices() {
     Add<UpgradesService>();
     Add<JoystickService>();
     Add<PlayersInfoService>();
+    Add<BattleService>();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace game {
 
 class AnalyticsService;
 class AudioService;
+class BattleService;
 class BoardService;
 class CameraService;
 class JoystickService;
@@ -85,6 +86,7 @@ public:
     // A new service adds its line here and its definition in game/boot/ServiceAccessors.cpp.
     static AnalyticsService& Analytics();
     static AudioService& Audio();
+    static game::BattleService& BattleService();
     static game::BoardService& BoardService();
     static CameraService& Camera();
     static FeedbackService& Feedbacks();

@@ -11,6 +11,10 @@ namespace game {
 class LevelGroup : public engine::Component {
 public:
     std::shared_ptr<LevelGroupData> Data;
+
+    // The wave in play is won: completes it, or wins the level after its last wave. The level
+    // flow's group overrides it.
+    virtual void Win() {}
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/SceneLoader.h"
+#include "game/battle/BattleService.h"
 #include "game/board/BoardService.h"
 #include "game/boot/GameContent.h"
 #include "game/boot/ServiceHandler.h"
@@ -72,7 +73,8 @@ const std::vector<Place> kServices = {
     // NarrativeService
     {typeid(JoystickService), "JoystickService"},
     {typeid(PlayersInfoService), "PlayersInfoService"},
-    // BattleService, LeaderboardService
+    {typeid(BattleService), "BattleService"},
+    // LeaderboardService
 };
 
 // The saveables in the order the services register them with the save, which is the order they

@@ -1,0 +1,86 @@
+#pragma once
+// The registry of live troops of both teams: updated once a frame in the battle phase, asked for
+// targets, cleared at wave and level end. Also the gate of battle energy: nothing spawns and no
+// extender carries energy until a source has pulsed in the battle phase.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/battle/IBattleBoard.h"
+#include "game/battle/IDamageReceiver.h"
+#include "game/core/IService.h"
+#include "game/flow/GameState.h"
+
+namespace game {
+
+class ActorData;
+class EnemyManager;
+class TroopActor;
+
+class BattleService : public IService {
+public:
+    using TroopList = std::vector<engine::Ref<TroopActor>>;
+
+    void OnUpdate() override;
+    void DeInit() override;
+
+    // Subscribes to the game state, so a won or lost level lets the containers be rebuilt.
+    void Init();
+    void GameStateChangeListener(GameState gameState, GameState previousState);
+
+    // Each time the battle phase starts: the navigation surface is rebuilt, the containers made once.
+    void CreateBattleGrid();
+
+    // A new troop object from the definition's template under the level group in play; null when
+    // the template is missing or carries no troop. The caller initialises and registers it.
+    TroopActor* GetTroop(const ActorData& troopType);
+    void AddTroop(TroopActor& troop);
+    void RemoveTroop(TroopActor& troop);
+    // Wave completion: every troop despawns (no death event), then the registry is emptied.
+    void RemoveAllRemainingTroops();
+    // Level end: the registry forgets its troops; they go with the level group.
+    void ClearTroopReferences();
+
+    IDamageReceiver* FindNearestEnemy(TroopActor& currentTroop);
+    IDamageReceiver* FindNearestEnemy(int TeamID, const engine::Transform& target);
+    // Team 0: the castle while it may be attacked; team 1: the first pulse source still standing
+    // (source 0 when all have fallen); other teams: none.
+    IDamageReceiver* FindEnemySource(int TeamID);
+    // Live opposing troops within range (x and z, inclusive), then the opposing base when strictly
+    // inside. A new list.
+    std::vector<IDamageReceiver*> FindEnemiesInArea(int TeamID, const engine::Transform& target, float range);
+    // The same into a list the caller keeps, for callers that hit every frame.
+    void FindEnemiesInArea(int TeamID, const engine::Transform& target, float range,
+                           std::vector<IDamageReceiver*>& into);
+
+    // The board of the level in play; null when it is torn down (which also closes the energy gate).
+    void AssignBoard(IBattleBoard* board);
+    IBattleBoard* Board() const { return _board.get(); }
+    // The enemy manager of the level group in play (for the castle as team 0's base).
+    void SetEnemyManager(std::weak_ptr<EnemyManager> manager) { _enemyManager = std::move(manager); }
+
+    bool FirstPulseAfterBattleStart() const { return _firstPulseAfterBattleStart; }
+    void SetFirstPulseAfterBattleStart(bool value) { _firstPulseAfterBattleStart = value; }
+
+    const TroopList& AllTroops() const { return _allTroops; }
+    // Live troops of a team (registered, not dead, not despawned).
+    int LiveTroopCount(int teamId) const;
+    bool IsCreated() const { return _isCreated; }
+
+private:
+    TroopList* TeamList(int teamId);
+    IDamageReceiver* OpposingBase(int teamId);
+
+    std::vector<std::pair<int, TroopList>> _troops;  // in the order each team registered first
+    TroopList _allTroops;
+    bool _isCreated = false;
+    bool _firstPulseAfterBattleStart = false;
+    engine::Ref<IBattleBoard> _board;
+    std::weak_ptr<EnemyManager> _enemyManager;
+    engine::EventHandle _stateHandle;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/battle/FlashFX.h"
+
+#include "engine/render/Material.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/ConfigsData.h"
+#include "game/flow/BoardConfig.h"
+
+namespace game {
+
+int FlashFX::StrongTintFadeID() {
+    static const int id = engine::Shader::PropertyToID("_StrongTintFade");
+    return id;
+}
+
+int FlashFX::StrongTintTintID() {
+    static const int id = engine::Shader::PropertyToID("_StrongTintTint");
+    return id;
+}
+
+void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration) {
+    engine::Material& material = sprite.material();
+    const float strength = color.a;
+    material.SetFloat(StrongTintFadeID(), strength);
+    material.SetColor(StrongTintTintID(), color);
+    engine::Ref<engine::SpriteRenderer> target(sprite);
+    engine::Tweens::Float(strength, 0.0f, duration,
+                          [target](float s) {
+                              if (auto* r = target.get()) r->material().SetFloat(StrongTintFadeID(), s);
+                          })
+        .SetEase(engine::Ease::InQuad)
+        .SetTarget(sprite);
+}
+
+void FlashFX::Flash() {
+    auto config = ConfigsData::Board();
+    const engine::Color color = config ? config->DamageFlashColor : engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    const float duration = config ? config->DamageFlashDuration : 0.2f;
+    for (auto& sprite : visualSprite)
+        if (auto* r = sprite.get()) FlashSprite(*r, color, duration);
+}
+
+}  // namespace game

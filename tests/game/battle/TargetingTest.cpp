@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/EnemyCastle.h"
+#include "game/battle/Teams.h"
+#include "tests/game/battle/BattleFixture.h"
+
+using namespace game;
+using hexpulse::test::BattleFixture;
+
+class TargetingTest : public BattleFixture {};
+
+TEST_F(TargetingTest, NearestEnemyByTeamWithTheBasesAsFallback) {
+    auto& s0 = board->AddSource({0, 0, 0}, 50);
+    auto& s1 = board->AddSource({4, 0, 0}, 50);
+    auto& asker = engine::GameObject::Create("Asker").transform();
+    asker.SetPosition({0, 0, 10});
+    // No live player troop: the enemy goes for the first source still standing.
+    EXPECT_EQ(battle->FindNearestEnemy(Teams::Enemy, asker), &s0);
+    s0.ApplyDamage(DamageData(50, {}, nullptr));
+    EXPECT_EQ(battle->FindNearestEnemy(Teams::Enemy, asker), &s1);
+    EXPECT_EQ(battle->FindEnemySource(Teams::Enemy), &s1);
+    s1.ApplyDamage(DamageData(50, {}, nullptr));
+    EXPECT_EQ(battle->FindEnemySource(Teams::Enemy), &s0);  // all fallen: source 0
+    // The player's side has no base on a wave without a castle, and no enemy is alive.
+    EXPECT_EQ(battle->FindNearestEnemy(Teams::Player, asker), nullptr);
+    EXPECT_EQ(battle->FindEnemySource(3), nullptr);
+
+    // Two enemies at the same distance: the first registered wins; a nearer one beats both.
+    TroopActor& a = Spawn(Grunt(), Teams::Enemy, {3, 0, 10});
+    TroopActor& b = Spawn(Grunt(), Teams::Enemy, {-3, 0, 10});
+    EXPECT_EQ(battle->FindNearestEnemy(Teams::Player, asker), &a);
+    TroopActor& c = Spawn(Grunt(), Teams::Enemy, {0, 0, 11});
+    EXPECT_EQ(battle->FindNearestEnemy(Teams::Player, asker), &c);
+    c.ApplyDamage(DamageData(1000, {}, nullptr));
+    EXPECT_EQ(battle->FindNearestEnemy(Teams::Player, asker), &a);
+    (void)b;
+}
+
+TEST_F(TargetingTest, AreaCountsTroopsOnTheEdgeButNotABaseOnIt) {
+    auto& source = board->AddSource({2, 0, 0}, 50);
+    auto& center = engine::GameObject::Create("Center").transform();
+    TroopActor& edge = Spawn(Swordsman(), Teams::Player, {0, 5, 2});  // height is not counted
+    TroopActor& out = Spawn(Swordsman(), Teams::Player, {2.01f, 0, 0});
+    auto hits = battle->FindEnemiesInArea(Teams::Enemy, center, 2.0f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0], &edge);
+    hits = battle->FindEnemiesInArea(Teams::Enemy, center, 2.5f);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[1], &out);
+    EXPECT_EQ(hits[2], &source);
+}
+
+TEST_F(TargetingTest, ADespawnedTroopIsNoTargetTakesNoDamageAndIsDroppedByItsHunters) {
+    board->AddSource({0, 0, -20}, 500);
+    StartBattle();
+    TroopActor& prey = Spawn(Swordsman(), Teams::Player, {0, 0, 0});
+    TroopActor& h1 = Spawn(Grunt(), Teams::Enemy, {0, 0, 3});
+    TroopActor& h2 = Spawn(Grunt(), Teams::Enemy, {1, 0, 3});
+    Frame(2);
+    ASSERT_EQ(h1.Target(), &prey);
+    ASSERT_EQ(h2.Target(), &prey);
+    EXPECT_EQ(battle->LiveTroopCount(Teams::Player), 1);
+    prey.Despawn();
+    EXPECT_EQ(prey.ApplyDamage(DamageData(50, {}, nullptr)), 0.0f);
+    EXPECT_EQ(battle->LiveTroopCount(Teams::Player), 0);
+    auto& asker = engine::GameObject::Create("Asker").transform();
+    EXPECT_NE(battle->FindNearestEnemy(Teams::Enemy, asker), &prey);
+    Frame(2);
+    // Both hunters have moved on to the source, and nothing holds the despawned troop.
+    EXPECT_NE(h1.Target(), &prey);
+    EXPECT_NE(h2.Target(), &prey);
+    EXPECT_EQ(h1.Target(), board->sources[0].get());
+    EXPECT_EQ(prey.OnDeath.Count(), 0u);
+    for (auto& r : battle->AllTroops()) EXPECT_NE(r.get(), &prey);
+}
+
+TEST_F(TargetingTest, ATargetThatDiesSendsItsWatchersBackToIdleAndThenToANewTarget) {
+    board->AddSource({0, 0, -20}, 500);
+    StartBattle();
+    TroopActor& prey = Spawn(Swordsman(), Teams::Player, {0, 0, 0});
+    TroopActor& hunter = Spawn(Grunt(), Teams::Enemy, {0, 0, 5});
+    Frame(2);
+    ASSERT_EQ(hunter.ActorState, ActorState::CHASE);
+    prey.ApplyDamage(DamageData(10000, {}, nullptr));
+    EXPECT_EQ(hunter.ActorState, ActorState::IDLE);
+    EXPECT_EQ(hunter.Target(), nullptr);
+    Frame(2);
+    EXPECT_EQ(hunter.Target(), board->sources[0].get());
+}
