@@ -44,11 +44,8 @@ void RegisterServices() {
     Add<SaveService>();
     Add<AnalyticsService>();
     Add<WalletService>();
-<<<<<<< HEAD
-    Add<ServerTimeService>();
-=======
     Add<TouchService>();
->>>>>>> af7b62e
+    Add<ServerTimeService>();
     Add<TimerService>();
     Add<GlobalEventService>();
     Add<TimeScaleService>();
