@@ -16,6 +16,7 @@
 #include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
+#include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -47,8 +48,9 @@ void RegisterGameContent() {
     RegisterSettingsTypes();
     RegisterUiTemplates();
     RegisterInputTemplates();
-    RegisterBattleTemplates();
     RegisterBoardTemplates();
+    RegisterBattleTemplates();
+    RegisterScreensContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
 }
 

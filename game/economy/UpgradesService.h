@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/core/save/ISaveable.h"
+#include "game/core/ConfigsData.h"
 #include "game/core/IService.h"
+#include "game/core/save/ISaveable.h"
 #include "game/economy/UpgradeData.h"
+#include "game/economy/UpgradesConfig.h"
 
 namespace game {
 
@@ -50,12 +52,33 @@ public:
     void Unlock(const UpgradeData& data);
     void UnlockHero(const HeroData& data);
 
+    // The same operations for the first definition of UpgradesConfig that is a T. Without one:
+    // no upgrade, a cost of -1 (no next price) and nothing happens.
+    template <typename T>
+    bool CanUpgrade() const {
+        return CanUpgrade(FirstDefinition<T>().get());
+    }
+    template <typename T>
+    int GetUpgradeCost() const {
+        const std::shared_ptr<T> data = FirstDefinition<T>();
+        return data ? GetUpgradeCost(*data) : -1;
+    }
+    template <typename T>
+    void TryUpgrade() {
+        TryUpgrade(FirstDefinition<T>().get());
+    }
+
     // Missing from the save: every definition at level 1.
     void FillStartingLevels();
     // After loading: definitions the save lacks start at level 1.
     void AddMissingDefinitions();
 
 private:
+    template <typename T>
+    static std::shared_ptr<T> FirstDefinition() {
+        const std::shared_ptr<UpgradesConfig> config = ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr;
+        return config ? config->GetUpgradeData<T>() : nullptr;
+    }
     void SaveNow();
 
     Levels _upgradesLevels;

@@ -44,8 +44,12 @@ void StampRequest(std::span<std::uint8_t> request) {
     const auto seconds = static_cast<std::uint32_t>(since1900 / NtpTimeProvider::TicksPerSecond);
     const auto subTicks = static_cast<std::uint64_t>(since1900 % NtpTimeProvider::TicksPerSecond);
     std::uint32_t fraction = static_cast<std::uint32_t>((subTicks << 32) / NtpTimeProvider::TicksPerSecond);
-    std::random_device random;
-    fraction = (fraction & 0xFFFF0000u) | (random() & 0xFFFFu);
+    try {
+        std::random_device random;
+        fraction = (fraction & 0xFFFF0000u) | (random() & 0xFFFFu);
+    } catch (const std::exception&) {
+        // Without an entropy source the device time alone still tells our reply apart.
+    }
     WriteBigEndian32(request, 40, seconds);
     WriteBigEndian32(request, 44, fraction);
 }
@@ -61,10 +65,11 @@ std::string TypeName(const std::exception& e) {
 
 }  // namespace
 
+std::string NtpTimeProvider::NtpServer() { return ServerTimeService::Settings()->NtpServer; }
+
 engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime() {
-    const auto config = ServerTimeService::Settings();
-    const int port = config->NtpPort;
-    return GetNetworkTime(config->NtpServer,
+    const int port = ServerTimeService::Settings()->NtpPort;
+    return GetNetworkTime(NtpServer(),
                           port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : DefaultPort);
 }
 

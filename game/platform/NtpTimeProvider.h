@@ -23,6 +23,9 @@ public:
     static constexpr std::uint16_t DefaultPort = 123;
     static constexpr int RaceMilliseconds = 500;
 
+    // The server asked: the host of the settings.
+    static std::string NtpServer();
+
     // The server's time when its reply arrived (kind UTC), asking the server of the settings.
     static engine::Task<std::optional<DateTime>> GetNetworkTime();
     static engine::Task<std::optional<DateTime>> GetNetworkTime(std::string ntpServer, std::uint16_t port);

@@ -15,6 +15,7 @@
 #include "game/ui/FlyingCurrencyObject.h"
 #include "game/ui/FlyingCurrencyWindow.h"
 #include "game/ui/ResourcesWindow.h"
+#include "game/ui/UiBuilder.h"
 #include "game/ui/WindowTemplates.h"
 
 namespace game {
@@ -23,11 +24,8 @@ namespace {
 using engine::AnimationCurve;
 using engine::Keyframe;
 
-engine::RectTransform& Rect(engine::GameObject& go) { return static_cast<engine::RectTransform&>(go.transform()); }
-
-engine::GameObject& UiObject(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-}
+using ui::Rect;
+using ui::UiObject;
 
 // A number that pops up over the receiver, facing the camera; it lives in world units (the
 // canvas is 2 x 0.8 units).
@@ -106,49 +104,6 @@ engine::GameObject& BuildFlyingCurrencyWindow(engine::Transform* parent) {
     return go;
 }
 
-CurrencyView& BuildCounter(const std::string& name, CurrencyType type, float x, const engine::Color& tint,
-                           engine::Transform& bar) {
-    auto& go = UiObject(name, &bar);
-    auto& rect = Rect(go);
-    rect.SetAnchorMin({0.0f, 0.5f});
-    rect.SetAnchorMax({0.0f, 0.5f});
-    rect.SetPivot({0.0f, 0.5f});
-    rect.SetSizeDelta({230.0f, 72.0f});
-    rect.SetAnchoredPosition({x, 0.0f});
-    auto& back = go.AddComponent<engine::Image>();
-    back.SetSprite("UISprite");
-    back.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
-    back.SetRaycastTarget(false);
-
-    auto& iconGo = UiObject("Icon", &go.transform());
-    auto& iconRect = Rect(iconGo);
-    iconRect.SetAnchorMin({0.0f, 0.5f});
-    iconRect.SetAnchorMax({0.0f, 0.5f});
-    iconRect.SetSizeDelta({56.0f, 56.0f});
-    iconRect.SetAnchoredPosition({40.0f, 0.0f});
-    auto& icon = iconGo.AddComponent<engine::Image>();
-    icon.SetColor(tint);
-    icon.SetRaycastTarget(false);
-
-    auto& textGo = UiObject("Amount", &go.transform());
-    auto& textRect = Rect(textGo);
-    textRect.StretchToParent();
-    textRect.SetOffsetMin({80.0f, 0.0f});
-    auto& text = textGo.AddComponent<engine::Text>();
-    text.SetFontSize(40.0f);
-    text.SetFontStyle(engine::FontStyle::Bold);
-    text.SetAlignment(engine::TextAlignment::Left);
-    text.SetEnableWordWrapping(false);
-    text.SetRaycastTarget(false);
-
-    auto& view = go.AddComponent<CurrencyView>();
-    view._currencyType = type;
-    view._amountText = &text;
-    view._iconImage = &icon;
-    view.flyingCurrencyTarget = &iconRect;
-    return view;
-}
-
 engine::GameObject& BuildResourcesWindow(engine::Transform* parent) {
     auto& go = UiObject("ResourcesWindow", parent);
     Rect(go).StretchToParent();
@@ -160,8 +115,8 @@ engine::GameObject& BuildResourcesWindow(engine::Transform* parent) {
     barRect.SetSizeDelta({0.0f, 100.0f});
     barRect.SetAnchoredPosition({0.0f, 0.0f});
     auto& window = go.AddComponent<ResourcesWindow>();
-    window._coinsIndicator = &BuildCounter("Gold", CurrencyType::Gold, 24.0f, {1.0f, 0.8f, 0.15f, 1.0f}, bar.transform());
-    window._gemsIndicator = &BuildCounter("Gems", CurrencyType::Gems, 274.0f, {0.3f, 0.9f, 1.0f, 1.0f}, bar.transform());
+    window._coinsIndicator = &ui::Counter("Gold", CurrencyType::Gold, bar.transform(), {0.0f, 0.5f}, {24.0f, 0.0f}, 230.0f);
+    window._gemsIndicator = &ui::Counter("Gems", CurrencyType::Gems, bar.transform(), {0.0f, 0.5f}, {274.0f, 0.0f}, 230.0f);
     return go;
 }
 

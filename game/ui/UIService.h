@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -54,7 +55,24 @@ public:
         AddNewWindow(w, reused != nullptr, group);
         return dynamic_cast<T&>(w);
     }
-    // Matches windows and templates by the short name of their type.
+    // The same, but a new window is made from the given window template instead of T's own. A
+    // template whose window is not a T is refused (std::invalid_argument) and leaves nothing.
+    template <typename T>
+    T& CreateWindow(const std::string& windowTemplate, WindowGroup group) {
+        if (Window* reused = TakeDisabled([](Window& w) { return dynamic_cast<T*>(&w) != nullptr; })) {
+            AddNewWindow(*reused, true, group);
+            return dynamic_cast<T&>(*reused);
+        }
+        Window& w = InstantiateWindow(windowTemplate, group);
+        T* typed = dynamic_cast<T*>(&w);
+        if (!typed) {
+            engine::DestroyImmediate(&w.gameObject());
+            throw std::invalid_argument("The window template " + windowTemplate + " makes no window of the asked type.");
+        }
+        AddNewWindow(w, false, group);
+        return *typed;
+    }
+    // Matches windows and templates by the short name of their type (no template argument).
     Window& CreateWindow(const std::string& windowTypeName, WindowGroup group);
 
     // The first open T, or a new one in the Default layer.

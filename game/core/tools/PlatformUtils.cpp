@@ -1,6 +1,16 @@
 #include "game/core/tools/PlatformUtils.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+extern char** environ;
+
+#ifndef HEXPULSE_VERSION
+#define HEXPULSE_VERSION "0.0.0"
+#endif
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
@@ -28,6 +38,27 @@ bool PlatformUtils::IsIos() {
 #else
     return false;
 #endif
+}
+
+std::string PlatformUtils::ApplicationVersion() { return HEXPULSE_VERSION; }
+
+std::function<void(const std::string&)>& PlatformUtils::UrlOpener() {
+    static std::function<void(const std::string&)> opener = [](const std::string& url) {
+        char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+            engine::Debug::LogWarning("There is no browser to open " + url);
+            return;
+        }
+        // xdg-open hands the page over and ends at once; reap it so no zombie is left.
+        int status = 0;
+        waitpid(pid, &status, 0);
+    };
+    return opener;
+}
+
+void PlatformUtils::OpenURL(const std::string& url) {
+    if (auto& opener = UrlOpener()) opener(url);
 }
 
 }  // namespace game

@@ -48,12 +48,13 @@ TEST(IpAddress, ParsesBothFamiliesAndNothingElse) {
     EXPECT_FALSE(IpAddress::Parse("127.0.0.1.5"));
 }
 
-TEST(Dns, ResolvesLoopbackNamesAndReportsAFailure) {
+TEST(Dns, ResolvesOnLoopbackAndReportsAFailure) {
+    // Numeric and empty hosts are answered without asking any name server.
     TestApp app;
-    auto found = Dns::GetHostAddressesAsync("localhost");
+    auto found = Dns::GetHostAddressesAsync("127.0.0.1");
     ASSERT_TRUE(app.StepUntilReal([&] { return found.IsCompleted(); }, 5.0));
     const auto addresses = found.GetResult();
-    EXPECT_NE(std::find(addresses.begin(), addresses.end(), IpAddress::Loopback()), addresses.end());
+    EXPECT_EQ(addresses, std::vector<IpAddress>{IpAddress::Loopback()});
 
     auto failed = Dns::GetHostAddressesAsync("");
     ASSERT_TRUE(app.StepUntilReal([&] { return failed.IsCompleted(); }, 5.0));

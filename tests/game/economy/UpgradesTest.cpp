@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/economy/ActorData.h"
+#include "game/economy/HeroData.h"
 #include "game/economy/StatGroup.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/UpgradesService.h"
@@ -157,6 +158,32 @@ TEST_F(UpgradesTest, UnlockingFollowsTheLevelAndTheFurthestWave) {
     upgrades->Unlock(*troop);
     EXPECT_EQ(upgrades->GetUpgradeLevel(*troop), 1);
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+// A kind of definition the settings list none of.
+class UnlistedData : public UpgradeData {};
+
+TEST_F(UpgradesTest, TypedOperationsWorkOnTheFirstDefinitionOfTheType) {
+    const std::shared_ptr<HeroData> hero = ConfigsData::Upgrades()->GetUpgradeData<HeroData>();
+    ASSERT_TRUE(hero);
+    const int cost = upgrades->GetUpgradeCost(*hero);
+    ASSERT_GT(cost, 0);
+    EXPECT_EQ(upgrades->GetUpgradeCost<HeroData>(), cost);
+    const CurrencyType price = hero->PriceType();
+    wallet->Add(price, cost - 1 - wallet->GetAmountOf(price));
+    EXPECT_FALSE(upgrades->CanUpgrade<HeroData>());
+    upgrades->TryUpgrade<HeroData>();
+    EXPECT_EQ(upgrades->GetUpgradeLevel(*hero), 1);  // not paid for
+
+    wallet->Add(price, 1);
+    EXPECT_TRUE(upgrades->CanUpgrade<HeroData>());
+    upgrades->TryUpgrade<HeroData>();
+    EXPECT_EQ(upgrades->GetUpgradeLevel(*hero), 2);
+    EXPECT_EQ(wallet->GetAmountOf(price), 0);
+
+    EXPECT_FALSE(upgrades->CanUpgrade<UnlistedData>());
+    EXPECT_EQ(upgrades->GetUpgradeCost<UnlistedData>(), -1);
+    EXPECT_NO_THROW(upgrades->TryUpgrade<UnlistedData>());
 }
 
 TEST_F(UpgradesTest, ASaveLackingANewDefinitionLoadsItAtLevelOne) {

@@ -189,6 +189,34 @@ TEST_F(WindowFrameworkTest, CloseAllEmptiesTheOpenListAndMissingTemplatesOpenNot
     EXPECT_TRUE(ui.CurrentWindows().empty());
 }
 
+// A DefaultWindow made by another template, counting the instances that exist.
+struct CountedWindow : DefaultWindow {
+    static inline int alive = 0;
+    CountedWindow() { ++alive; }
+    ~CountedWindow() override { --alive; }
+};
+
+TEST_F(WindowFrameworkTest, AWindowMadeFromAGivenTemplateOpensAndAWrongTemplateLeavesNothing) {
+    WindowTemplates::Register<CountedWindow>("CountedWindow", "CountedWindow", true,
+                                             [](engine::Transform* parent) -> engine::GameObject& {
+                                                 auto& go = engine::GameObject::CreateWith<engine::RectTransform>("Counted", parent);
+                                                 go.AddComponent<CountedWindow>();
+                                                 return go;
+                                             });
+    auto& ui = Service::UI();
+    DefaultWindow& made = ui.CreateWindow<DefaultWindow>("CountedWindow", WindowGroup::Default);
+    EXPECT_NE(dynamic_cast<CountedWindow*>(&made), nullptr);
+    ASSERT_EQ(ui.CurrentWindows().size(), 1u);
+    EXPECT_EQ(ui.CurrentWindows()[0].get(), &made);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Opening", "Opened", "OnWindowOpened"}));
+    EXPECT_EQ(CountedWindow::alive, 1);
+
+    EXPECT_THROW(ui.CreateWindow<ScaleWindow>("CountedWindow", WindowGroup::Default), std::invalid_argument);
+    EXPECT_EQ(ui.CurrentWindows().size(), 1u);
+    app.Step();
+    EXPECT_EQ(CountedWindow::alive, 1);
+}
+
 TEST_F(WindowFrameworkTest, ValidationNamesTheFirstDuplicatePair) {
     WindowsConfig config;
     config._windows = {"DefaultWindow", "ScaleWindow", "DefaultWindow", "ScaleWindow"};

@@ -1,0 +1,37 @@
+#include "game/screens/HomeWindow.h"
+
+#include "game/screens/HomeScreenButtonBase.h"
+
+namespace game {
+
+void HomeWindow::OnWindowOpened() {
+    engine::Ref<HomeWindow> self(this);
+    for (auto& ref : _homeButtons) {
+        HomeScreenButtonBase* tab = ref.get();
+        if (!tab) continue;
+        tab->OnSelected.Add(
+            [self](HomeScreenButtonBase& clicked) {
+                if (auto* w = self.get()) w->OnButtonSelected(clicked);
+            },
+            this);
+        tab->UpdateState(tab->IsDefault());
+    }
+}
+
+void HomeWindow::OnButtonSelected(HomeScreenButtonBase& clicked) {
+    for (auto& ref : _homeButtons)
+        if (HomeScreenButtonBase* tab = ref.get()) tab->UpdateState(tab == &clicked);
+}
+
+void HomeWindow::OnDestroy() {
+    // The selected tab closes its window with the home screen.
+    for (auto& ref : _homeButtons) {
+        if (HomeScreenButtonBase* tab = ref.get()) {
+            tab->UpdateState(false);
+            tab->OnSelected.RemoveOwner(this);
+        }
+    }
+    Window::OnDestroy();
+}
+
+}  // namespace game

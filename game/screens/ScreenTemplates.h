@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// The window templates of the screens, by group (each registers under its window type's name).
+void RegisterHudTemplates();
+void RegisterResultTemplates();
+void RegisterLobbyTemplates();
+
+}  // namespace game

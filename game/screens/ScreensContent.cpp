@@ -1,0 +1,16 @@
+#include "game/screens/ScreensContent.h"
+
+#include "engine/resources/AssetTypes.h"
+#include "game/screens/RewardConfig.h"
+#include "game/screens/ScreenTemplates.h"
+
+namespace game {
+
+void RegisterScreensContent() {
+    engine::AssetTypes::Register<RewardConfig>("RewardConfig");
+    RegisterHudTemplates();
+    RegisterResultTemplates();
+    RegisterLobbyTemplates();
+}
+
+}  // namespace game
