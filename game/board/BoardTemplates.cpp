@@ -17,7 +17,6 @@
 #include "game/board/BuildingElement.h"
 #include "game/board/Cell.h"
 #include "game/board/HeroBuilding.h"
-#include "game/board/ProducerDisplay.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
 #include "game/economy/CellElementSO.h"
@@ -262,7 +261,7 @@ void RegisterBuilding(const BuildingLook& look) {
         press.SetTargetGraphic(&button);
         building->upgradeButton = engine::Ref<engine::Button>(press);
         building->costText = engine::Ref<engine::Text>(
-            UiText("Cost", button.transform(), {0.0f, 0.0f}, {170.0f, 50.0f}, 28.0f, ProducerDisplay::AffordableColor));
+            UiText("Cost", button.transform(), {0.0f, 0.0f}, {170.0f, 50.0f}, 28.0f, Cell::AffordableColor));
         building->costInfo = engine::Ref<engine::GameObject>(panel.gameObject());
         panel.gameObject().SetActive(false);
 

@@ -36,7 +36,7 @@ bool WritePrice(engine::Text* text, CurrencyType currencyType, int cost) {
         if (auto config = ConfigsData::Wallet())
             if (const CurrencyData* data = config->GetCurrencyData(currencyType)) sprite = data->TextSpriteId;
     text->SetText(sprite + std::to_string(cost));
-    text->SetColor(affordable ? AffordableColor : UnaffordableColor);
+    text->SetColor(affordable ? Cell::AffordableColor : Cell::UnaffordableColor);
     return affordable;
 }
 
@@ -57,6 +57,14 @@ float GainPerSecond(const Cell& cell) {
 std::string RateText(float rate, float cost) {
     if (rate > 0.0f && cost > 0.0f) return fmt::format("{0:.2f}/s", rate / cost);
     return fmt::format("{0}/s", 0);
+}
+
+void UpdateRate(const Cell* cell, float cost, float& rate, engine::Text* label, float punchPower, float duration) {
+    const float before = rate;
+    rate = cell ? GainPerSecond(*cell) : 0.0f;
+    if (!label) return;
+    label->SetText(RateText(rate, cost));
+    if (rate != before) HighlightProductionSpeed(*label, rate > before, punchPower, duration);
 }
 
 void HighlightProductionSpeed(engine::Text& text, bool didIncrease, float punchPower, float duration) {

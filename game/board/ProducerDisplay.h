@@ -18,9 +18,6 @@ class Cell;
 
 namespace ProducerDisplay {
 
-inline constexpr engine::Color AffordableColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
-inline constexpr engine::Color UnaffordableColor{1.0f, 0.0f, 0.0f, 1.0f};
-
 // The state of the game flow (Preload without it).
 GameState CurrentState();
 
@@ -35,6 +32,10 @@ float GainPerSecond(const Cell& cell);
 
 // Outputs per second: "{0:F2}/s" of rate / cost when the rate is above 0, else "0/s".
 std::string RateText(float rate, float cost);
+
+// The rate of the producer on `cell` into `rate`, written on the label (highlighted when it
+// changed).
+void UpdateRate(const Cell* cell, float cost, float& rate, engine::Text* label, float punchPower, float duration);
 
 // A punch of the label's scale and a green (up) or red (down) tint back to white.
 void HighlightProductionSpeed(engine::Text& text, bool didIncrease, float punchPower, float duration);

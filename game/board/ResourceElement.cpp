@@ -124,16 +124,8 @@ void ResourceElement::ShowHideInfo() {
 }
 
 void ResourceElement::CalculatePulseAttackAmount() {
-    Cell* cell = CurrentCell.get();
-    const float rate = cell ? ProducerDisplay::GainPerSecond(*cell) : 0.0f;
-    const float before = _totalPulseGainPerSecond;
-    _totalPulseGainPerSecond = rate;
-    if (auto* text = productionText.get()) {
-        text->SetText(ProducerDisplay::RateText(rate, _totalPulseCost));
-        if (rate != before)
-            ProducerDisplay::HighlightProductionSpeed(*text, rate > before, productionTextPunchScalePower,
-                                                      productionTextHighlightDuration);
-    }
+    ProducerDisplay::UpdateRate(CurrentCell.get(), _totalPulseCost, _totalPulseGainPerSecond, productionText.get(),
+                                productionTextPunchScalePower, productionTextHighlightDuration);
 }
 
 void ResourceElement::HandleVisualState() {
