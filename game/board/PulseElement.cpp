@@ -25,6 +25,7 @@
 #include "game/economy/CellElementSO.h"
 #include "game/economy/Stats.h"
 #include "game/economy/UpgradesService.h"
+#include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
 
@@ -65,11 +66,7 @@ void PulseElement::Initialize(const CellObjectElement& elementData) {
         _isConnectedToSource = _elementInfo->IsSource;
         PulseInterval = _elementInfo->PulseInterval;
         _currentTimeEscaped = 0.01f;
-        const auto& rows = _elementInfo->PulseUpgrade;
-        if (Level - 1 < static_cast<int>(rows.size()))
-            EnergyAmount = static_cast<int>(std::floor(rows[static_cast<size_t>(Level - 1)].InputAmountMultiplier));
-        if (auto* text = levelText.get()) text->SetText(std::to_string(EnergyAmount));
-        if (auto* holder = uiHolder.get()) holder->SetActive(Level > 1);
+        SetEnergyFromLevel();
         if (isSource) {
             if (ElementData && Service::Has<UpgradesService>()) {
                 _level = Service::Upgrades().GetUpgradeLevel(*ElementData);
@@ -79,8 +76,6 @@ void PulseElement::Initialize(const CellObjectElement& elementData) {
                             if (auto* s = static_cast<const MaxHpValueStat*>(group->GetByLevel(_level))) _hp = s->Value;
                 }
             }
-        } else {
-            SetEnergyUpgradeInfo();
         }
     }
     CanDrag = !IsSource;
@@ -182,14 +177,53 @@ void PulseElement::BoardChangedListner() {
     SetConnectedToSource(false, 0.0f);
 }
 
-void PulseElement::SetEnergyUpgradeInfo() {
+void PulseElement::SetEnergyFromLevel() {
     if (!_elementInfo) return;
     const auto& rows = _elementInfo->PulseUpgrade;
-    if (Level - 1 >= 0 && Level - 1 < static_cast<int>(rows.size()))
+    if (Level - 1 < static_cast<int>(rows.size()))
+        EnergyAmount = static_cast<int>(std::floor(rows[static_cast<size_t>(Level - 1)].InputAmountMultiplier));
+    UpgradeCost = Level < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(Level)].UpgradeCost : 0;
+    if (auto* text = levelText.get()) text->SetText(std::to_string(EnergyAmount));
+    if (auto* holder = uiHolder.get()) holder->SetActive(Level > 1);
+    if (!IsSource && Level - 1 < static_cast<int>(rows.size()))
         if (auto* v = visual.get())
             if (!rows[static_cast<size_t>(Level - 1)].BuildingSprite.empty())
                 v->SetSprite(rows[static_cast<size_t>(Level - 1)].BuildingSprite);
-    UpgradeCost = Level < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(Level)].UpgradeCost : 0;
+}
+
+bool PulseElement::CanUpgradeNode() const {
+    if (!_elementInfo || Level >= static_cast<int>(_elementInfo->PulseUpgrade.size())) return false;
+    auto* wallet = Service::TryGet<WalletService>();
+    return wallet && wallet->CanSpend(_elementInfo->UpgradeCurrencyType, UpgradeCost);
+}
+
+bool PulseElement::UpgradePulseNode(PulseElement& other) {
+    if (&other == this || !_elementInfo || Level >= static_cast<int>(_elementInfo->PulseUpgrade.size()) ||
+        Level != other.Level)
+        return false;
+    auto* wallet = Service::TryGet<WalletService>();
+    if (!wallet || !wallet->TrySpend(_elementInfo->UpgradeCurrencyType, UpgradeCost)) return false;
+    if (Cell* cell = other.CurrentCell.get(); cell && cell->CellElement.get() == &other) cell->RemoveElement();
+    other.gameObject().SetActive(false);
+    Flash();
+    ++Level;
+    SetEnergyFromLevel();
+    if (auto* holder = uiHolder.get()) holder->SetActive(true);
+    return true;
+}
+
+void PulseElement::ShowUpgradeInfo(bool show) {
+    if (auto* info = costInfo.get()) info->SetActive(show);
+}
+
+void PulseElement::FlashNeighbours() {
+    Cell* cell = CurrentCell.get();
+    Board* board = cell ? cell->OwnerBoard.get() : nullptr;
+    if (!board) return;
+    for (Cell* n : board->CellsInSpiralRing(cell, 1)) {
+        CellElement* e = n->CellElement.get();
+        if (!n->IsLocked && e && !dynamic_cast<PulseElement*>(e)) e->Flash();
+    }
 }
 
 void PulseElement::ShowHealthBar() { healthBar.Show(); }

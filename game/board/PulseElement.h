@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::GameObject> noConnectedVisual;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::GameObject> uiHolder;
+    engine::Ref<engine::GameObject> costInfo;  // the merge label, shown while a node is dragged over
     std::string maxUpgradeInfo = "MAX\n{0}";
     int _hp = 100;  // authored; an upgraded source takes its health from the upgrade stats
 
@@ -37,7 +38,7 @@ public:
     int EnergyAmount = 1;
     float PulseInterval = 0.0f;
     int Level = 1;
-    int UpgradeCost = 0;
+    int UpgradeCost = 0;  // price of merging into the next level; 0 at the top
 
     // Damage receiver.
     engine::Transform& Transform() override { return targetTransform ? *targetTransform : transform(); }
@@ -57,7 +58,15 @@ public:
     bool IsConnectedToSource() const { return _isConnectedToSource; }
     void CheckForExtenderConnection();
     void BoardChangedListner();
-    void SetEnergyUpgradeInfo();
+    // Whether a node of the same level may merge into this one: a next level exists and the
+    // wallet holds its price.
+    bool CanUpgradeNode() const;
+    // Absorbs `other` (same level, below the top): spends the price, takes other off the board
+    // and deactivates it, and rises one level. False, and nothing done, when refused.
+    bool UpgradePulseNode(PulseElement& other);
+    void ShowUpgradeInfo(bool show);
+    // Blinks the buildings and deposits around the node, to show what it feeds.
+    void FlashNeighbours();
     void ShowHealthBar();
     void StageChangeListner(GameState newState, GameState oldState);
     const Health* GetHealth() const { return _health ? &*_health : nullptr; }
@@ -70,6 +79,7 @@ protected:
 private:
     void Die();
     Board* OwnerBoard() const;
+    void SetEnergyFromLevel();
 
     bool _isConnectedToSource = false;
     float _currentTimeEscaped = 0.01f;
