@@ -31,21 +31,6 @@ bool IsCastleRaid() {
 
 Board* CurrentBoard() { return Service::BoardService().GetBoard(); }
 
-// Whether a bought node has a cell to go to. The price is taken only when it has: a node that
-// cannot be placed must not cost anything.
-bool BoardCanTakeNode() {
-    Board* board = CurrentBoard();
-    return board != nullptr;
-}
-
-void ReRollExploreOnBoard() {
-    if (Board* board = CurrentBoard()) (void)board;
-}
-
-void PlaceNodeOnBoard() {
-    if (Board* board = CurrentBoard()) (void)board;
-}
-
 }  // namespace
 
 void GameplayWindow::Awake() {
@@ -257,17 +242,19 @@ void GameplayWindow::OnExploreButton() {
     ++_exploreCount;
     if (auto config = ConfigsData::Board()) _exploreCost = config->ExploreCost(_exploreCount);
     RefreshPrice(_exploreCostText.get(), _exploreCost);
-    ReRollExploreOnBoard();
+    if (Board* board = CurrentBoard()) board->ReRollExplore();
 }
 
 void GameplayWindow::OnBuyNodeButton() {
-    if (!BoardCanTakeNode()) return;
+    // A node that has nowhere to go must not cost anything: the board is asked before paying.
+    Board* board = CurrentBoard();
+    if (!board || !board->CanBuyNode()) return;
     if (!Service::Wallet().TrySpend(CurrencyType::Gold, _buyNodeCost)) return;
     ++_buyNodeCount;
     Service::BoardService().NodePurchasedCount = _buyNodeCount;
     if (auto config = ConfigsData::Board()) _buyNodeCost = config->BuyNodeCost(_buyNodeCount);
     RefreshPrice(_buyNodeCostText.get(), _buyNodeCost);
-    PlaceNodeOnBoard();
+    board->BuyNode();
 }
 
 }  // namespace game
