@@ -137,6 +137,22 @@ TEST_F(BoardInputTest, AReleaseBeforeTheDragDelayMovesNothing) {
     EXPECT_EQ(boards->CellSaves, saved) << "nothing moved, nothing patched";
 }
 
+TEST_F(BoardInputTest, ABattleStartingMidDragPutsTheLiftedElementBack) {
+    auto& barracks = Place(*ring[0], Element("Barracks"));
+    board->TouchBeginListener(ScreenOf(*ring[0]));
+    Wait(Settings().DragDelay + 0.05f);
+    board->TouchListener(ScreenOf(*ring[1]));
+    ASSERT_EQ(ring[0]->CellElement.get(), nullptr) << "lifted";
+    flow->SetState(GameState::Gameplay);
+    EXPECT_EQ(ring[0]->CellElement.get(), &barracks);
+    EXPECT_EQ(barracks.transform().parent(), &ring[0]->transform());
+    EXPECT_FALSE(board->IsDragging());
+    // The release that follows in the next preparation moves nothing.
+    flow->SetState(GameState::Prepare);
+    board->TouchEndListner(ScreenOf(*ring[1]));
+    EXPECT_EQ(ring[1]->CellElement.get(), nullptr);
+}
+
 TEST_F(BoardInputTest, ForcedDragPositionsLimitWhereADragStartsAndEnds) {
     Place(*ring[0], Element("Barracks"));
     const OffsetIndex at = HexaFormulas::CubeToOddFlat(ring[0]->CubeIndex);
