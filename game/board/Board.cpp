@@ -14,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/EventSystem.h"
+#include "game/battle/BattleService.h"
+#include "game/battle/EnemyCastle.h"
 #include "game/board/BoardService.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
@@ -134,7 +136,25 @@ void Board::Initialize(const LevelData& levelData) {
     }
     SizeCameras();
     RecalculateNavmesh();
+    if (Service::Has<BattleService>()) Service::Get<BattleService>().AssignBoard(this);
     _isInitialized = true;
+}
+
+game::EnemyCastle* Board::EnemyCastle() const {
+    engine::GameObject* castle = _castle.get();
+    return castle ? castle->GetComponent<game::EnemyCastle>() : nullptr;
+}
+
+const std::vector<engine::Ref<IDamageReceiver>>& Board::BattlePulseSources() const {
+    _battleSources.clear();
+    for (const auto& source : PulseSources)
+        if (auto receiver = source.As<IDamageReceiver>()) _battleSources.push_back(receiver);
+    return _battleSources;
+}
+
+glm::vec3 Board::EnemySpawnPosition() const {
+    const Cell* spawn = EnemySpawnCell.get();
+    return spawn ? spawn->transform().position() : transform().position();
 }
 
 void Board::SizeCameras() const {
@@ -158,6 +178,11 @@ void Board::Deinitialize() {
     OnBoardSetupChanged.RemoveOwner(this);
     if (Service::Has<GameFlowService>()) Service::GameFlow().OnStateChanged.RemoveOwner(this);
     _subscribed = false;
+    // A later board may already be the battle's; only this one is withdrawn.
+    if (Service::Has<BattleService>()) {
+        BattleService& battle = Service::Get<BattleService>();
+        if (battle.Board() == static_cast<IBattleBoard*>(this)) battle.AssignBoard(nullptr);
+    }
 }
 
 void Board::OnDestroy() { Deinitialize(); }

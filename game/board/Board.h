@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "game/battle/IBattleBoard.h"
 #include "game/board/Cell.h"
 #include "game/board/CubeIndex.h"
 #include "game/flow/CellData.h"
@@ -23,6 +24,7 @@ namespace game {
 
 class BoardLayoutSO;
 class CellElement;
+class EnemyCastle;
 class PulseElement;
 class RimsPoolsSO;
 
@@ -30,7 +32,7 @@ class RimsPoolsSO;
 // around the sources unlocked, the enemy spawn cell and castle beyond the far edge, and the
 // walkable surface the battle navigates. Cells are held through weak handles; a destroyed cell
 // reads as absent.
-class Board : public engine::Component {
+class Board : public engine::Component, public IBattleBoard {
 public:
     // Cells in insertion order, each under its key text.
     using GridEntries = std::vector<std::pair<std::string, engine::Ref<Cell>>>;
@@ -89,8 +91,16 @@ public:
     void CheckForNewConnections() {}
     void UpdateLinkVisuals() {}
 
-    // The enemy castle placed beyond the spawn cell (its object; null when the template is absent).
+    // The enemy castle placed beyond the spawn cell; null when its template is absent. The level
+    // group hands it to its enemy manager.
     engine::GameObject* Castle() const { return _castle.get(); }
+    game::EnemyCastle* EnemyCastle() const;
+
+    // What the battle reads: the sources that can be attacked, where enemies come out, and the
+    // surface rebuild.
+    const std::vector<engine::Ref<IDamageReceiver>>& BattlePulseSources() const override;
+    glm::vec3 EnemySpawnPosition() const override;
+    void RebuildNavigationSurface() override { RecalculateNavmesh(); }
     const LevelData& CurrentLevelData() const { return _levelData; }
 
     // Sizes the grid from the layout (columns, rows); the world positions depend on it.
@@ -171,6 +181,7 @@ private:
     LevelData _levelData;
     std::vector<engine::Ref<Cell>> _connectingCells;
     engine::Ref<engine::GameObject> _castle;
+    mutable std::vector<engine::Ref<IDamageReceiver>> _battleSources;
     bool _subscribed = false;
 };
 

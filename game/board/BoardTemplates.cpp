@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/FlashFX.h"
 #include "game/board/Board.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/Cell.h"
@@ -126,6 +127,14 @@ T& ElementRoot(const std::string& name, engine::Transform* parent, engine::Trans
     return element;
 }
 
+// Every sprite of the element blinks with its damage flash.
+void AttachFlash(CellElement& element) {
+    auto& fx = element.gameObject().AddComponent<FlashFX>();
+    for (engine::SpriteRenderer* sprite : element.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        fx.visualSprite.emplace_back(*sprite);
+    element.flashFX = engine::Ref<FlashFX>(fx);
+}
+
 void RegisterPulseNode(const std::string& name, bool source) {
     engine::Templates::Register(name, [name, source](engine::Transform* parent) -> engine::GameObject& {
         engine::Transform* look = nullptr;
@@ -149,6 +158,7 @@ void RegisterPulseNode(const std::string& name, bool source) {
                 Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
             ui.SetActive(false);
         }
+        AttachFlash(node);
         return node.gameObject();
     });
     CellElementSO::RegisterPrefabKind(name, CellElementKind::Pulse);
@@ -178,6 +188,7 @@ void RegisterBuilding(const BuildingLook& look) {
         roof.transform().SetLocalPosition({0.0f, 0.02f, 0.38f});
         building->levelText = engine::Ref<engine::Text>(
             Label("Level", *holder, {0.0f, 0.05f, -0.2f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        AttachFlash(*building);
         return building->gameObject();
     });
     CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Building);
@@ -202,6 +213,7 @@ void RegisterDeposit(const DepositLook& look) {
         }
         deposit.amountText = engine::Ref<engine::Text>(
             Label("Amount", *holder, {0.0f, 0.05f, -0.5f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        AttachFlash(deposit);
         return deposit.gameObject();
     });
     CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Resource);
