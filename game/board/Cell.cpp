@@ -112,7 +112,8 @@ void Cell::UpdateCostInfo(CurrencyType currencyType, int cost) {
     std::string sprite;
     if (ConfigsData::Exists())
         if (auto wallet = ConfigsData::Wallet())
-            if (const CurrencyData* data = wallet->GetCurrencyData(currencyType)) sprite = data->TextSpriteId;
+            if (const CurrencyData* data = wallet->GetCurrencyData(currencyType); data && !data->TextSpriteId.empty())
+                sprite = "<sprite name=\"" + data->TextSpriteId + "\">";
     text->SetText(sprite + std::to_string(cost));
     SetLabelColor(HasWallet() && Service::Wallet().CanSpend(currencyType, cost));
 }
