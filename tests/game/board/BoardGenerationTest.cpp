@@ -19,6 +19,7 @@
 #include "game/core/ConfigsData.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardLayoutSO.h"
+#include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/RimsPoolsSO.h"
@@ -219,6 +220,56 @@ TEST_F(BoardGenerationTest, CellSaveTakesEveryFieldFromTheCellAndItsElement) {
         EXPECT_EQ(s.CellElement, c.definition ? std::optional<std::string>(c.definition) : std::nullopt);
         EXPECT_EQ(s.Level, c.savedLevel) << c.definition;
         EXPECT_EQ(s.ResourceAmount, c.savedAmount) << c.definition;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedBoardsTest : public hexpulse::test::BoardFixture {};
+
+TEST_F(ShippedBoardsTest, EveryLevelOfTheFunnelBuildsAPlayableBoardThatFitsThePhone) {
+    const auto funnel = ConfigsData::LevelFunnel()->LevelFunnels.at(0);
+    std::vector<LevelGroupPrefab> groups = funnel->NonLoopedLevelGroups;
+    groups.insert(groups.end(), funnel->LoopedLevelGroups.begin(), funnel->LoopedLevelGroups.end());
+    ASSERT_FALSE(groups.empty());
+    size_t previousCells = 0;
+    for (const LevelGroupPrefab& group : groups) {
+        levelData = group.Data->LevelsData.at(0);
+        ASSERT_TRUE(levelData.BoardLayout) << group.Template;
+        const BoardLayoutSO& layout = *levelData.BoardLayout;
+        ASSERT_EQ(layout.CellInfoList.size(), static_cast<size_t>(layout.BoardDimension.x * layout.BoardDimension.y))
+            << group.Template;
+        service->ResetBoardSave();
+        app.log().Clear();
+        Board& board = Build();
+        EXPECT_EQ(app.log().Count(engine::LogType::Error), 0u) << group.Template;
+        ASSERT_EQ(board.PulseSources.size(), 1u) << group.Template;
+        int open = 0, elements = 0;
+        float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+        for (const auto& [key, ref] : board.Grid()) {
+            const Cell& c = *ref;
+            if (c.CellState == CellState::Hole) continue;
+            open += !c.IsLocked;
+            elements += c.CellElement ? 1 : 0;
+            const glm::vec3 p = c.transform().position();
+            minX = std::min(minX, p.x - 1.0f), maxX = std::max(maxX, p.x + 1.0f);
+            minZ = std::min(minZ, p.z - 0.87f), maxZ = std::max(maxZ, p.z + 0.87f);
+        }
+        // Room to build next to the source, buildings and deposits to find, rings to explore.
+        EXPECT_GE(open, 5) << group.Template;
+        EXPECT_GE(elements, 6) << group.Template;
+        EXPECT_GE(board.UnlockedCellsNeighbours().size(), 6u) << group.Template;
+        // The whole board in a 720 x 1280 view of the layout's camera size, with the spawn cell.
+        const float halfHeight = layout.CameraOrthoSize, halfWidth = halfHeight * 720.0f / 1280.0f;
+        EXPECT_LE(std::max(-minX, maxX), halfWidth) << group.Template;
+        const float spawnZ = board.EnemySpawnCell->transform().position().z;
+        EXPECT_LE(std::max({-minZ, maxZ, spawnZ}), halfHeight) << group.Template;
+        // Boards grow over the first levels.
+        EXPECT_GE(board.Grid().size(), previousCells) << group.Template;
+        previousCells = board.Grid().size();
+        engine::DestroyImmediate(&board.gameObject());
     }
 }
 
