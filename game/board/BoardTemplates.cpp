@@ -71,7 +71,11 @@ engine::GameObject& BuildBoard(engine::Transform* parent) {
     auto& links = engine::GameObject::Create("Links", &root.transform());
     board.gridParent = engine::Ref<engine::Transform>(grid.transform());
     board.linkVisualsParent = engine::Ref<engine::Transform>(links.transform());
-    board.NavMeshSurface = engine::Ref<engine::NavMeshSurface>(root.AddComponent<engine::NavMeshSurface>());
+    auto& surface = root.AddComponent<engine::NavMeshSurface>();
+    // Tiles two units across: a fifth of the corner radius per sample keeps the gaps between
+    // holes open at a fraction of the finer grid's cost.
+    surface.settings().cellSize = 0.2f;
+    board.NavMeshSurface = engine::Ref<engine::NavMeshSurface>(surface);
     return root;
 }
 

@@ -13,6 +13,7 @@
 #include "game/board/BoardService.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/CellElement.h"
+#include "engine/nav/NavMesh.h"
 #include "game/board/HexaFormulas.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
@@ -271,6 +272,36 @@ TEST_F(ShippedBoardsTest, EveryLevelOfTheFunnelBuildsAPlayableBoardThatFitsThePh
         previousCells = board.Grid().size();
         engine::DestroyImmediate(&board.gameObject());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardGenerationTest, TheWalkableSurfaceCoversTheGroundAndTheSpawnCellButNoHole) {
+    Board& board = Build();
+    ASSERT_TRUE(board.NavMeshSurface);
+    EXPECT_TRUE(board.NavMeshSurface->hasData());
+    auto walkable = [](glm::vec3 p) {
+        engine::NavMeshHit hit;
+        return engine::NavMesh::SamplePosition(p, hit, 0.05f, engine::NavMesh::AllAreas);
+    };
+    const glm::vec3 spawn = board.EnemySpawnCell->transform().position();
+    const glm::vec3 source = board.CellAt(glm::ivec2(2, 2))->transform().position();
+    EXPECT_TRUE(walkable(spawn));
+    EXPECT_TRUE(walkable(source));
+    EXPECT_TRUE(walkable(board.CellAt(glm::ivec2(4, 4))->transform().position())) << "locked ground is walkable";
+    EXPECT_FALSE(walkable(board.CellAt(glm::ivec2(0, 0))->transform().position())) << "a hole is not";
+    engine::NavMeshPath path;
+    EXPECT_TRUE(engine::NavMesh::CalculatePath(spawn, source, engine::NavMesh::AllAreas, path));
+
+    // Off the mesh the closest walkable position is the point itself, with an error.
+    const glm::vec3 far(100.0f, 0.0f, 100.0f);
+    EXPECT_EQ(board.GetClosestWalkablePosition(far), far);
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "GetClosestWalkablePosition: No walkable position found near"));
+    const glm::vec3 near = board.GetClosestWalkablePosition(source + glm::vec3(0.0f, 0.5f, 0.0f));
+    EXPECT_NEAR(near.x, source.x, 0.2f);
+    EXPECT_NEAR(near.z, source.z, 0.2f);
 }
 
 }  // namespace
