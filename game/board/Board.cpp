@@ -1,5 +1,7 @@
 #include "game/board/Board.h"
 
+#include "game/battle/BattleService.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -113,7 +115,10 @@ void Board::Initialize(const LevelData& levelData) {
     else GenerateCells();
 
     GetConnectingCells();
+    WatchPulseSources();
+    CheckForNewConnections();
     UpdateLinkVisuals();
+    if (Service::Has<BattleService>()) Service::BattleService().AssignBoard(this);
 
     if (!_subscribed) {
         engine::Ref<Board> self(*this);
@@ -136,25 +141,12 @@ void Board::Initialize(const LevelData& levelData) {
     }
     SizeCameras();
     RecalculateNavmesh();
-    if (Service::Has<BattleService>()) Service::Get<BattleService>().AssignBoard(this);
     _isInitialized = true;
 }
 
 game::EnemyCastle* Board::EnemyCastle() const {
     engine::GameObject* castle = _castle.get();
     return castle ? castle->GetComponent<game::EnemyCastle>() : nullptr;
-}
-
-const std::vector<engine::Ref<IDamageReceiver>>& Board::BattlePulseSources() const {
-    _battleSources.clear();
-    for (const auto& source : PulseSources)
-        if (auto receiver = source.As<IDamageReceiver>()) _battleSources.push_back(receiver);
-    return _battleSources;
-}
-
-glm::vec3 Board::EnemySpawnPosition() const {
-    const Cell* spawn = EnemySpawnCell.get();
-    return spawn ? spawn->transform().position() : transform().position();
 }
 
 void Board::SizeCameras() const {
@@ -170,6 +162,11 @@ void Board::SizeCameras() const {
 }
 
 void Board::Deinitialize() {
+    for (const auto& ref : PulseSources)
+        if (PulseElement* s = ref.get()) s->RemoveOnDeath(this);
+    // A board torn down takes its sources, and the battle's energy gate, with it.
+    if (Service::Exists() && Service::Has<BattleService>() && Service::BattleService().Board() == this)
+        Service::BattleService().AssignBoard(nullptr);
     if (!_subscribed) return;
     if (Service::Has<TouchService>()) {
         Service::Touch().OnTouch.RemoveOwner(this);
@@ -178,11 +175,6 @@ void Board::Deinitialize() {
     OnBoardSetupChanged.RemoveOwner(this);
     if (Service::Has<GameFlowService>()) Service::GameFlow().OnStateChanged.RemoveOwner(this);
     _subscribed = false;
-    // A later board may already be the battle's; only this one is withdrawn.
-    if (Service::Has<BattleService>()) {
-        BattleService& battle = Service::Get<BattleService>();
-        if (battle.Board() == static_cast<IBattleBoard*>(this)) battle.AssignBoard(nullptr);
-    }
 }
 
 void Board::OnDestroy() { Deinitialize(); }
@@ -363,6 +355,9 @@ void Board::GetConnectingCells() {
 }
 
 void Board::OnBoardSetupChangedListener() {
+    for (const auto& [key, ref] : _grid)
+        if (Cell* c = ref.get())
+            if (auto* p = dynamic_cast<PulseElement*>(c->CellElement.get())) p->BoardChangedListner();
     UpdateLinkVisuals();
     RecalculateNavmesh();
 }
@@ -422,83 +417,17 @@ Cell* Board::RaycastCell(const glm::vec3& screenPos, bool& hitCollider) const {
 
 CellElement* Board::CurrentSelectedElement() const { return _currentSelectedElement.get(); }
 
-void Board::TouchBeginListener(const glm::vec3& screenPos) {
-    const bool overUi = Service::Has<UIService>() ? Service::UI().IsPointerOverUI() : engine::IsPointerOverUI();
-    if (_isDragging || overUi) return;
-    _isDragging = true;
-    _lastTouch = screenPos;
-    bool hitCollider = false;
-    Cell* cell = RaycastCell(screenPos, hitCollider);
-    if (!cell) {
-        if (hitCollider) engine::Debug::Log(fmt::format("TouchBeginListener:{0}", hitCollider ? "True" : "False"));
-        return;
-    }
-    if (!cell->IsInteractable()) return;
-    _currentSelectedCell = engine::Ref<Cell>(*cell);
-    if (CurrentState() != GameState::Prepare) return;
-    CellElement* element = cell->CellElement.get();
-    if (!element || cell->IsLocked || !element->CanDrag) return;
-    if (_forcedDragStartPosition) {
-        const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell->CubeIndex);
-        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y) return;
-    }
-    _mouseDownTime = engine::Time::time;
-    _currentSelectedElement = engine::Ref<CellElement>(*element);
-}
-
-void Board::TouchListener(const glm::vec3& screenPos) {
-    if (CurrentState() != GameState::Prepare) return;
-    _lastTouch = screenPos;
-}
-
-void Board::TouchEndListner(const glm::vec3& screenPos) {
-    if (CurrentState() == GameState::Gameplay || !_isDragging) return;
-    _isDragging = false;
-    _lastTouch = screenPos;
-    _currentSelectedElement = nullptr;
-    _currentSelectedCell = nullptr;
-}
-
 void Board::StageChangeListner(GameState newState, GameState oldState) {
     (void)oldState;
     if (newState == GameState::Gameplay) {
         _isDragging = false;
         ShowLockCellCoinInfo(false);
+        for (const auto& ref : PulseSources)
+            if (PulseElement* source = ref.get()) source->ShowHealthBar();
     } else if (newState == GameState::Prepare) {
         _exploredCells.clear();
         ShowLockCellCoinInfo(true);
         CheckForNewConnections();
-    }
-}
-
-void Board::ShowLockCellCoinInfo(bool canShow) {
-    if (!canShow) {
-        for (const auto& ref : _unlockedCellsNeighbours)
-            if (Cell* c = ref.get()) c->ShowCostInfo(false);
-        return;
-    }
-    std::vector<engine::Ref<Cell>> candidates = _unlockedCellsNeighbours;
-    const size_t offer = static_cast<size_t>(std::max(0, Settings()->ExploreCellsCount));
-    if (!_exploredCells.empty()) {
-        if (offer >= _unlockedCellsNeighbours.size()) _exploredCells.clear();
-        for (const auto& ref : _exploredCells) {
-            if (Cell* c = ref.get()) c->ShowCostInfo(false);
-            std::erase_if(candidates, [&](const engine::Ref<Cell>& r) { return r == ref; });
-        }
-        _exploredCells.clear();
-    }
-    if (candidates.size() >= offer) {
-        std::vector<std::pair<float, engine::Ref<Cell>>> keyed;
-        for (auto& c : candidates) keyed.emplace_back(engine::Random::value(), c);
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        candidates.clear();
-        for (size_t k = 0; k < offer; ++k) candidates.push_back(keyed[k].second);
-    }
-    for (auto& ref : candidates) {
-        if (Cell* c = ref.get()) {
-            c->ShowCostInfo(true);
-            _exploredCells.push_back(ref);
-        }
     }
 }
 

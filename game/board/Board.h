@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/task/Task.h"
+#include "game/battle/IBattleBoard.h"
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -82,25 +84,53 @@ public:
     Cell* CurrentSelectedCell() const { return _currentSelectedCell.get(); }
     CellElement* CurrentSelectedElement() const;
 
+    // The main camera's world point under the last touch, at the board's drag depth.
+    glm::vec3 MousePos() const;
     // Offers (true) or withdraws the explorable cells' prices.
     void ShowLockCellCoinInfo(bool canShow);
+    // New hidden contents for the locked rings around the first source, then a fresh offer.
+    void ReRollExplore();
+    // Whether BuyNode has a cell to place a node on (ask before taking the price).
+    bool CanBuyNode() const;
+    // Places a new extender on the empty cell closest to a source; false (nothing placed) when
+    // there is no such cell or no extender definition.
+    bool BuyNode();
+    Cell* FindClosestEmptyCellToSource() const;
+    void LockPurchasingForTutorial(bool lockPurchasing) { _isPurchasingEnabled = !lockPurchasing; }
+    bool IsPurchasingEnabled() const { return _isPurchasingEnabled; }
+    // Where a tutorial drag may start and end (absent: anywhere).
+    void SetForcedDragPosition(std::optional<glm::ivec2> dragStartCoords, std::optional<glm::ivec2> dragEndCoords);
+    // A touch begun and released at one screen point.
+    void SimulateClick(const glm::vec3& mousePosition);
+    bool IsDragging() const { return _isDragging; }
+    PulseElement* LastHoveredPulseNode() const;
     void GetNeighbourOfUnlockedCell(const Cell& cell);
     const std::vector<engine::Ref<Cell>>& UnlockedCellsNeighbours() const { return _unlockedCellsNeighbours; }
     const std::vector<engine::Ref<Cell>>& ExploredCells() const { return _exploredCells; }
     // Connections and links between elements; rebuilt after every change of placement.
-    void CheckForNewConnections() {}
-    void UpdateLinkVisuals() {}
+    void CheckForNewConnections();
+    void RemoveOldConnections();
+    // Extenders reachable from a source cell through adjacent unlocked extenders, in discovery order.
+    std::vector<PulseElement*> FindAllReachableExtenders(const Cell& sourceNode) const;
+    void UpdateLinkVisuals();
+    // A pulse of `amount` into the ring around a cell, one cell after another. The tasks end (and
+    // touch nothing) once the board is gone.
+    engine::Task<> TriggerNeighbours(Cell& centerCell, int amount);
+    engine::Task<> TriggerCells(std::vector<Cell*> neighbours, int amount);
+    // The lose trigger: the level is lost when the last source has fallen.
+    void PulseSourceDestroyListner(IDamageReceiver& receiver);
+    int DestroyedPulseSourceCount() const { return _destroyedPulseSourceCount; }
+
+    // What the battle needs of the board.
+    const std::vector<engine::Ref<IDamageReceiver>>& BattlePulseSources() const override { return _battleSources; }
+    glm::vec3 EnemySpawnPosition() const override;
+    void RebuildNavigationSurface() override { RecalculateNavmesh(); }
 
     // The enemy castle placed beyond the spawn cell; null when its template is absent. The level
     // group hands it to its enemy manager.
     engine::GameObject* Castle() const { return _castle.get(); }
     game::EnemyCastle* EnemyCastle() const;
 
-    // What the battle reads: the sources that can be attacked, where enemies come out, and the
-    // surface rebuild.
-    const std::vector<engine::Ref<IDamageReceiver>>& BattlePulseSources() const override;
-    glm::vec3 EnemySpawnPosition() const override;
-    void RebuildNavigationSurface() override { RecalculateNavmesh(); }
     const LevelData& CurrentLevelData() const { return _levelData; }
 
     // Sizes the grid from the layout (columns, rows); the world positions depend on it.
@@ -155,6 +185,11 @@ private:
     Cell* CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition, const CubeIndex& cube);
     CellElement* CreateElement(Cell& cell, const CellObjectElement& data);
     void OnBoardSetupChangedListener();
+    // Input helpers (BoardInput.cpp).
+    void DropOn(Cell& selected, const glm::vec3& screenPos);
+    void BuyExploredCell(Cell& cell);
+    void PatchSave(const Cell& cell) const;
+    void HideHoveredLabel();
     void SizeCameras() const;
     float HexaRadius() const;
 
@@ -181,8 +216,12 @@ private:
     LevelData _levelData;
     std::vector<engine::Ref<Cell>> _connectingCells;
     engine::Ref<engine::GameObject> _castle;
-    mutable std::vector<engine::Ref<IDamageReceiver>> _battleSources;
     bool _subscribed = false;
+    std::vector<engine::Ref<IDamageReceiver>> _battleSources;
+    std::vector<engine::Ref<engine::GameObject>> _links;
+    bool _loseRaised = false;
+    // Sources watched for the lose trigger and handed to the battle.
+    void WatchPulseSources();
 };
 
 }  // namespace game
