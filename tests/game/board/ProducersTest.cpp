@@ -213,3 +213,20 @@ TEST_F(ProducersTest, ABuildingUpgradedOnTheBoardKeepsItsCostWhenTheBoardIsResto
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProducersTest, InBattleTheSourcesPulsesFillABuildingNextToItUntilItSpawns) {
+    auto& building = Place<BuildingElement>(*ring[0], Tuned("Barracks", 2));
+    board->OnBoardSetupChanged.Invoke();
+    EXPECT_NE(building.productionText->text(), "0/s");
+    flow->SetState(GameState::Gameplay);
+    // The board driven as its service drives it, for up to eight seconds.
+    for (int frame = 0; frame < 64 * 8 && Troops(0) == 0; ++frame) {
+        board->OnUpdate(engine::Time::deltaTime);
+        app.Step();
+    }
+    EXPECT_GT(Troops(0), 0) << "the source's pulses reach the building";
+}
+
+}  // namespace
