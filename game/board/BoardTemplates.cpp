@@ -73,11 +73,21 @@ engine::GameObject& BuildBoard(engine::Transform* parent) {
     auto& links = engine::GameObject::Create("Links", &root.transform());
     board.gridParent = engine::Ref<engine::Transform>(grid.transform());
     board.linkVisualsParent = engine::Ref<engine::Transform>(links.transform());
+    board.linkPrefab = "Link";
     auto& surface = root.AddComponent<engine::NavMeshSurface>();
     // Tiles two units across: a fifth of the corner radius per sample keeps the gaps between
     // holes open at a fraction of the finer grid's cost.
     surface.settings().cellSize = 0.2f;
     board.NavMeshSurface = engine::Ref<engine::NavMeshSurface>(surface);
+    return root;
+}
+
+// A glowing strip from one element's cell towards its neighbour's (the board turns it to look there):
+// it runs along the link's forward axis for the distance between two neighbouring cells.
+engine::GameObject& BuildLink(engine::Transform* parent) {
+    auto& root = engine::GameObject::Create("Link", parent);
+    auto& strip = Sprite("Strip", root.transform(), "White", {0.12f, kHexHeight}, {0.55f, 0.9f, 1.0f, 0.55f}, 5);
+    strip.transform().SetLocalPosition({0.0f, 0.0f, kHexHeight / 2.0f});
     return root;
 }
 
@@ -350,6 +360,7 @@ void RegisterDeposit(const DepositLook& look) {
 void RegisterBoardTemplates() {
     engine::Templates::Register("Board", BuildBoard);
     engine::Templates::Register("Cell", BuildCell);
+    engine::Templates::Register("Link", BuildLink);
     RegisterPulseNode("PulseSource", true);
     RegisterPulseNode("PulseExtender", false);
     RegisterBuilding({"BarracksBuilding", {0.72f, 0.36f, 0.24f, 1.0f}, {0.55f, 0.16f, 0.12f, 1.0f}, "Triangle", false});
