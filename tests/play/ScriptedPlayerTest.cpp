@@ -1,0 +1,243 @@
+// A scripted player: the whole game booted headless from an empty data folder and played the way a
+// person plays it, only through taps on the screens and drags on the board. Its strategy is
+// simple on purpose: before every wave it buys extender nodes while the gold lasts and drags each
+// new one to the free cell next to the pulse network that is nearest to a building the network
+// does not reach yet, then presses the next-stage button and waits for the wave's end. If the
+// authored levels stop being winnable by such a player, these tests say which level failed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "game/board/Board.h"
+#include "game/board/BoardService.h"
+#include "game/board/BuildingElement.h"
+#include "game/board/Cell.h"
+#include "game/board/PulseElement.h"
+#include "game/boot/GameContent.h"
+#include "game/core/ConfigPath.h"
+#include "game/core/ConfigsData.h"
+#include "game/core/Service.h"
+#include "game/flow/BoardConfig.h"
+#include "game/flow/GameFlowService.h"
+#include "game/flow/LevelService.h"
+#include "game/input/CameraService.h"
+#include "game/platform/ServerTimeConfig.h"
+#include "game/screens/HomeWindow.h"
+#include "game/screens/LevelCompletedWindow.h"
+#include "game/screens/LevelFailedWindow.h"
+#include "game/ui/UIService.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/UiTestHelpers.h"
+
+using namespace game;
+using hexpulse::test::UiDriver;
+
+namespace {
+
+constexpr int kSecond = 64;  // frames of 1/64 s
+// Longer than any authored wave lasts; a wave still running after this counts as a stuck game.
+constexpr int kWaveBudget = 240 * kSecond;
+
+GameState State() { return Service::GameFlow().State; }
+LevelService& Levels() { return Service::Level(); }
+
+template <typename T>
+bool IsOpen() {
+    if (!Service::Exists() || !Service::TryGet<UIService>()) return false;
+    for (const auto& r : Service::UI().CurrentWindows())
+        if (const Window* w = r.get(); w && typeid(*w) == typeid(T) && !w->IsClosing) return true;
+    return false;
+}
+
+// The active board of the level being played.
+Board* CurrentBoard() {
+    auto* boards = Service::TryGet<BoardService>();
+    return boards ? boards->GetBoard() : nullptr;
+}
+
+bool Interactable(const char* path) {
+    engine::GameObject* go = UiDriver::Find(path);
+    if (!go) return false;
+    auto* button = go->GetComponent<engine::Button>();
+    return button && button->interactable();
+}
+
+enum class Outcome { Won, Lost, Stuck };
+
+class ScriptedPlayerTest : public ::testing::Test {
+protected:
+    ScriptedPlayerTest() {
+        hexpulse::test::TestAppOptions options;
+        options.dataDir = data.path();
+        app = std::make_unique<hexpulse::test::TestApp>(options);
+        ui = std::make_unique<UiDriver>(app->app());
+        ConfigsData::ResetForTests();
+        RegisterGameContent();
+        // The clock asks nobody: the test stays on this machine.
+        engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
+        engine::SceneLoader::LoadScene(Scenes::Preload);
+        booted = StepUntil([] { return Service::TryGet<GameFlowService>() && InLevel(); }, 60 * kSecond);
+    }
+    ~ScriptedPlayerTest() override {
+        ui.reset();
+        app.reset();
+        ConfigsData::ResetForTests();
+    }
+
+    static bool InLevel() {
+        return State() == GameState::Prepare && CurrentBoard() && UiDriver::Find("NextStageButton") &&
+               !UiDriver::Find("SceneLoadingWindow");
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames) { return app->StepUntil(done, frames); }
+
+    glm::vec2 ScreenOf(const Cell& cell) const {
+        const glm::vec3 p = Service::Camera().Camera()->WorldToScreenPoint(cell.transform().position());
+        return {p.x, p.y};
+    }
+
+    // A finger held on `from` past the drag delay, moved over `to` in a few frames and lifted.
+    void DragCell(const Cell& from, const Cell& to) {
+        const glm::vec2 a = ScreenOf(from), b = ScreenOf(to);
+        ui->TouchDown(0, a);
+        ui->Step();
+        const int hold = static_cast<int>(ConfigsData::Board()->DragDelay * kSecond) + 4;
+        for (int i = 0; i < hold; ++i) {
+            ui->TouchMove(0, a);
+            ui->Step();
+        }
+        constexpr int steps = 8;
+        for (int i = 1; i <= steps; ++i) {
+            ui->TouchMove(0, a + (b - a) * (static_cast<float>(i) / steps));
+            ui->Step();
+        }
+        ui->TouchUp(0, b);
+        ui->Step(2);
+    }
+
+    // The cells the pulse network stands on: the sources and the extenders connected to them.
+    static std::vector<Cell*> NetworkCells(const Board& board) {
+        std::vector<Cell*> cells;
+        for (const auto& r : board.PulseSources)
+            if (PulseElement* p = r.get(); p && p->CurrentCell) cells.push_back(p->CurrentCell.get());
+        for (const auto& r : board.ConnectedPusleExtender)
+            if (PulseElement* p = r.get(); p && p->CurrentCell) cells.push_back(p->CurrentCell.get());
+        return cells;
+    }
+    static int DistanceTo(const Cell& cell, const std::vector<Cell*>& to) {
+        int best = std::numeric_limits<int>::max();
+        for (const Cell* c : to) best = std::min(best, Board::Distance(cell, *c));
+        return best;
+    }
+    // Buildings further from the network than it feeds.
+    static std::vector<Cell*> UnreachedBuildings(const Board& board) {
+        const std::vector<Cell*> network = NetworkCells(board);
+        const int range = ConfigsData::Board()->NeighbourRange;
+        std::vector<Cell*> out;
+        for (const auto& [key, cell] : board.Grid())
+            if (cell && !cell->IsLocked && dynamic_cast<BuildingElement*>(cell->CellElement.get()) &&
+                DistanceTo(*cell, network) > range)
+                out.push_back(cell.get());
+        return out;
+    }
+
+    // Moves the node on `node` to the free unlocked cell that touches the rest of the network and
+    // is closest to a building the network does not reach. Leaves it where it is otherwise.
+    void PlaceTowardsBuildings(Board& board, Cell& node) {
+        const std::vector<Cell*> targets = UnreachedBuildings(board);
+        if (targets.empty()) return;
+        std::vector<Cell*> network = NetworkCells(board);
+        std::erase(network, &node);
+        Cell* best = nullptr;
+        int bestDistance = DistanceTo(node, targets);
+        for (const auto& [key, ref] : board.Grid()) {
+            Cell* cell = ref.get();
+            if (!cell || cell == &node || cell->IsLocked || !cell->IsInteractable() || cell->CellElement) continue;
+            if (DistanceTo(*cell, network) != 1) continue;
+            const int d = DistanceTo(*cell, targets);
+            if (d < bestDistance) best = cell, bestDistance = d;
+        }
+        if (best) DragCell(node, *best);
+    }
+
+    // Spends the gold on nodes, each placed towards the buildings.
+    void BuildBeforeWave() {
+        for (int bought = 0; bought < 12 && Interactable("BuyNodeButton"); ++bought) {
+            Board* board = CurrentBoard();
+            ASSERT_NE(board, nullptr);
+            std::vector<Cell*> before;
+            for (const auto& [key, cell] : board->Grid())
+                if (cell && cell->CellElement) before.push_back(cell.get());
+            ASSERT_TRUE(ui->ClickButton("BuyNodeButton"));
+            Cell* placed = nullptr;
+            for (const auto& [key, cell] : board->Grid())
+                if (cell && cell->CellElement && std::find(before.begin(), before.end(), cell.get()) == before.end())
+                    placed = cell.get();
+            if (!placed) break;
+            PlaceTowardsBuildings(*board, *placed);
+        }
+    }
+
+    // Plays the level under way to its end; `build` says whether the player buys and places.
+    Outcome PlayLevel(bool build) {
+        while (true) {
+            if (!StepUntil([] { return InLevel(); }, 20 * kSecond)) return Outcome::Stuck;
+            if (build) BuildBeforeWave();
+            if (::testing::Test::HasFatalFailure()) return Outcome::Stuck;
+            if (!ui->ClickButton("NextStageButton")) return Outcome::Stuck;
+            if (!StepUntil([] { return State() != GameState::Gameplay; }, kWaveBudget)) return Outcome::Stuck;
+            if (State() == GameState::Won) return Outcome::Won;
+            if (State() == GameState::Lost) return Outcome::Lost;
+        }
+    }
+
+    // From a result window to the next level, through the lobby's start button.
+    bool ContinueToNextLevel() {
+        if (!StepUntil([] { return IsOpen<LevelCompletedWindow>() || IsOpen<LevelFailedWindow>(); }, 5 * kSecond))
+            return false;
+        if (!ui->ClickButton("ContinueButton")) return false;
+        if (!StepUntil([] { return State() == GameState::Lobby && UiDriver::Find("StartButton"); }, 10 * kSecond))
+            return false;
+        return IsOpen<HomeWindow>() && ui->ClickButton("StartButton");
+    }
+
+    hexpulse::test::TempDir data;
+    std::unique_ptr<hexpulse::test::TestApp> app;
+    std::unique_ptr<UiDriver> ui;
+    bool booted = false;
+};
+
+TEST_F(ScriptedPlayerTest, WinsTheFirstFiveLevels) {
+    ASSERT_TRUE(booted);
+    for (int level = 1; level <= 5; ++level) {
+        ASSERT_EQ(Levels().CurrentLevelNo(), level);
+        const Outcome outcome = PlayLevel(true);
+        ASSERT_EQ(outcome, Outcome::Won) << "level " << level << " ended "
+                                         << (outcome == Outcome::Lost ? "lost" : "stuck");
+        EXPECT_EQ(Levels().CurrentLevelNo(), level + 1);
+        if (level < 5) {
+            ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level;
+        }
+    }
+}
+
+TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
+    ASSERT_TRUE(booted);
+    ASSERT_EQ(PlayLevel(true), Outcome::Won);
+    ASSERT_TRUE(ContinueToNextLevel());
+    ASSERT_EQ(Levels().CurrentLevelNo(), 2);
+    EXPECT_EQ(PlayLevel(false), Outcome::Lost);
+    EXPECT_EQ(Levels().CurrentLevelNo(), 2);
+}
+
+}  // namespace
