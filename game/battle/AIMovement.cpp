@@ -1,6 +1,7 @@
 #include "game/battle/AIMovement.h"
 
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
 #include "game/battle/TroopActor.h"
 
 namespace game {
@@ -8,49 +9,32 @@ namespace game {
 void AIMovement::Init(float movementSpeed, TroopActor& actor) {
     _actor = engine::Ref<TroopActor>(actor);
     Speed = movementSpeed;
+    if (auto* agent = NavmeshAgent.get()) agent->SetSpeed(movementSpeed);
 }
 
 void AIMovement::StartMoving() {
-    _moving = true;
+    if (auto* agent = NavmeshAgent.get()) agent->SetEnabled(true);
     RecalculatePath();
 }
 
 void AIMovement::StopMoving() {
-    _moving = false;
-    _velocity = glm::vec3(0.0f);
+    if (auto* agent = NavmeshAgent.get()) agent->SetEnabled(false);
 }
 
 void AIMovement::RecalculatePath() {
+    engine::NavMeshAgent* agent = NavmeshAgent.get();
     TroopActor* actor = _actor.get();
-    if (!actor) return;
+    if (!agent || !actor || !agent->isActiveAndEnabled() || agent->pathPending()) return;
     IDamageReceiver* target = actor->Target();
     if (!target) return;
-    glm::vec3 p = target->Transform().position();
-    p.y = 0.0f;
-    _destination = p;
-    _hasDestination = true;
+    engine::NavMeshHit hit;
+    if (engine::NavMesh::SamplePosition(target->Transform().position(), hit, 2.0f, engine::NavMesh::AllAreas))
+        agent->SetDestination(hit.position);
 }
 
-void AIMovement::Step(float deltaTime) {
-    if (!_moving || !_hasDestination) {
-        _velocity = glm::vec3(0.0f);
-        return;
-    }
-    engine::Transform& t = transform();
-    glm::vec3 pos = t.position();
-    glm::vec3 to = _destination - pos;
-    to.y = 0.0f;
-    const float distance = glm::length(to);
-    if (distance <= stoppingDistance || Speed <= 0.0f) {
-        _velocity = glm::vec3(0.0f);
-        return;
-    }
-    const float step = Speed * deltaTime;
-    const glm::vec3 dir = to / distance;
-    _velocity = dir * Speed;
-    if (step >= distance) pos += to;
-    else pos += dir * step;
-    t.SetPosition(pos);
+glm::vec3 AIMovement::Velocity() const {
+    const engine::NavMeshAgent* agent = NavmeshAgent.get();
+    return agent && agent->isActiveAndEnabled() ? agent->velocity() : glm::vec3(0.0f);
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
-// A troop's walking: it heads for its destination on the ground at its speed while moving, and
-// stands while stopped. The destination is set when chasing starts and when the target changes.
+// A troop's walking on the navigation mesh: its agent heads for the destination while moving and
+// is switched off while the troop stands. The destination is the target's position at the last
+// look (set when chasing starts, when the target changes and on every re-evaluation).
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/nav/NavMeshAgent.h"
 
 namespace game {
 
@@ -12,27 +14,19 @@ class TroopActor;
 
 class AIMovement : public engine::Component {
 public:
+    engine::Ref<engine::NavMeshAgent> NavmeshAgent;
     float Speed = 0.0f;
-    float stoppingDistance = 0.05f;
 
     void Init(float movementSpeed, TroopActor& actor);
     void StartMoving();
     void StopMoving();
-    // The destination becomes the target's position (when one is near the walkable ground).
+    // Nothing while a path is still being planned; otherwise the mesh point nearest the target
+    // (within 2 units) becomes the destination, or the old one stays.
     void RecalculatePath();
-
-    bool IsMoving() const { return _moving; }
-    const glm::vec3& Destination() const { return _destination; }
-    glm::vec3 Velocity() const { return _velocity; }
-    // Moves one step; called by the troop's own frame update.
-    void Step(float deltaTime);
+    glm::vec3 Velocity() const;
 
 private:
     engine::Ref<TroopActor> _actor;
-    glm::vec3 _destination{0.0f};
-    glm::vec3 _velocity{0.0f};
-    bool _moving = false;
-    bool _hasDestination = false;
 };
 
 }  // namespace game

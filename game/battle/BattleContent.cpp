@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,7 +16,7 @@
 #include "game/battle/FlashFX.h"
 #include "game/battle/ProjectileBase.h"
 #include "game/battle/TroopActor.h"
-#include "game/battle/TroopAnimator.h"
+#include "game/battle/TroopPose.h"
 #include "game/battle/TroopsConfigSO.h"
 
 namespace game {
@@ -70,12 +71,12 @@ struct TroopLook {
 
 // Player troops are blues, enemies reds and oranges, so the sides read at a glance.
 constexpr TroopLook kTroops[] = {
-    {"ActorSwordsman", "Troop_Swordsman", {0.25f, 0.55f, 1.0f, 1.0f}, 1.0f, true},
-    {"ActorArcher", "Troop_Archer", {0.3f, 0.85f, 0.95f, 1.0f}, 1.0f, false},
-    {"ActorGiant", "Troop_Giant", {0.2f, 0.35f, 0.85f, 1.0f}, 1.0f, true},
-    {"ActorGrunt", "Troop_Grunt", {0.92f, 0.28f, 0.22f, 1.0f}, 1.0f, true},
-    {"ActorBrute", "Troop_Brute", {0.65f, 0.12f, 0.12f, 1.0f}, 1.0f, true},
-    {"ActorSlinger", "Troop_Slinger", {1.0f, 0.55f, 0.15f, 1.0f}, 1.0f, false},
+    {"ActorSwordsman", "Troop_Swordsman", {0.25f, 0.55f, 1.0f, 1.0f}, 1.3f, true},
+    {"ActorArcher", "Troop_Archer", {0.3f, 0.85f, 0.95f, 1.0f}, 1.3f, false},
+    {"ActorGiant", "Troop_Giant", {0.2f, 0.35f, 0.85f, 1.0f}, 1.3f, true},
+    {"ActorGrunt", "Troop_Grunt", {0.92f, 0.28f, 0.22f, 1.0f}, 1.3f, true},
+    {"ActorBrute", "Troop_Brute", {0.65f, 0.12f, 0.12f, 1.0f}, 1.3f, true},
+    {"ActorSlinger", "Troop_Slinger", {1.0f, 0.55f, 0.15f, 1.0f}, 1.3f, false},
 };
 
 GameObject& BuildTroop(const TroopLook& look, Transform* parent) {
@@ -92,16 +93,23 @@ GameObject& BuildTroop(const TroopLook& look, Transform* parent) {
 
     auto& troop = root.AddComponent<TroopActor>();
     auto& movement = root.AddComponent<AIMovement>();
-    auto& animator = model.AddComponent<TroopAnimator>();
+    auto& agent = root.AddComponent<engine::NavMeshAgent>();
+    agent.SetRadius(0.22f);
+    agent.SetHeight(0.6f);
+    agent.SetAcceleration(20.0f);
+    agent.SetUpdateRotation(false);  // the sprite mirrors instead of turning
+    agent.SetStoppingDistance(0.1f);
+    movement.NavmeshAgent = engine::Ref<engine::NavMeshAgent>(agent);
+    auto& animator = model.AddComponent<engine::Animator>();
+    animator.SetController(TroopPose::Controller());
     auto& events = model.AddComponent<AnimEventListner>();
+    model.AddComponent<TroopPose>().animator = engine::Ref<engine::Animator>(animator);
     troop.AIMovement = engine::Ref<AIMovement>(movement);
     troop.actorPivot = engine::Ref<Transform>(pivot.transform());
     troop.visualSprite = engine::Ref<engine::SpriteRenderer>(body);
-    troop.anim = engine::Ref<TroopAnimator>(animator);
+    troop.anim = engine::Ref<engine::Animator>(animator);
     troop.healthBar.bar = engine::Ref<GameObject>(bar);
     troop._radius = 0.3f;
-    animator.pose = engine::Ref<Transform>(model.transform());
-    animator.events = engine::Ref<AnimEventListner>(events);
     engine::Ref<TroopActor> self(troop);
     events.attackEvent.Add([self] {
         if (auto* t = self.get()) t->AttackListner();

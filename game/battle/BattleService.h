@@ -61,6 +61,8 @@ public:
     IBattleBoard* Board() const { return _board.get(); }
     // The enemy manager of the level group in play (for the castle as team 0's base).
     void SetEnemyManager(std::weak_ptr<EnemyManager> manager) { _enemyManager = std::move(manager); }
+    // The HUD asks it whether the wave in play is a castle raid; null between levels.
+    std::shared_ptr<EnemyManager> CurrentEnemyManager() const { return _enemyManager.lock(); }
 
     bool FirstPulseAfterBattleStart() const { return _firstPulseAfterBattleStart; }
     void SetFirstPulseAfterBattleStart(bool value) { _firstPulseAfterBattleStart = value; }

@@ -10,7 +10,6 @@
 #include "game/battle/BattleService.h"
 #include "game/battle/FlashFX.h"
 #include "game/battle/ProjectileBase.h"
-#include "game/battle/TroopAnimator.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/core/pools/PoolsService.h"
@@ -21,12 +20,12 @@
 namespace game {
 
 int TroopActor::WalkKey() {
-    static const int id = TroopAnimator::StringToHash("Walking");
+    static const int id = engine::Animator::StringToHash("Walking");
     return id;
 }
 
 int TroopActor::AttackKey() {
-    static const int id = TroopAnimator::StringToHash("Attack");
+    static const int id = engine::Animator::StringToHash("Attack");
     return id;
 }
 
@@ -59,12 +58,12 @@ IDamageReceiver* TroopActor::Target() {
 }
 
 void TroopActor::OnUpdate(float deltaTime) {
+    (void)deltaTime;
     switch (ActorState) {
         case ActorState::IDLE: IdleState(); break;
         case ActorState::CHASE: ChaseState(); break;
         case ActorState::ATTACK: AttackState(); break;
     }
-    if (auto* m = AIMovement.get()) m->Step(deltaTime);
 }
 
 void TroopActor::IdleState() {

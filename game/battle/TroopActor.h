@@ -2,6 +2,7 @@
 // A fighting unit of either side: it looks for a target (the nearest enemy, or only the enemy base),
 // walks to it, and attacks when in range: in melee, or by launching a projectile at the hit frame
 // of its attack animation.
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/ActorState.h"
@@ -10,14 +11,13 @@
 namespace game {
 
 class AIMovement;
-class TroopAnimator;
 
 class TroopActor : public BaseActor {
 public:
     engine::Ref<game::AIMovement> AIMovement;
     engine::Ref<engine::Transform> actorPivot;
     engine::Ref<engine::SpriteRenderer> visualSprite;
-    engine::Ref<TroopAnimator> anim;
+    engine::Ref<engine::Animator> anim;
     game::ActorState ActorState = ActorState::IDLE;
 
     static int WalkKey();

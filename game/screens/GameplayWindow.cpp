@@ -6,6 +6,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/battle/BattleService.h"
+#include "game/battle/EnemyManager.h"
 #include "game/board/Board.h"
 #include "game/flow/BoardConfig.h"
 #include "game/board/BoardService.h"
@@ -19,6 +21,13 @@
 
 namespace game {
 namespace {
+
+// Whether the wave in play sends the troops against the enemy castle.
+bool IsCastleRaid() {
+    auto* battle = Service::TryGet<BattleService>();
+    std::shared_ptr<EnemyManager> enemies = battle ? battle->CurrentEnemyManager() : nullptr;
+    return enemies && enemies->CanAttackCastle;
+}
 
 Board* CurrentBoard() { return Service::BoardService().GetBoard(); }
 
@@ -161,7 +170,7 @@ void GameplayWindow::OnStateChanged(GameState newState, GameState oldState) {
             PlayStagePopUp();
             break;
         case GameState::Gameplay:
-            SetStageLabel("Battle");
+            SetStageLabel(IsCastleRaid() ? "Castle Raid!" : "Battle");
             if (engine::GameObject* reward = stagePopUpRewardView.get()) reward->SetActive(false);
             PlayStagePopUp();
             break;

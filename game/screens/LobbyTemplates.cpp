@@ -2,10 +2,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/screens/HomeButtons.h"
 #include "game/screens/HomeWindow.h"
 #include "game/screens/MenuWindow.h"
+#include "game/screens/OpponentSearchScreenTween.h"
+#include "game/screens/OpponentSearchWindow.h"
+#include "game/screens/ProfileInfo.h"
 #include "game/screens/SceneLoadingWindow.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/SettingsButton.h"
@@ -137,6 +141,78 @@ engine::GameObject& BuildSceneLoadingWindow(engine::Transform* parent) {
     return root;
 }
 
+// A profile card: avatar, name plate, hero icon with its level.
+ProfileInfo& BuildProfileCard(engine::Transform& parent, const std::string& name, float x, const engine::Color& tint) {
+    engine::Image& card = Box(name, parent, {0.5f, 0.5f}, {x, 0.0f}, {300.0f, 420.0f}, "Background", colors::Panel);
+    Box("Frame", card.transform(), {0.5f, 1.0f}, {0.0f, -16.0f}, {268.0f, 8.0f}, "White", tint);
+    engine::Image& avatar = Box("Avatar", card.transform(), {0.5f, 1.0f}, {0.0f, -40.0f}, {170.0f, 170.0f}, "Circle",
+                                engine::Colors::white);
+    engine::Image& flag = Box("Flag", card.transform(), {0.0f, 1.0f}, {16.0f, -36.0f}, {56.0f, 38.0f}, "", tint);
+    auto& nameBox = UiObject("NameBox", &card.transform());
+    Place(nameBox, {0.5f, 0.5f}, {0.0f, -40.0f}, {280.0f, 56.0f});
+    engine::Text& nameText = Label("Name", nameBox.transform(), "", 38.0f, colors::Text);
+    engine::Image& hero = Box("Hero", card.transform(), {0.5f, 0.0f}, {-40.0f, 24.0f}, {80.0f, 80.0f}, "Hex", tint);
+    auto& levelBox = UiObject("LevelBox", &card.transform());
+    Place(levelBox, {0.5f, 0.0f}, {50.0f, 34.0f}, {100.0f, 60.0f});
+    engine::Text& level = Label("Level", levelBox.transform(), "", 40.0f, colors::Gold);
+    auto& info = card.gameObject().AddComponent<ProfileInfo>();
+    info.profileIcon = &avatar;
+    info.countryFlagIcon = &flag;
+    info.nameText = &nameText;
+    info.heroIcon = &hero;
+    info.levelText = &level;
+    return info;
+}
+
+engine::GameObject& BuildOpponentSearchWindow(engine::Transform* parent) {
+    auto& root = Stretched("OpponentSearchWindow", parent);
+    auto& back = root.AddComponent<engine::Image>();
+    back.SetSprite("White");
+    back.SetColor(kLobbyBack);
+    auto& group = root.AddComponent<engine::CanvasGroup>();
+    engine::Transform& t = root.transform();
+
+    ProfileInfo& player = BuildProfileCard(t, "PlayerProfile", -170.0f, colors::Blue);
+    ProfileInfo& enemy = BuildProfileCard(t, "EnemyProfile", 170.0f, colors::Red);
+    engine::Image& unknown = Box("UnknownEnemyProfile", t, {0.5f, 0.5f}, {170.0f, 0.0f}, {300.0f, 420.0f}, "Background",
+                                 {0.22f, 0.24f, 0.32f, 1.0f});
+    Label("Question", unknown.transform(), "?", 160.0f, {0.55f, 0.58f, 0.68f, 1.0f});
+    auto& vsBox = UiObject("VsBox", &t);
+    Place(vsBox, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 80.0f});
+    Label("Vs", vsBox.transform(), "VS", 56.0f, colors::Gold);
+
+    auto& searching = UiObject("Searching", &t);
+    Place(searching, {0.5f, 0.5f}, {0.0f, 330.0f}, {600.0f, 90.0f});
+    Label("SearchingLabel", searching.transform(), "Searching...", 52.0f, colors::Text);
+    auto& fight = UiObject("FightTitle", &t);
+    Place(fight, {0.5f, 0.5f}, {0.0f, 330.0f}, {600.0f, 110.0f});
+    Label("FightLabel", fight.transform(), "Fight!", 84.0f, colors::Gold);
+    auto& tipsBox = UiObject("Tips", &t);
+    Place(tipsBox, {0.5f, 0.5f}, {0.0f, -300.0f}, {640.0f, 60.0f});
+    engine::Text& tips = Label("TipsText", tipsBox.transform(), "", 30.0f, {0.8f, 0.82f, 0.9f, 1.0f}, false);
+    engine::Button& cancel = MakeButton("CancelButton", t, {0.5f, 0.0f}, {0.0f, 80.0f}, {380.0f, 110.0f}, colors::Red,
+                                        "Cancel", 46.0f);
+
+    // The cards come in from the sides: slowly most of the way, then snap to their places.
+    auto& slide = root.AddComponent<OpponentSearchScreenTween>();
+    slide.playerTarget = {&Rect(player.gameObject()), 0.6f, 0.15f, engine::Ease::OutQuad,
+                          engine::Ease::InQuad, -200.0f, -170.0f};
+    slide.enemyTarget = {&Rect(enemy.gameObject()), 0.6f, 0.15f, engine::Ease::OutQuad,
+                         engine::Ease::InQuad, 200.0f, 170.0f};
+
+    auto& window = root.AddComponent<OpponentSearchWindow>();
+    window.playerProfile = &player;
+    window.enemyProfile = &enemy;
+    window.unknownEnemyProfile = &unknown.gameObject();
+    window.cancelButton = &cancel;
+    window.tipsText = &tips;
+    window.opponentSearchScreenTween = &slide;
+    window.canvasGroup = &group;
+    window.searchingHolder = &searching;
+    window.fightTitle = &fight;
+    return root;
+}
+
 }  // namespace
 
 void RegisterLobbyTemplates() {
@@ -144,6 +220,8 @@ void RegisterLobbyTemplates() {
     WindowTemplates::Register<MenuWindow>("MenuWindow", "MenuWindow", true, BuildMenuWindow);
     WindowTemplates::Register<SettingsWindowSimple>("SettingsWindowSimple", "SettingsWindowSimple", true,
                                                     BuildSettingsWindow);
+    WindowTemplates::Register<OpponentSearchWindow>("OpponentSearchWindow", "OpponentSearchWindow", true,
+                                                    BuildOpponentSearchWindow);
     WindowTemplates::Register<SceneLoadingWindow>("SceneLoadingWindow", "SceneLoadingWindow", true,
                                                   BuildSceneLoadingWindow);
 }

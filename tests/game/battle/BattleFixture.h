@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/EnemyManager.h"
@@ -54,7 +55,16 @@ public:
     int rebuilds = 0;
     const std::vector<engine::Ref<game::IDamageReceiver>>& BattlePulseSources() const override { return sources; }
     glm::vec3 EnemySpawnPosition() const override { return spawn; }
-    void RebuildNavigationSurface() override { ++rebuilds; }
+    // Flat ground of size x size units around the origin.
+    float size = 40.0f;
+    void RebuildNavigationSurface() override {
+        ++rebuilds;
+        auto* surface = GetComponent<engine::NavMeshSurface>();
+        if (!surface) surface = &gameObject().AddComponent<engine::NavMeshSurface>();
+        const float h = size / 2.0f;
+        surface->SetWalkablePolygons({{{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}}});
+        surface->BuildNavMesh();
+    }
 
     TestSource& AddSource(glm::vec3 at, int hp) {
         auto& go = engine::GameObject::Create("Source", &transform());

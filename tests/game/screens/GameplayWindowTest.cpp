@@ -2,6 +2,8 @@
 // it looks in preparation and in battle.
 #include <gtest/gtest.h>
 
+#include "game/battle/BattleService.h"
+#include "game/battle/EnemyManager.h"
 #include "game/core/ConfigsData.h"
 #include "game/economy/CurrencyView.h"
 #include "game/flow/BoardConfig.h"
@@ -84,6 +86,24 @@ TEST_F(GameplayWindowTest, ExploreAndNextStageAndBackToPreparation) {
     EXPECT_EQ(hud._waveText->text(), "2/" + std::to_string(Service::Level().TotalWaves()) + " Wave");
     EXPECT_EQ(hud._stageText->text(), "Prepare");
     EXPECT_FALSE(hud.stagePopUpRewardView->activeSelf());
+}
+
+TEST_F(GameplayWindowTest, CastleWaveAnnouncesACastleRaid) {
+    auto& battle = Add<BattleService>();
+    auto enemies = std::make_shared<EnemyManager>();
+    battle.SetEnemyManager(enemies);
+    GameplayWindow& hud = Open(30);
+    const struct {
+        bool castle;
+        const char* label;
+    } cases[] = {{true, "Castle Raid!"}, {false, "Battle"}};
+    for (const auto& c : cases) {
+        enemies->CanAttackCastle = c.castle;
+        Service::GameFlow().SetState(GameState::Prepare);
+        Service::GameFlow().StartBattle();
+        EXPECT_EQ(hud.stagePopUpText->text(), c.label);
+        EXPECT_EQ(hud._stageText->text(), c.label);
+    }
 }
 
 TEST_F(GameplayWindowTest, PressesWithTooLittleGoldOrOutsidePreparationChangeNothing) {

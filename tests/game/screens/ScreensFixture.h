@@ -28,6 +28,15 @@
 
 namespace hexpulse::test {
 
+// Runs the timers once a frame, as the host does in the game.
+class TimersTicker : public engine::Component {
+protected:
+    void Update() override {
+        if (auto* timers = game::Service::Exists() ? game::Service::TryGet<game::TimerService>() : nullptr)
+            timers->OnUpdate();
+    }
+};
+
 class ScreensFixture : public GameFixture {
 protected:
     ScreensFixture()
@@ -45,6 +54,7 @@ protected:
         Add<game::UpgradesService>();
         Add<game::PlayersInfoService>();
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        engine::GameObject::Create("Timers").AddComponent<TimersTicker>();
     }
 
     // Counts the runs of one flow command instead of running its sequence.
