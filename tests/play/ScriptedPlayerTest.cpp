@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -16,6 +19,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Button.h"
@@ -77,11 +81,15 @@ enum class Outcome { Won, Lost, Stuck };
 
 class ScriptedPlayerTest : public ::testing::Test {
 protected:
-    ScriptedPlayerTest() {
+    // `drawn`: every frame is drawn offscreen at the phone's size, so it can be read back.
+    explicit ScriptedPlayerTest(bool drawn = false) {
         hexpulse::test::TestAppOptions options;
         options.dataDir = data.path();
         app = std::make_unique<hexpulse::test::TestApp>(options);
         ui = std::make_unique<UiDriver>(app->app());
+        if (drawn)
+            renderer = &engine::render::RenderSystem::Install(
+                app->app(), {engine::render::Backend::Offscreen, 720, 1280, "play"});
         ConfigsData::ResetForTests();
         RegisterGameContent();
         // The clock asks nobody: the test stays on this machine.
@@ -215,6 +223,12 @@ protected:
     std::unique_ptr<hexpulse::test::TestApp> app;
     std::unique_ptr<UiDriver> ui;
     bool booted = false;
+    engine::render::RenderSystem* renderer = nullptr;
+};
+
+class DrawnPlayTest : public ScriptedPlayerTest {
+protected:
+    DrawnPlayTest() : ScriptedPlayerTest(true) {}
 };
 
 TEST_F(ScriptedPlayerTest, WinsTheFirstFiveLevels) {
@@ -241,3 +255,21 @@ TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
 }
 
 }  // namespace
+
+// The board in the middle of the first wave, as the player sees it: drawn, with more than a
+// handful of colours across the screen. HEXPULSE_SHOTS=DIR keeps the picture (docs/ holds one).
+TEST_F(DrawnPlayTest, TheFirstWaveIsDrawn) {
+    ASSERT_TRUE(booted);
+    BuildBeforeWave();
+    ASSERT_TRUE(ui->ClickButton("NextStageButton"));
+    app->Step(6 * kSecond);
+    ASSERT_EQ(State(), GameState::Gameplay);
+    if (const char* dir = std::getenv("HEXPULSE_SHOTS")) {
+        ASSERT_TRUE(renderer->SaveScreenshot(std::filesystem::path(dir) / "battle-level-1.png"));
+    }
+    std::set<uint32_t> colours;
+    for (int y = 40; y < 1280; y += 80)
+        for (int x = 20; x < 720; x += 60)
+            if (auto p = renderer->ReadPixel(x, y)) colours.insert(p->r << 16 | p->g << 8 | p->b);
+    EXPECT_GT(colours.size(), 6u);
+}
