@@ -149,9 +149,11 @@ void Application::Shutdown() {
     if (!world_) return;
     quitting_ = true;
     world_->NotifyApplicationQuit();
-    for (auto& [type, ext] : extensions_) ext->OnShutdown();
+    // By index: work ended by a shutdown (a cancelled request, say) may still ask for an
+    // extension, which is then made and shut down in the same pass.
+    for (size_t i = 0; i < extensions_.size(); ++i) extensions_[i].second->OnShutdown();
     world_->DestroyEverything();
-    for (auto& [type, ext] : extensions_) ext->OnShutdown();
+    for (size_t i = 0; i < extensions_.size(); ++i) extensions_[i].second->OnShutdown();
     while (!extensions_.empty()) extensions_.pop_back();
     world_.reset();
 }

@@ -397,43 +397,6 @@ Cell* Board::RaycastCell(const glm::vec3& screenPos, bool& hitCollider) const {
 
 CellElement* Board::CurrentSelectedElement() const { return _currentSelectedElement.get(); }
 
-void Board::TouchBeginListener(const glm::vec3& screenPos) {
-    const bool overUi = Service::Has<UIService>() ? Service::UI().IsPointerOverUI() : engine::IsPointerOverUI();
-    if (_isDragging || overUi) return;
-    _isDragging = true;
-    _lastTouch = screenPos;
-    bool hitCollider = false;
-    Cell* cell = RaycastCell(screenPos, hitCollider);
-    if (!cell) {
-        if (hitCollider) engine::Debug::Log(fmt::format("TouchBeginListener:{0}", hitCollider ? "True" : "False"));
-        return;
-    }
-    if (!cell->IsInteractable()) return;
-    _currentSelectedCell = engine::Ref<Cell>(*cell);
-    if (CurrentState() != GameState::Prepare) return;
-    CellElement* element = cell->CellElement.get();
-    if (!element || cell->IsLocked || !element->CanDrag) return;
-    if (_forcedDragStartPosition) {
-        const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell->CubeIndex);
-        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y) return;
-    }
-    _mouseDownTime = engine::Time::time;
-    _currentSelectedElement = engine::Ref<CellElement>(*element);
-}
-
-void Board::TouchListener(const glm::vec3& screenPos) {
-    if (CurrentState() != GameState::Prepare) return;
-    _lastTouch = screenPos;
-}
-
-void Board::TouchEndListner(const glm::vec3& screenPos) {
-    if (CurrentState() == GameState::Gameplay || !_isDragging) return;
-    _isDragging = false;
-    _lastTouch = screenPos;
-    _currentSelectedElement = nullptr;
-    _currentSelectedCell = nullptr;
-}
-
 void Board::StageChangeListner(GameState newState, GameState oldState) {
     (void)oldState;
     if (newState == GameState::Gameplay) {
@@ -443,37 +406,6 @@ void Board::StageChangeListner(GameState newState, GameState oldState) {
         _exploredCells.clear();
         ShowLockCellCoinInfo(true);
         CheckForNewConnections();
-    }
-}
-
-void Board::ShowLockCellCoinInfo(bool canShow) {
-    if (!canShow) {
-        for (const auto& ref : _unlockedCellsNeighbours)
-            if (Cell* c = ref.get()) c->ShowCostInfo(false);
-        return;
-    }
-    std::vector<engine::Ref<Cell>> candidates = _unlockedCellsNeighbours;
-    const size_t offer = static_cast<size_t>(std::max(0, Settings()->ExploreCellsCount));
-    if (!_exploredCells.empty()) {
-        if (offer >= _unlockedCellsNeighbours.size()) _exploredCells.clear();
-        for (const auto& ref : _exploredCells) {
-            if (Cell* c = ref.get()) c->ShowCostInfo(false);
-            std::erase_if(candidates, [&](const engine::Ref<Cell>& r) { return r == ref; });
-        }
-        _exploredCells.clear();
-    }
-    if (candidates.size() >= offer) {
-        std::vector<std::pair<float, engine::Ref<Cell>>> keyed;
-        for (auto& c : candidates) keyed.emplace_back(engine::Random::value(), c);
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        candidates.clear();
-        for (size_t k = 0; k < offer; ++k) candidates.push_back(keyed[k].second);
-    }
-    for (auto& ref : candidates) {
-        if (Cell* c = ref.get()) {
-            c->ShowCostInfo(true);
-            _exploredCells.push_back(ref);
-        }
     }
 }
 

@@ -80,8 +80,26 @@ public:
     Cell* CurrentSelectedCell() const { return _currentSelectedCell.get(); }
     CellElement* CurrentSelectedElement() const;
 
+    // The main camera's world point under the last touch, at the board's drag depth.
+    glm::vec3 MousePos() const;
     // Offers (true) or withdraws the explorable cells' prices.
     void ShowLockCellCoinInfo(bool canShow);
+    // New hidden contents for the locked rings around the first source, then a fresh offer.
+    void ReRollExplore();
+    // Whether BuyNode has a cell to place a node on (ask before taking the price).
+    bool CanBuyNode() const;
+    // Places a new extender on the empty cell closest to a source; false (nothing placed) when
+    // there is no such cell or no extender definition.
+    bool BuyNode();
+    Cell* FindClosestEmptyCellToSource() const;
+    void LockPurchasingForTutorial(bool lockPurchasing) { _isPurchasingEnabled = !lockPurchasing; }
+    bool IsPurchasingEnabled() const { return _isPurchasingEnabled; }
+    // Where a tutorial drag may start and end (absent: anywhere).
+    void SetForcedDragPosition(std::optional<glm::ivec2> dragStartCoords, std::optional<glm::ivec2> dragEndCoords);
+    // A touch begun and released at one screen point.
+    void SimulateClick(const glm::vec3& mousePosition);
+    bool IsDragging() const { return _isDragging; }
+    PulseElement* LastHoveredPulseNode() const;
     void GetNeighbourOfUnlockedCell(const Cell& cell);
     const std::vector<engine::Ref<Cell>>& UnlockedCellsNeighbours() const { return _unlockedCellsNeighbours; }
     const std::vector<engine::Ref<Cell>>& ExploredCells() const { return _exploredCells; }
@@ -145,6 +163,11 @@ private:
     Cell* CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition, const CubeIndex& cube);
     CellElement* CreateElement(Cell& cell, const CellObjectElement& data);
     void OnBoardSetupChangedListener();
+    // Input helpers (BoardInput.cpp).
+    void DropOn(Cell& selected, const glm::vec3& screenPos);
+    void BuyExploredCell(Cell& cell);
+    void PatchSave(const Cell& cell) const;
+    void HideHoveredLabel();
     void SizeCameras() const;
     float HexaRadius() const;
 

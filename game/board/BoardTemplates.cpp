@@ -8,7 +8,9 @@
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/Board.h"
@@ -162,11 +164,72 @@ struct BuildingLook {
     bool hero;
 };
 
+// A world-space canvas lying on the board (1 unit = 100 canvas pixels), for bars and panels.
+engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at, glm::vec2 size) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetSizeDelta(size);
+    go.transform().SetLocalEulerAngles(kFaceUp);
+    go.transform().SetLocalScale(glm::vec3(0.01f));
+    go.transform().SetLocalPosition(at);
+    return rect;
+}
+
+engine::Image& UiImage(const std::string& name, engine::Transform& parent, glm::vec2 at, glm::vec2 size,
+                       const engine::Color& color) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& image = go.AddComponent<engine::Image>();
+    image.SetSprite("UISprite");
+    image.SetColor(color);
+    return image;
+}
+
+engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 at, glm::vec2 size, float fontSize,
+                     const engine::Color& color) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& text = go.AddComponent<engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    text.SetAlignment(engine::TextAlignment::Center);
+    text.SetColor(color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// The progress bar (battle) and the rate label (between waves) under a producer.
+template <typename T>
+void ProducerBars(T& producer, engine::Transform& holder, const engine::Color& fillColor) {
+    auto& progress = Panel("Progress", holder, {0.0f, 0.06f, -0.62f}, {110.0f, 18.0f});
+    UiImage("Back", progress, {0.0f, 0.0f}, {110.0f, 18.0f}, {0.0f, 0.0f, 0.0f, 0.7f});
+    auto& fill = UiImage("Fill", progress, {0.0f, 0.0f}, {104.0f, 12.0f}, fillColor);
+    fill.SetType(engine::Image::Type::Filled);
+    fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
+    producer.fillImage = engine::Ref<engine::Image>(fill);
+    producer.progressHolder = engine::Ref<engine::GameObject>(progress.gameObject());
+    progress.gameObject().SetActive(false);
+
+    auto& rate = Panel("Production", holder, {0.0f, 0.06f, -0.62f}, {120.0f, 34.0f});
+    UiImage("Back", rate, {0.0f, 0.0f}, {120.0f, 34.0f}, {0.0f, 0.0f, 0.0f, 0.6f});
+    producer.productionText =
+        engine::Ref<engine::Text>(UiText("Rate", rate, {0.0f, 0.0f}, {120.0f, 34.0f}, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+    producer.productionHolder = engine::Ref<engine::GameObject>(rate.gameObject());
+}
+
 void RegisterBuilding(const BuildingLook& look) {
     engine::Templates::Register(look.name, [look](engine::Transform* parent) -> engine::GameObject& {
         engine::Transform* holder = nullptr;
         BuildingElement* building = nullptr;
-        if (look.hero) building = &ElementRoot<HeroBuilding>(look.name, parent, holder);
+        HeroBuilding* hero = nullptr;
+        if (look.hero) building = hero = &ElementRoot<HeroBuilding>(look.name, parent, holder);
         else building = &ElementRoot<BuildingElement>(look.name, parent, holder);
         building->CanDrag = true;
         // A house: a wall block under its roof, with the level underneath.
@@ -176,8 +239,42 @@ void RegisterBuilding(const BuildingLook& look) {
         building->visual->transform().SetLocalPosition({0.0f, 0.01f, -0.12f});
         auto& roof = Sprite("Roof", *holder, look.roofSprite, {1.25f, 0.6f}, look.roof, 11, 0.02f);
         roof.transform().SetLocalPosition({0.0f, 0.02f, 0.38f});
+        auto& levelInfo = engine::GameObject::Create("LevelInfo", holder);
+        building->levelInfoHolder = engine::Ref<engine::GameObject>(levelInfo);
         building->levelText = engine::Ref<engine::Text>(
-            Label("Level", *holder, {0.0f, 0.05f, -0.2f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+            Label("Level", levelInfo.transform(), {0.0f, 0.05f, -0.2f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        ProducerBars(*building, *holder, {0.35f, 0.85f, 0.35f, 1.0f});
+
+        // The sign that an upgrade is affordable: a green arrow at the roof's corner.
+        auto& sign = Sprite("UpgradeIndicator", *holder, "Triangle", {0.34f, 0.3f}, {0.2f, 0.9f, 0.3f, 1.0f}, 14, 0.04f);
+        sign.transform().SetLocalPosition({0.45f, 0.04f, 0.45f});
+        building->upgradeIndicator = engine::Ref<engine::GameObject>(sign.gameObject());
+        sign.gameObject().SetActive(false);
+
+        // The upgrade panel a tap opens: what the upgrade does, its price, and the button.
+        auto& panel = Panel("UpgradePanel", *holder, {0.0f, 0.3f, 1.25f}, {300.0f, 130.0f});
+        UiImage("Back", panel, {0.0f, 0.0f}, {300.0f, 130.0f}, {0.1f, 0.12f, 0.18f, 0.92f});
+        building->upgradeInfoText = engine::Ref<engine::Text>(
+            UiText("Info", panel, {0.0f, 34.0f}, {290.0f, 56.0f}, 22.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        auto& button = UiImage("UpgradeButton", panel, {0.0f, -30.0f}, {170.0f, 50.0f}, {0.2f, 0.62f, 0.25f, 1.0f});
+        auto& press = button.gameObject().AddComponent<engine::Button>();
+        press.SetTargetGraphic(&button);
+        building->upgradeButton = engine::Ref<engine::Button>(press);
+        building->costText = engine::Ref<engine::Text>(
+            UiText("Cost", button.transform(), {0.0f, 0.0f}, {170.0f, 50.0f}, 28.0f, Cell::AffordableColor));
+        building->costInfo = engine::Ref<engine::GameObject>(panel.gameObject());
+        panel.gameObject().SetActive(false);
+
+        if (hero) {
+            // The stop sign of a hero hall that has sent every hero of the wave.
+            auto& stop = Sprite("Stopped", *holder, "Circle", {0.42f, 0.42f}, {0.85f, 0.15f, 0.15f, 1.0f}, 15, 0.05f);
+            stop.transform().SetLocalPosition({-0.45f, 0.05f, 0.45f});
+            auto& bar = Sprite("Bar", stop.transform(), "UISprite", {0.26f, 0.08f}, {1.0f, 1.0f, 1.0f, 1.0f}, 16);
+            bar.transform().SetLocalEulerAngles(glm::vec3(0.0f));
+            bar.transform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+            hero->stoppedIcon = engine::Ref<engine::GameObject>(stop.gameObject());
+            stop.gameObject().SetActive(false);
+        }
         return building->gameObject();
     });
     CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Building);
@@ -193,15 +290,20 @@ void RegisterDeposit(const DepositLook& look) {
     engine::Templates::Register(look.name, [look](engine::Transform* parent) -> engine::GameObject& {
         engine::Transform* holder = nullptr;
         auto& deposit = ElementRoot<ResourceElement>(look.name, parent, holder);
-        // A heap of three lumps with its stock written under it.
+        deposit.CanDrag = true;
+        // A heap of three lumps with its stock written above it.
         const glm::vec3 lumps[] = {{-0.28f, 0.01f, -0.05f}, {0.28f, 0.01f, -0.05f}, {0.0f, 0.02f, 0.22f}};
         int order = 10;
         for (const glm::vec3& at : lumps) {
             auto& s = Sprite("Lump", *holder, look.sprite, {0.55f, 0.55f}, look.color, order++);
             s.transform().SetLocalPosition(at);
+            deposit.visuals.emplace_back(s);
         }
-        deposit.amountText = engine::Ref<engine::Text>(
-            Label("Amount", *holder, {0.0f, 0.05f, -0.5f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        auto& info = engine::GameObject::Create("ResourceInfo", holder);
+        deposit.resourceInfoHolder = engine::Ref<engine::GameObject>(info);
+        deposit.resourceText = engine::Ref<engine::Text>(
+            Label("Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+        ProducerBars(deposit, *holder, look.color);
         return deposit.gameObject();
     });
     CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Resource);

@@ -10,6 +10,7 @@
 #include "game/board/BuildingElement.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
+#include "game/board/ProducerDisplay.h"
 #include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
@@ -107,14 +108,7 @@ void Cell::ShowCostInfo(bool showInfo) {
 }
 
 void Cell::UpdateCostInfo(CurrencyType currencyType, int cost) {
-    engine::Text* text = costText.get();
-    if (!text) return;
-    std::string sprite;
-    if (ConfigsData::Exists())
-        if (auto wallet = ConfigsData::Wallet())
-            if (const CurrencyData* data = wallet->GetCurrencyData(currencyType)) sprite = data->TextSpriteId;
-    text->SetText(sprite + std::to_string(cost));
-    SetLabelColor(HasWallet() && Service::Wallet().CanSpend(currencyType, cost));
+    ProducerDisplay::WritePrice(costText.get(), currencyType, cost);
 }
 
 void Cell::SetLabelColor(bool affordable) {

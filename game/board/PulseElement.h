@@ -16,11 +16,25 @@ public:
     engine::Ref<engine::GameObject> noConnectedVisual;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::GameObject> uiHolder;
+    engine::Ref<engine::GameObject> costInfo;  // the merge label, shown while a node is dragged over
 
     bool IsSource = false;
     int EnergyAmount = 1;
     float PulseInterval = 0.0f;
     int Level = 1;
+    int UpgradeCost = 0;  // price of merging into the next level; 0 at the top
+
+    bool IsConnectedToSource() const { return _isConnectedToSource; }
+    void SetConnectedToSource(bool isConnected, float pulseInterval);
+    // Whether a node of the same level may merge into this one: a next level exists and the
+    // wallet holds its price.
+    bool CanUpgradeNode() const;
+    // Absorbs `other` (same level, below the top): spends the price, takes other off the board
+    // and deactivates it, and rises one level. False, and nothing done, when refused.
+    bool UpgradePulseNode(PulseElement& other);
+    void ShowUpgradeInfo(bool show);
+    // Blinks the buildings and deposits around the node, to show what it feeds.
+    void FlashNeighbours();
 
     void Initialize(const CellObjectElement& elementData) override;
     void OnUpdate(float deltaTime) override { (void)deltaTime; }
@@ -28,6 +42,10 @@ public:
 
 protected:
     const PulseElementInfo* _elementInfo = nullptr;
+    bool _isConnectedToSource = false;
+
+private:
+    void SetEnergyFromLevel();
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/AssetTypes.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/AppConfig.h"
 #include "game/core/ConfigABWrapper.h"
 #include "game/core/ConfigPath.h"
@@ -15,6 +17,7 @@
 #include "game/board/BoardTemplates.h"
 #include "game/input/InputContent.h"
 #include "game/platform/BrevikWrapper.h"
+#include "game/sequences/LevelGroupTemplates.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
 #include "game/ui/UiTemplates.h"
@@ -42,6 +45,18 @@ void BuildPreloadScene() {
     engine::GameObject::Create("PreloadEntry").AddComponent<PreloadEntry>();
 }
 
+// The gameplay scene that boot loads in place of the first one: the camera that draws the board
+// (the live camera handler moves it) and what turns touches into UI events. Its camera handlers
+// come from the camera settings and its level from the level funnel.
+void BuildGameScene() {
+    auto& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0.0f, 20.0f, 0.0f});
+    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
+    camera.AddComponent<engine::Camera>();
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+}
+
 }  // namespace
 
 void RegisterGameContent() {
@@ -51,7 +66,9 @@ void RegisterGameContent() {
     RegisterBoardTemplates();
     RegisterBattleTemplates();
     RegisterScreensContent();
+    RegisterLevelGroupTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
+    engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }
 
 }  // namespace game

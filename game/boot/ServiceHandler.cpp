@@ -17,6 +17,7 @@
 #include "game/flow/LevelService.h"
 #include "game/flow/PlayersInfoService.h"
 #include "game/flow/SequenceService.h"
+#include "game/sequences/GameSequences.h"
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
@@ -55,6 +56,8 @@ void RegisterServices() {
     Add<SequenceService>();
     Add<PoolsService>();
     Add<GameFlowService>();
+    // The flow's commands run the game's sequences, which sit above it.
+    PlugGameSequences(Service::GameFlow());
     Add<LevelService>();
     Add<BoardService>();
     Add<CameraService>();

@@ -5,7 +5,7 @@ its board. Run from the repository root after changing a board below; the output
 A board is drawn as text, one line per row from the top (the far edge, where the enemies come
 from) down to row 0, one character per column:
   .  ground       #  hole (no ground)
-  S  crystal source   E  extender   B  barracks   A  archery range   C  cannon tower
+  S  crystal source   E  extender   B  barracks   A  archery range   C  cannon tower   H  hero hall
   G  gold deposit     W  wood deposit   K  crystal deposit
 Odd columns sit half a cell higher than even ones, as on the board.
 """
@@ -20,6 +20,7 @@ ELEMENTS = {
     "B": ("Barracks", 0, None),
     "A": ("ArcheryRange", 0, None),
     "C": ("CannonTower", 0, None),
+    "H": ("HeroHall", 0, None),
     "G": ("GoldDeposit", 0, (4, 6)),
     "W": ("WoodDeposit", 0, (3, 5)),
     "K": ("CrystalDeposit", 0, (2, 4)),
@@ -70,7 +71,7 @@ BOARDS = OrderedDict([
         ".......",
         "...S...",
         "#.....#",
-    ], [(2, "BG"), (3, "EACG"), (3, "EGBWK"), (3, "GEWA")], ["LevelGroup_04"])),
+    ], [(2, "BG"), (3, "EACG"), (3, "EGBWK"), (3, "GEWAH")], ["LevelGroup_04"])),
     ("Board_05", (10.0, [
         "#.....#",
         ".......",
@@ -80,7 +81,7 @@ BOARDS = OrderedDict([
         ".......",
         "...S...",
         "#.....#",
-    ], [(2, "BA"), (3, "EGCW"), (3, "EGBKA"), (3, "GEWC")], ["LevelGroup_05"])),
+    ], [(2, "BA"), (3, "EGCW"), (3, "EGBKA"), (3, "GEWCH")], ["LevelGroup_05"])),
     ("Board_Loop", (10.0, [
         "#.....#",
         ".......",
@@ -90,7 +91,7 @@ BOARDS = OrderedDict([
         ".......",
         "...S...",
         "#.....#",
-    ], [(2, "BA"), (3, "EGCK"), (4, "EGBWA"), (3, "GEWCK")],
+    ], [(2, "BA"), (3, "EGCK"), (4, "EGBWA"), (3, "GEWCKH")],
         ["LevelGroup_Loop_01", "LevelGroup_Loop_02", "LevelGroup_Loop_03"])),
 ])
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/resources/Resources.h"
 #include "game/core/AppConfig.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/ConfigPath.h"
@@ -12,7 +13,9 @@
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
 #include "game/boot/ServiceHandler.h"
+#include "game/flow/GameFlowService.h"
 #include "game/platform/BrevikWrapper.h"
+#include "game/platform/ServerTimeConfig.h"
 #include "tests/support/TestApp.h"
 
 using namespace game;
@@ -26,6 +29,11 @@ struct Recorder : IService {
     void DeInit() override { g_log.push_back("deinit"); }
 };
 
+// The boot sequence fetches the time: with no endpoints it asks nobody.
+void KeepTheClockOffTheNetwork() {
+    engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
+}
+
 ServiceHandler* Host() {
     auto* go = engine::World::Current().Find("ServiceHandler");
     return go ? go->GetComponent<ServiceHandler>() : nullptr;
@@ -37,6 +45,7 @@ protected:
         g_log.clear();
         ConfigsData::ResetForTests();
         RegisterGameContent();
+        KeepTheClockOffTheNetwork();
         engine::SceneLoader::LoadScene(Scenes::Preload);
     }
     static hexpulse::test::TestAppOptions Options(int sdkFrames) {
@@ -56,8 +65,9 @@ TEST_F(StartupTest, WaitsForTheSdkThenLoadsSettingsAndStartsTheHost) {
     EXPECT_TRUE(BrevikWrapper::IsInitialized());
     ASSERT_TRUE(ConfigsData::App());
     EXPECT_EQ(ConfigsData::App()->TargetFrameRate, 60);
-    // Start-up hands over to the game flow, whose boot sequence is not part of the game yet.
-    ASSERT_TRUE(app.StepUntil([&] { return app.log().Contains(engine::LogType::Warning, "PreloadGame"); }, 10));
+    // Start-up hands over to the game flow, whose boot sequence takes a first launch into level 1.
+    // The clock's fetch ends on a worker's answer.
+    ASSERT_TRUE(app.StepUntilReal([] { return Service::GameFlow().State == GameState::Prepare; }));
     EXPECT_TRUE(Host()->gameObject().IsDontDestroyOnLoad());
     EXPECT_NO_THROW(Service::Analytics());
     EXPECT_NO_THROW(Service::SceneManager());
@@ -68,6 +78,8 @@ TEST_F(StartupTest, WaitsForTheSdkThenLoadsSettingsAndStartsTheHost) {
 
 TEST_F(StartupTest, HostUpdatesEveryFrameAndDeInitialisesWhenDestroyedDuringPlay) {
     ASSERT_TRUE(app.StepUntil([] { return Host() && Host()->isInitialized(); }, 30));
+    // In play: the boot sequence has taken the game into its first level.
+    ASSERT_TRUE(app.StepUntilReal([] { return Service::GameFlow().State == GameState::Prepare; }));
     Service::Register(std::make_shared<Recorder>());
     app.Step(3);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "update"), 3);
@@ -82,6 +94,7 @@ TEST(StartupAtExit, QuittingDeInitialisesNoService) {
         hexpulse::test::TestApp app;
         ConfigsData::ResetForTests();
         RegisterGameContent();
+        KeepTheClockOffTheNetwork();
         engine::SceneLoader::LoadScene(Scenes::Preload);
         ASSERT_TRUE(app.StepUntil([] { return Host() && Host()->isInitialized(); }, 30));
         Service::Register(std::make_shared<Recorder>());

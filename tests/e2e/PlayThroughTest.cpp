@@ -1,0 +1,285 @@
+// The whole game, booted headless from an empty data folder and played through the screen as a
+// player would: taps on the HUD, the result windows and the menu, stepped frames of 1/64 s, a fixed
+// seed, and relaunches on the same data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "game/board/BoardService.h"
+#include "game/boot/GameContent.h"
+#include "game/core/ConfigPath.h"
+#include "game/core/ConfigsData.h"
+#include "game/core/Service.h"
+#include "game/core/save/SaveService.h"
+#include "game/economy/WalletConfig.h"
+#include "game/economy/WalletService.h"
+#include "game/flow/GameFlowService.h"
+#include "game/flow/LevelGroup.h"
+#include "game/flow/LevelService.h"
+#include "game/platform/ServerTimeConfig.h"
+#include "game/screens/GameplayWindow.h"
+#include "game/screens/HomeWindow.h"
+#include "game/screens/LevelCompletedWindow.h"
+#include "game/screens/LevelFailedWindow.h"
+#include "game/screens/MenuWindow.h"
+#include "game/screens/RewardConfig.h"
+#include "game/ui/ResourcesWindow.h"
+#include "game/ui/UIService.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/UiTestHelpers.h"
+
+using namespace game;
+using hexpulse::test::UiDriver;
+
+namespace {
+
+constexpr int kSecond = 64;  // frames of 1/64 s
+
+template <typename T>
+bool IsOpen() {
+    if (!Service::Exists()) return false;
+    for (const auto& r : Service::UI().CurrentWindows())
+        if (const Window* w = r.get(); w && typeid(*w) == typeid(T) && !w->IsClosing) return true;
+    return false;
+}
+
+GameState State() { return Service::GameFlow().State; }
+LevelService& Levels() { return Service::Level(); }
+int Amount(CurrencyType currency) { return Service::Wallet().GetAmountOf(currency); }
+int Initial(CurrencyType currency) {
+    const CurrencyData* data = ConfigsData::Wallet()->GetCurrencyData(currency);
+    return data ? data->InitialValue : 0;
+}
+
+class PlayThroughTest : public ::testing::Test {
+protected:
+    PlayThroughTest() { Launch(); }
+    ~PlayThroughTest() override { Quit(); }
+
+    // Starts the game on the test's data folder as a player's launch does, and steps until the
+    // boot sequence has handed over to the level or the lobby and the loading screen is gone.
+    void Launch() {
+        hexpulse::test::TestAppOptions options;
+        options.dataDir = data.path();
+        app = std::make_unique<hexpulse::test::TestApp>(options);
+        ui = std::make_unique<UiDriver>(app->app());
+        ConfigsData::ResetForTests();
+        RegisterGameContent();
+        // The clock asks nobody: the tests stay on this machine.
+        engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
+        engine::SceneLoader::LoadScene(Scenes::Preload);
+        // Stepped frames, with a real-time budget for the clock's fetch, which ends on a worker.
+        booted = app->StepUntilReal(
+            [] {
+                if (!Service::TryGet<GameFlowService>() || UiDriver::Find("SceneLoadingWindow")) return false;
+                if (State() == GameState::Lobby) return true;
+                // In a level once its group has set up its board and wave on its first frame.
+                LevelGroup* group = Levels().CurrentLevelGroup.get();
+                return State() == GameState::Prepare && group && group->EnemyManager;
+            });
+    }
+    // The platform ends the application: nothing more is saved on the game's behalf.
+    void Quit() {
+        ui.reset();
+        app.reset();
+        ConfigsData::ResetForTests();
+    }
+    void Relaunch() {
+        Quit();
+        Launch();
+    }
+
+    bool StepUntil(const std::function<bool()>& done, int frames) { return app->StepUntil(done, frames); }
+    ::testing::AssertionResult Click(const char* path) { return ui->ClickButton(path); }
+
+    // What the battle does when the last enemy of a wave falls: the level group decides between
+    // the wave-complete pause and the win.
+    static void AllEnemiesOfTheWaveDown() {
+        LevelGroup* group = Levels().CurrentLevelGroup.get();
+        ASSERT_NE(group, nullptr);
+        group->Win();
+    }
+
+    // The HUD's shortcuts to a level's end, which its template keeps hidden.
+    static void RevealLevelEndShortcuts() {
+        for (const auto& r : Service::UI().CurrentWindows())
+            if (auto* hud = dynamic_cast<GameplayWindow*>(r.get()))
+                for (engine::Button* b : {hud->_winButton.get(), hud->_loseButton.get()})
+                    if (b) b->gameObject().SetActive(true);
+    }
+
+    // From Prepare: the battle starts with the HUD's next-stage button.
+    void StartBattle() {
+        ASSERT_EQ(State(), GameState::Prepare);
+        ASSERT_TRUE(Click("NextStageButton"));
+        ASSERT_EQ(State(), GameState::Gameplay);
+    }
+
+    // The wave is won while waves remain: the pause, then the next wave's preparation.
+    void WinWaveWithPause() {
+        const int wave = Levels().CurrentWaveId();
+        const int gold = Amount(CurrencyType::Gold);
+        StartBattle();
+        AllEnemiesOfTheWaveDown();
+        ASSERT_EQ(State(), GameState::WaveComplete);
+        EXPECT_EQ(Levels().CurrentWaveId(), wave + 1);
+        // The next wave is written before the pause, so a restart resumes there.
+        EXPECT_EQ(SavedWaveId(), wave + 1);
+        app->Step(kSecond / 2);
+        EXPECT_EQ(State(), GameState::WaveComplete);
+        ASSERT_TRUE(StepUntil([] { return State() == GameState::Prepare; }, 10 * kSecond));
+        EXPECT_EQ(Amount(CurrencyType::Gold), gold + Initial(CurrencyType::Gold));
+    }
+
+    // The wave id in the save file, read as the next launch would.
+    static int SavedLevelValue(const char* property) {
+        SaveService reader;
+        reader.ReadContainers(SaveNames::DefaultSave);
+        const SaveData* level = reader.Containers().Find("LevelService");
+        return level && level->HasProperty(property) ? level->GetProperty<int>(property) : -1;
+    }
+    static int SavedWaveId() { return SavedLevelValue("CurrentWaveId"); }
+
+    std::string SdkEvents() const {
+        std::ifstream in(data.path() / "sdk-events.jsonl");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    hexpulse::test::TempDir data;
+    std::unique_ptr<hexpulse::test::TestApp> app;
+    std::unique_ptr<UiDriver> ui;
+    bool booted = false;
+};
+
+TEST_F(PlayThroughTest, FirstLaunchGoesStraightIntoLevelOne) {
+    ASSERT_TRUE(booted);
+    EXPECT_EQ(State(), GameState::Prepare);
+    EXPECT_EQ(Levels().CurrentLevelNo(), 1);
+    EXPECT_EQ(Levels().CurrentWaveId(), 0);
+    EXPECT_TRUE(IsOpen<GameplayWindow>());
+    EXPECT_FALSE(IsOpen<HomeWindow>());
+    EXPECT_FALSE(IsOpen<ResourcesWindow>());
+    ASSERT_NE(Levels().CurrentLevelGroup.get(), nullptr);
+    EXPECT_TRUE(app->log().Contains(engine::LogType::Log, "on game started: 1"));
+    EXPECT_NE(SdkEvents().find(R"("event":"level_started","levelNumber":"1")"), std::string::npos);
+    EXPECT_FALSE(Service::GameFlow().HasAnyLevelEnded);
+}
+
+// Level 1 from its first preparation to the start of level 2.
+TEST_F(PlayThroughTest, AWonLevelPaysItsRewardOnceAndTheMenuStartsTheNext) {
+    ASSERT_TRUE(booted);
+    const int waves = Levels().TotalWaves();
+    ASSERT_GE(waves, 2);
+    for (int wave = 0; wave < waves - 1; ++wave) WinWaveWithPause();
+
+    const int coins = Amount(CurrencyType::Coin);
+    StartBattle();
+    AllEnemiesOfTheWaveDown();
+    EXPECT_EQ(State(), GameState::Won);
+    EXPECT_EQ(Levels().CurrentLevelNo(), 2);
+    EXPECT_TRUE(app->log().Contains(engine::LogType::Log, "on game completed: 1"));
+    EXPECT_FALSE(IsOpen<GameplayWindow>());
+    // The results come a second after the HUD went.
+    app->Step(kSecond - 2);
+    EXPECT_FALSE(IsOpen<LevelCompletedWindow>());
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelCompletedWindow>(); }, 4));
+    const int reward = ConfigsData::Reward()->GetReward(waves, 1);
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(Amount(CurrencyType::Coin), coins + reward);
+    // The results are on the player's disk before they go on.
+    ASSERT_TRUE(app->StepUntilReal([] { return SavedLevelValue("CurrentLevelNo") == 2 && SavedWaveId() == 0; }));
+    EXPECT_EQ(SavedLevelValue("MaxReachedWaveId"), 0);
+
+    ASSERT_TRUE(Click("ContinueButton"));
+    // The sequence goes on once the asynchronous save's worker has reported back.
+    ASSERT_TRUE(app->StepUntilReal([] { return State() == GameState::Lobby; }));
+    EXPECT_TRUE(IsOpen<HomeWindow>());
+    EXPECT_TRUE(IsOpen<ResourcesWindow>());
+    EXPECT_EQ(Levels().CurrentLevelGroup.get(), nullptr);
+    EXPECT_EQ(Amount(CurrencyType::Coin), coins + reward);
+    EXPECT_EQ(Amount(CurrencyType::Gold), Initial(CurrencyType::Gold));
+
+    ASSERT_TRUE(StepUntil([] { return UiDriver::Find("StartButton") != nullptr; }, kSecond));
+    ASSERT_TRUE(Click("StartButton"));
+    EXPECT_EQ(State(), GameState::Prepare);
+    EXPECT_EQ(Levels().CurrentLevelNo(), 2);
+    EXPECT_TRUE(IsOpen<GameplayWindow>());
+    EXPECT_FALSE(IsOpen<HomeWindow>());
+    EXPECT_TRUE(app->log().Contains(engine::LogType::Log, "on game started: 2"));
+}
+
+TEST_F(PlayThroughTest, ALostLevelKeepsItsNumberAndStartsAgainFromItsLayout) {
+    ASSERT_TRUE(booted);
+    WinWaveWithPause();
+    ASSERT_TRUE(Service::BoardService().HasSave());
+    StartBattle();
+    RevealLevelEndShortcuts();
+    ASSERT_TRUE(Click("LoseButton"));
+    EXPECT_EQ(State(), GameState::Lost);
+    EXPECT_TRUE(Service::GameFlow().HasAnyLevelEnded);
+    EXPECT_FALSE(Service::BoardService().HasSave());
+    EXPECT_TRUE(app->log().Contains(engine::LogType::Log, "on game failed: 1"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 2 * kSecond));
+    EXPECT_EQ(Levels().CurrentLevelNo(), 1);
+    EXPECT_EQ(Levels().CurrentWaveId(), 0);
+    EXPECT_EQ(Levels().MaxReachedWaveId, 1);
+    ASSERT_TRUE(app->StepUntilReal([] { return SavedWaveId() == 0; }));
+
+    ASSERT_TRUE(Click("ContinueButton"));
+    // The sequence goes on once the asynchronous save's worker has reported back.
+    ASSERT_TRUE(app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+    EXPECT_EQ(Levels().CurrentLevelNo(), 1);
+}
+
+TEST_F(PlayThroughTest, ClosedBetweenWavesTheGameResumesAtTheNextWaveOnTheSameBoard) {
+    ASSERT_TRUE(booted);
+    WinWaveWithPause();
+    ASSERT_EQ(Levels().CurrentWaveId(), 1);
+    const auto cells = Service::BoardService().CellSaves;
+    ASSERT_FALSE(cells.empty());
+    const int gold = Amount(CurrencyType::Gold);
+
+    Relaunch();
+    ASSERT_TRUE(booted);
+    EXPECT_EQ(State(), GameState::Prepare);
+    EXPECT_EQ(Levels().CurrentLevelNo(), 1);
+    EXPECT_EQ(Levels().CurrentWaveId(), 1);
+    EXPECT_EQ(Levels().CurrentLevelGroup->CurrentWaveNo, 1);
+    EXPECT_TRUE(IsOpen<GameplayWindow>());
+    // The board comes back from its save, and the run's currencies with it.
+    EXPECT_EQ(Service::BoardService().CellSaves, cells);
+    EXPECT_EQ(Amount(CurrencyType::Gold), gold);
+}
+
+TEST_F(PlayThroughTest, ClosedOnTheResultsTheRewardIsKept) {
+    ASSERT_TRUE(booted);
+    const int waves = Levels().TotalWaves();
+    for (int wave = 0; wave < waves - 1; ++wave) WinWaveWithPause();
+    const int coins = Amount(CurrencyType::Coin);
+    StartBattle();
+    AllEnemiesOfTheWaveDown();
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelCompletedWindow>(); }, 2 * kSecond));
+    const int reward = ConfigsData::Reward()->GetReward(waves, 1);
+    ASSERT_GT(reward, 0);
+    ASSERT_TRUE(app->StepUntilReal([] { return SavedLevelValue("CurrentLevelNo") == 2; }));
+
+    Relaunch();
+    ASSERT_TRUE(booted);
+    EXPECT_EQ(State(), GameState::Lobby);
+    EXPECT_TRUE(IsOpen<HomeWindow>());
+    EXPECT_EQ(Levels().CurrentLevelNo(), 2);
+    EXPECT_EQ(Amount(CurrencyType::Coin), coins + reward);
+}
+
+}  // namespace
