@@ -108,6 +108,13 @@ protected:
                !UiDriver::Find("SceneLoadingWindow");
     }
     bool StepUntil(const std::function<bool()>& done, int frames) { return app->StepUntil(done, frames); }
+    // The warnings and errors logged so far, for a failure's message.
+    std::string Warnings() const {
+        std::string out;
+        for (const auto& line : app->log().Lines())
+            if (line.type != engine::LogType::Log) out += line.message + "\n";
+        return out;
+    }
 
     glm::vec2 ScreenOf(const Cell& cell) const {
         const glm::vec3 p = Service::Camera().Camera()->WorldToScreenPoint(cell.transform().position());
@@ -197,13 +204,25 @@ protected:
     }
 
     // Plays the level under way to its end; `build` says whether the player buys and places.
+    // A game that stops answering is a failure saying where it stopped.
     Outcome PlayLevel(bool build) {
         while (true) {
-            if (!StepUntil([] { return InLevel(); }, 20 * kSecond)) return Outcome::Stuck;
+            if (!StepUntil([] { return InLevel(); }, 20 * kSecond)) {
+                ADD_FAILURE() << "no preparation to play in, state " << static_cast<int>(State());
+                return Outcome::Stuck;
+            }
             if (build) BuildBeforeWave();
             if (::testing::Test::HasFatalFailure()) return Outcome::Stuck;
-            if (!ui->ClickButton("NextStageButton")) return Outcome::Stuck;
-            if (!StepUntil([] { return State() != GameState::Gameplay; }, kWaveBudget)) return Outcome::Stuck;
+            const int wave = Levels().CurrentWaveId();
+            if (auto pressed = ui->ClickButton("NextStageButton"); !pressed) {
+                ADD_FAILURE() << pressed.message();
+                return Outcome::Stuck;
+            }
+            if (!StepUntil([] { return State() != GameState::Gameplay; }, kWaveBudget)) {
+                ADD_FAILURE() << "wave " << wave << " did not end, state " << static_cast<int>(State()) << "\n"
+                              << Warnings();
+                return Outcome::Stuck;
+            }
             if (State() == GameState::Won) return Outcome::Won;
             if (State() == GameState::Lost) return Outcome::Lost;
         }
