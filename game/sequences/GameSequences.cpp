@@ -4,9 +4,11 @@
 
 #include "game/flow/GameFlowService.h"
 #include "game/sequences/DebugStartLevelSequence.h"
+#include "game/sequences/ExitOpponentSearchSequence.h"
 #include "game/sequences/LoseGameSequence.h"
 #include "game/sequences/PreloadSequence.h"
 #include "game/sequences/StartGameSequence.h"
+#include "game/sequences/StartOpponentSearchSequence.h"
 #include "game/sequences/WaveCompleteSequence.h"
 #include "game/sequences/WinGameSequence.h"
 
@@ -27,6 +29,8 @@ void PlugGameSequences(GameFlowService& flow) {
     Plug<WinGameSequence>(flow, FlowSequence::WinGame);
     Plug<LoseGameSequence>(flow, FlowSequence::LoseGame);
     Plug<DebugStartLevelSequence>(flow, FlowSequence::DebugStartGame);
+    Plug<StartOpponentSearchSequence>(flow, FlowSequence::StartOpponentSearch);
+    Plug<ExitOpponentSearchSequence>(flow, FlowSequence::ExitOpponentSearch);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "game/battle/EnemyManager.h"
 #include "game/board/BoardService.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
@@ -280,6 +281,43 @@ TEST_F(PlayThroughTest, ClosedOnTheResultsTheRewardIsKept) {
     EXPECT_TRUE(IsOpen<HomeWindow>());
     EXPECT_EQ(Levels().CurrentLevelNo(), 2);
     EXPECT_EQ(Amount(CurrencyType::Coin), coins + reward);
+}
+
+// A save from before the level's waves changed names a wave the level no longer has.
+TEST_F(PlayThroughTest, ASavedWaveTheLevelDoesNotHaveStartsTheLevelAgain) {
+    ASSERT_TRUE(booted);
+    const int waves = Levels().TotalWaves();
+    for (int saved : {waves, waves + 5, -1}) {
+        Levels().SetCurrentWaveId(saved);
+        Service::Save().SaveGame(SaveNames::DefaultSave);
+        Relaunch();
+        ASSERT_TRUE(booted) << saved;
+        EXPECT_EQ(Levels().CurrentWaveId(), 0) << saved;
+        EXPECT_EQ(Levels().CurrentLevelGroup->CurrentWaveNo, 0) << saved;
+        EXPECT_TRUE(app->log().Contains(engine::LogType::Warning, "the level starts again at wave 0")) << saved;
+        // The restarted level plays on.
+        StartBattle();
+        EXPECT_TRUE(Levels().CurrentLevelGroup->EnemyManager->CanSpawn()) << saved;
+        Relaunch();
+        ASSERT_TRUE(booted);
+    }
+}
+
+// The debug restart during a battle: a new group for the same level, the HUD again, the state kept.
+TEST_F(PlayThroughTest, ARestartDuringTheBattleSetsUpTheWaveButSpawnsOnlyWithTheNextBattle) {
+    ASSERT_TRUE(booted);
+    StartBattle();
+    LevelGroup* old = Levels().CurrentLevelGroup.get();
+    Service::GameFlow().DebugStartGame();
+    EXPECT_EQ(State(), GameState::Gameplay);
+    LevelGroup* fresh = Levels().CurrentLevelGroup.get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_TRUE(IsOpen<GameplayWindow>());
+    app->Step(2);
+    ASSERT_NE(Levels().CurrentLevelGroup.get(), nullptr);
+    ASSERT_TRUE(Levels().CurrentLevelGroup->EnemyManager);
+    EXPECT_FALSE(Levels().CurrentLevelGroup->EnemyManager->CanSpawn());
 }
 
 }  // namespace
