@@ -17,7 +17,7 @@ struct LogState {
     std::shared_ptr<spdlog::logger> logger;
 
     LogState() {
-        logger = spdlog::stderr_color_mt("hexpulse");
+        logger = spdlog::stderr_color_mt("engine");  // an internal key; lines do not show it
         logger->set_pattern("[%H:%M:%S.%e] %^%l%$ %v");
         logger->set_level(spdlog::level::trace);
     }

@@ -1,5 +1,7 @@
 #include "game/board/Board.h"
 
+#include "game/battle/BattleService.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -111,7 +113,10 @@ void Board::Initialize(const LevelData& levelData) {
     else GenerateCells();
 
     GetConnectingCells();
+    WatchPulseSources();
+    CheckForNewConnections();
     UpdateLinkVisuals();
+    if (Service::Has<BattleService>()) Service::BattleService().AssignBoard(this);
 
     if (!_subscribed) {
         engine::Ref<Board> self(*this);
@@ -150,6 +155,11 @@ void Board::SizeCameras() const {
 }
 
 void Board::Deinitialize() {
+    for (const auto& ref : PulseSources)
+        if (PulseElement* s = ref.get()) s->RemoveOnDeath(this);
+    // A board torn down takes its sources, and the battle's energy gate, with it.
+    if (Service::Exists() && Service::Has<BattleService>() && Service::BattleService().Board() == this)
+        Service::BattleService().AssignBoard(nullptr);
     if (!_subscribed) return;
     if (Service::Has<TouchService>()) {
         Service::Touch().OnTouch.RemoveOwner(this);
@@ -338,6 +348,9 @@ void Board::GetConnectingCells() {
 }
 
 void Board::OnBoardSetupChangedListener() {
+    for (const auto& [key, ref] : _grid)
+        if (Cell* c = ref.get())
+            if (auto* p = dynamic_cast<PulseElement*>(c->CellElement.get())) p->BoardChangedListner();
     UpdateLinkVisuals();
     RecalculateNavmesh();
 }
@@ -402,6 +415,8 @@ void Board::StageChangeListner(GameState newState, GameState oldState) {
     if (newState == GameState::Gameplay) {
         _isDragging = false;
         ShowLockCellCoinInfo(false);
+        for (const auto& ref : PulseSources)
+            if (PulseElement* source = ref.get()) source->ShowHealthBar();
     } else if (newState == GameState::Prepare) {
         _exploredCells.clear();
         ShowLockCellCoinInfo(true);

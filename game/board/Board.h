@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/task/Task.h"
+#include "game/battle/IBattleBoard.h"
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,7 +32,7 @@ class RimsPoolsSO;
 // around the sources unlocked, the enemy spawn cell and castle beyond the far edge, and the
 // walkable surface the battle navigates. Cells are held through weak handles; a destroyed cell
 // reads as absent.
-class Board : public engine::Component {
+class Board : public engine::Component, public IBattleBoard {
 public:
     // Cells in insertion order, each under its key text.
     using GridEntries = std::vector<std::pair<std::string, engine::Ref<Cell>>>;
@@ -104,8 +106,23 @@ public:
     const std::vector<engine::Ref<Cell>>& UnlockedCellsNeighbours() const { return _unlockedCellsNeighbours; }
     const std::vector<engine::Ref<Cell>>& ExploredCells() const { return _exploredCells; }
     // Connections and links between elements; rebuilt after every change of placement.
-    void CheckForNewConnections() {}
-    void UpdateLinkVisuals() {}
+    void CheckForNewConnections();
+    void RemoveOldConnections();
+    // Extenders reachable from a source cell through adjacent unlocked extenders, in discovery order.
+    std::vector<PulseElement*> FindAllReachableExtenders(const Cell& sourceNode) const;
+    void UpdateLinkVisuals();
+    // A pulse of `amount` into the ring around a cell, one cell after another. The tasks end (and
+    // touch nothing) once the board is gone.
+    engine::Task<> TriggerNeighbours(Cell& centerCell, int amount);
+    engine::Task<> TriggerCells(std::vector<Cell*> neighbours, int amount);
+    // The lose trigger: the level is lost when the last source has fallen.
+    void PulseSourceDestroyListner(IDamageReceiver& receiver);
+    int DestroyedPulseSourceCount() const { return _destroyedPulseSourceCount; }
+
+    // What the battle needs of the board.
+    const std::vector<engine::Ref<IDamageReceiver>>& BattlePulseSources() const override { return _battleSources; }
+    glm::vec3 EnemySpawnPosition() const override;
+    void RebuildNavigationSurface() override { RecalculateNavmesh(); }
 
     // The enemy castle placed beyond the spawn cell (its object; null when the template is absent).
     engine::GameObject* Castle() const { return _castle.get(); }
@@ -195,6 +212,11 @@ private:
     std::vector<engine::Ref<Cell>> _connectingCells;
     engine::Ref<engine::GameObject> _castle;
     bool _subscribed = false;
+    std::vector<engine::Ref<IDamageReceiver>> _battleSources;
+    std::vector<engine::Ref<engine::GameObject>> _links;
+    bool _loseRaised = false;
+    // Sources watched for the lose trigger and handed to the battle.
+    void WatchPulseSources();
 };
 
 }  // namespace game

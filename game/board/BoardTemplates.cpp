@@ -133,6 +133,18 @@ void RegisterPulseNode(const std::string& name, bool source) {
         engine::Transform* look = nullptr;
         auto& node = ElementRoot<PulseElement>(name, parent, look);
         node.isSource = source;
+        node.targetTransform = engine::Ref<engine::Transform>(node.transform());
+        // Sources stand a first wave of grunts on their own for a while; extenders are never aimed at.
+        node._hp = source ? 150 : 60;
+        node._radius = 0.5f;
+        if (source) {
+            engine::Ref<engine::GameObject> bar;
+            if (engine::Templates::Has("EntityHealthView")) bar = engine::Instantiate("EntityHealthView", &node.transform());
+            engine::GameObject& barGo = bar ? *bar : engine::GameObject::Create("HealthBar", &node.transform());
+            barGo.transform().SetLocalPosition({0.0f, 0.1f, 0.85f});
+            barGo.SetActive(false);
+            node.healthBar.bar = engine::Ref<engine::GameObject>(barGo);
+        }
         if (source) {
             // A tall violet crystal in a glowing ring.
             Sprite("Glow", *look, "Ring", {1.5f, 1.5f}, {0.78f, 0.55f, 1.0f, 0.9f}, 10);
