@@ -2,6 +2,7 @@
 // The registry of live troops of both teams: updated once a frame in the battle phase, asked for
 // targets, cleared at wave and level end. Also the gate of battle energy: nothing spawns and no
 // extender carries energy until a source has pulsed in the battle phase.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/battle/IBattleBoard.h"
 #include "game/battle/IDamageReceiver.h"
 #include "game/core/IService.h"
+#include "game/economy/CurrencyType.h"
 #include "game/flow/GameState.h"
 
 namespace game {
@@ -19,6 +21,11 @@ namespace game {
 class ActorData;
 class EnemyManager;
 class TroopActor;
+}  // namespace game
+namespace engine {
+class RectTransform;
+}  // namespace engine
+namespace game {
 
 class BattleService : public IService {
 public:
@@ -63,6 +70,10 @@ public:
     void SetEnemyManager(std::weak_ptr<EnemyManager> manager) { _enemyManager = std::move(manager); }
     // The HUD asks it whether the wave in play is a castle raid; null between levels.
     std::shared_ptr<EnemyManager> CurrentEnemyManager() const { return _enemyManager.lock(); }
+
+    // Where a reward coin flies to: the level HUD's counter, handed in from above (the screens sit
+    // over the battle). Without it the lobby's counters are the target.
+    std::function<engine::RectTransform*(CurrencyType)> FlyingCurrencyTarget;
 
     bool FirstPulseAfterBattleStart() const { return _firstPulseAfterBattleStart; }
     void SetFirstPulseAfterBattleStart(bool value) { _firstPulseAfterBattleStart = value; }

@@ -11,7 +11,9 @@
 #include "game/battle/Teams.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/battle/BattleService.h"
 #include "game/economy/WalletConfig.h"
+#include "game/platform/FeedbackService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
 #include "game/ui/FlyingCurrencyObject.h"
@@ -59,7 +61,7 @@ float EnemyCastle::ApplyDamage(const DamageData& damage) {
         BattleEffects::ShowDamageNumber(healthBar.bar->transform(), dealt, healthBar.Position() + glm::vec3(0, 0.25f, 0));
     else
         BattleEffects::ShowDamageNumber(Transform(), dealt, Transform().position() + glm::vec3(0, 0.25f, 0));
-    // A strong haptic request on every hit goes here once the feedback service plays them.
+    if (Service::Has<FeedbackService>()) Service::Feedbacks().Play(HapticType::Strong);
     return static_cast<float>(dealt);
 }
 
@@ -92,9 +94,11 @@ void EnemyCastle::CoinReward() {
         return;
     }
     auto& ui = Service::UI();
-    // The coin flies to the gold counter of the lobby's bar; the level's HUD takes its place as the
-    // target once it is built (GameplayWindow.GetFlyingCurrencyTarget).
-    engine::RectTransform* target = ui.TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(CurrencyType::Gold);
+    // The coin flies to the gold counter of the level's HUD (handed to the battle service from above).
+    auto& battle = Service::BattleService();
+    engine::RectTransform* target = battle.FlyingCurrencyTarget
+                                        ? battle.FlyingCurrencyTarget(CurrencyType::Gold)
+                                        : ui.TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(CurrencyType::Gold);
     if (!target) {
         pay();
         return;

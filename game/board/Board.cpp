@@ -413,7 +413,7 @@ CellElement* Board::CurrentSelectedElement() const { return _currentSelectedElem
 void Board::StageChangeListner(GameState newState, GameState oldState) {
     (void)oldState;
     if (newState == GameState::Gameplay) {
-        _isDragging = false;
+        CancelDrag();
         ShowLockCellCoinInfo(false);
         for (const auto& ref : PulseSources)
             if (PulseElement* source = ref.get()) source->ShowHealthBar();

@@ -185,6 +185,8 @@ private:
     void BuyExploredCell(Cell& cell);
     void PatchSave(const Cell& cell) const;
     void HideHoveredLabel();
+    // Battle starts: the touch ends, and an element lifted off its cell goes back to it.
+    void CancelDrag();
     void SizeCameras() const;
     float HexaRadius() const;
 

@@ -153,6 +153,17 @@ void Board::TouchEndListner(const glm::vec3& screenPos) {
     HideHoveredLabel();
 }
 
+void Board::CancelDrag() {
+    _isDragging = false;
+    if (CellElement* lifted = _currentSelectedElement.get()) {
+        Cell* home = lifted->CurrentCell.get();
+        if (home && home->CellElement.get() != lifted) lifted->ReturnToOriginalCell();
+    }
+    _currentSelectedElement = nullptr;
+    _currentSelectedCell = nullptr;
+    HideHoveredLabel();
+}
+
 void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
     CellElement* dragged = _currentSelectedElement.get();
     CellElement* resting = selected.CellElement.get();

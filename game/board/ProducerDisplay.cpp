@@ -34,7 +34,8 @@ bool WritePrice(engine::Text* text, CurrencyType currencyType, int cost) {
     std::string sprite;
     if (ConfigsData::Exists())
         if (auto config = ConfigsData::Wallet())
-            if (const CurrencyData* data = config->GetCurrencyData(currencyType)) sprite = data->TextSpriteId;
+            if (const CurrencyData* data = config->GetCurrencyData(currencyType); data && !data->TextSpriteId.empty())
+                sprite = "<sprite name=\"" + data->TextSpriteId + "\">";
     text->SetText(sprite + std::to_string(cost));
     text->SetColor(affordable ? Cell::AffordableColor : Cell::UnaffordableColor);
     return affordable;

@@ -9,13 +9,13 @@
 #include "game/battle/BattleService.h"
 #include "game/battle/EnemyManager.h"
 #include "game/board/Board.h"
-#include "game/flow/BoardConfig.h"
 #include "game/board/BoardService.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/economy/CurrencyView.h"
 #include "game/economy/WalletConfig.h"
 #include "game/economy/WalletService.h"
+#include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
 
@@ -31,27 +31,13 @@ bool IsCastleRaid() {
 
 Board* CurrentBoard() { return Service::BoardService().GetBoard(); }
 
-// Whether a bought node has a cell to go to. The price is taken only when it has: a node that
-// cannot be placed must not cost anything.
-bool BoardCanTakeNode() {
-    Board* board = CurrentBoard();
-    return board != nullptr;
-}
-
-void ReRollExploreOnBoard() {
-    if (Board* board = CurrentBoard()) (void)board;
-}
-
-void PlaceNodeOnBoard() {
-    if (Board* board = CurrentBoard()) (void)board;
-}
-
 }  // namespace
 
 void GameplayWindow::Awake() {
     Window::Awake();
     auto wire = [this](engine::Ref<engine::Button>& button, void (GameplayWindow::*handler)()) {
-        if (engine::Button* b = button.get()) b->onClick.AddListener([this, handler] { (this->*handler)(); }, this);
+        if (engine::Button* b = button.get())
+            b->onClick.AddListener([this, handler] { (this->*handler)(); }, this);
     };
     wire(_winButton, &GameplayWindow::OnWinButton);
     wire(_loseButton, &GameplayWindow::OnLoseButton);
@@ -72,7 +58,8 @@ void GameplayWindow::Awake() {
 }
 
 void GameplayWindow::OnDestroy() {
-    for (auto* button : {&_winButton, &_loseButton, &_nextStageButton, &_exploreButton, &_buyNodeButton})
+    for (auto* button :
+         {&_winButton, &_loseButton, &_nextStageButton, &_exploreButton, &_buyNodeButton})
         if (engine::Button* b = button->get()) b->onClick.RemoveOwner(this);
     if (Service::Exists()) {
         try {
@@ -88,10 +75,14 @@ void GameplayWindow::OnDestroy() {
 
 CurrencyView* GameplayWindow::GetCurrencyIndicator(CurrencyType currency) const {
     switch (currency) {
-        case CurrencyType::Gold: return _coinsIndicator.get();
-        case CurrencyType::Wood: return _woodIndicator.get();
-        case CurrencyType::Crystal: return _crystalIndicator.get();
-        default: return nullptr;
+        case CurrencyType::Gold:
+            return _coinsIndicator.get();
+        case CurrencyType::Wood:
+            return _woodIndicator.get();
+        case CurrencyType::Crystal:
+            return _crystalIndicator.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -132,12 +123,14 @@ void GameplayWindow::RefreshPrice(engine::Text* text, int cost) const {
         if (const CurrencyData* gold = wallet->GetCurrencyData(CurrencyType::Gold))
             if (!gold->TextSpriteId.empty()) icon = "<sprite name=\"" + gold->TextSpriteId + "\">";
     text->SetText(icon + std::to_string(cost));
-    text->SetColor(Service::Wallet().GetAmountOf(CurrencyType::Gold) < cost ? CannotAffordColor : CanAffordColor);
+    text->SetColor(Service::Wallet().GetAmountOf(CurrencyType::Gold) < cost ? CannotAffordColor
+                                                                            : CanAffordColor);
 }
 
 void GameplayWindow::RefreshWaveText() {
     if (engine::Text* t = _waveText.get())
-        t->SetText(fmt::format("{0}/{1} Wave", Service::Level().CurrentWaveId() + 1, Service::Level().TotalWaves()));
+        t->SetText(fmt::format("{0}/{1} Wave", Service::Level().CurrentWaveId() + 1,
+                               Service::Level().TotalWaves()));
 }
 
 void GameplayWindow::SetStageLabel(const std::string& label) {
@@ -178,14 +171,17 @@ void GameplayWindow::OnStateChanged(GameState newState, GameState oldState) {
             if (engine::Text* t = stagePopUpText.get()) t->SetText("Wave Completed");
             int gold = 0;
             if (auto wallet = ConfigsData::Wallet())
-                if (const CurrencyData* row = wallet->GetCurrencyData(CurrencyType::Gold)) gold = row->InitialValue;
-            if (engine::Text* t = stagePopUpRewardText.get()) t->SetText("x" + std::to_string(gold));
+                if (const CurrencyData* row = wallet->GetCurrencyData(CurrencyType::Gold))
+                    gold = row->InitialValue;
+            if (engine::Text* t = stagePopUpRewardText.get())
+                t->SetText("x" + std::to_string(gold));
             if (engine::GameObject* reward = stagePopUpRewardView.get()) reward->SetActive(true);
             PlayStagePopUp();
             PlayConfetti();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -196,13 +192,14 @@ void GameplayWindow::PlayStagePopUp() {
     popUp->SetActive(true);
     _scaleSequence.Kill();
     engine::Ref<engine::GameObject> ref(popUp);
-    _scaleSequence = engine::Tweens::Sequence()
-                         .Append(engine::DOScale(popUp->transform(), 1.0f, 0.25f).SetEase(engine::Ease::OutQuad))
-                         .AppendInterval(1.0f)
-                         .Append(engine::DOScale(popUp->transform(), 0.0f, 0.25f).SetEase(engine::Ease::InQuad))
-                         .OnComplete([ref] {
-                             if (engine::GameObject* go = ref.get()) go->SetActive(false);
-                         });
+    _scaleSequence =
+        engine::Tweens::Sequence()
+            .Append(engine::DOScale(popUp->transform(), 1.0f, 0.25f).SetEase(engine::Ease::OutQuad))
+            .AppendInterval(1.0f)
+            .Append(engine::DOScale(popUp->transform(), 0.0f, 0.25f).SetEase(engine::Ease::InQuad))
+            .OnComplete([ref] {
+                if (engine::GameObject* go = ref.get()) go->SetActive(false);
+            });
 }
 
 void GameplayWindow::PlayConfetti() {
@@ -212,11 +209,14 @@ void GameplayWindow::PlayConfetti() {
     for (size_t i = 0; i < fx->transform().childCount(); ++i) {
         auto* rect = dynamic_cast<engine::RectTransform*>(fx->transform().GetChild(i));
         if (!rect) continue;
-        const glm::vec2 from{engine::Random::Range(-300.0f, 300.0f), engine::Random::Range(0.0f, 120.0f)};
+        const glm::vec2 from{engine::Random::Range(-300.0f, 300.0f),
+                             engine::Random::Range(0.0f, 120.0f)};
         rect->SetAnchoredPosition(from);
         engine::Tweens::Kill(*rect, false);
-        engine::Tweens::To([from] { return from; }, [rect](glm::vec2 p) { rect->SetAnchoredPosition(p); },
-                           from + glm::vec2(engine::Random::Range(-80.0f, 80.0f), -engine::Random::Range(300.0f, 500.0f)),
+        engine::Tweens::To([from] { return from; },
+                           [rect](glm::vec2 p) { rect->SetAnchoredPosition(p); },
+                           from + glm::vec2(engine::Random::Range(-80.0f, 80.0f),
+                                            -engine::Random::Range(300.0f, 500.0f)),
                            1.2f)
             .SetEase(engine::Ease::InQuad)
             .SetTarget(*rect);
@@ -242,17 +242,19 @@ void GameplayWindow::OnExploreButton() {
     ++_exploreCount;
     if (auto config = ConfigsData::Board()) _exploreCost = config->ExploreCost(_exploreCount);
     RefreshPrice(_exploreCostText.get(), _exploreCost);
-    ReRollExploreOnBoard();
+    if (Board* board = CurrentBoard()) board->ReRollExplore();
 }
 
 void GameplayWindow::OnBuyNodeButton() {
-    if (!BoardCanTakeNode()) return;
+    // A node that has nowhere to go must not cost anything: the board is asked before paying.
+    Board* board = CurrentBoard();
+    if (!board || !board->CanBuyNode()) return;
     if (!Service::Wallet().TrySpend(CurrencyType::Gold, _buyNodeCost)) return;
     ++_buyNodeCount;
     Service::BoardService().NodePurchasedCount = _buyNodeCount;
     if (auto config = ConfigsData::Board()) _buyNodeCost = config->BuyNodeCost(_buyNodeCount);
     RefreshPrice(_buyNodeCostText.get(), _buyNodeCost);
-    PlaceNodeOnBoard();
+    board->BuyNode();
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@
 
 namespace game {
 
-void MenuHomeButton::OnSelectAction() { Service::UI().CreateWindow<MenuWindow>(WindowGroup::Default); }
+void MenuHomeButton::OnSelectAction() {
+    Service::UI().CreateWindow<MenuWindow>(WindowGroup::Default);
+}
 
 void MenuHomeButton::OnDeSelectAction() { Service::UI().TryClose<MenuWindow>(); }
 

@@ -14,14 +14,17 @@ namespace {
 using namespace ui;
 
 // A board action button: its name above, its gold price on a dark pill below.
-engine::Button& PriceButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                            const engine::Color& color, const std::string& title, engine::Text*& price) {
-    engine::Button& button = MakeButton(name, parent, anchor, position, {300.0f, 130.0f}, color, "", 40.0f);
-    engine::Text* label = button.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+engine::Button& PriceButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                            glm::vec2 position, const engine::Color& color,
+                            const std::string& title, engine::Text*& price) {
+    engine::Button& button =
+        MakeButton(name, parent, anchor, position, {300.0f, 130.0f}, color, "", 40.0f);
+    engine::Text* label =
+        button.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
     Rect(label->gameObject()).SetOffsetMin({0.0f, 62.0f});
     label->SetText(title);
-    engine::Image& pill = Box("Price", button.transform(), {0.5f, 0.0f}, {0.0f, 12.0f}, {220.0f, 54.0f}, "UISprite",
-                              {0.0f, 0.0f, 0.0f, 0.45f});
+    engine::Image& pill = Box("Price", button.transform(), {0.5f, 0.0f}, {0.0f, 12.0f},
+                              {220.0f, 54.0f}, "UISprite", {0.0f, 0.0f, 0.0f, 0.45f});
     price = &Label("Cost", pill.transform(), "", 38.0f, GameplayWindow::CanAffordColor);
     return button;
 }
@@ -31,13 +34,19 @@ engine::GameObject& BuildGameplayWindow(engine::Transform* parent) {
     engine::Transform& t = root.transform();
 
     // A dark strip under the texts so they read over any board.
-    Box("Header", t, {0.5f, 1.0f}, {0.0f, 0.0f}, {720.0f, 270.0f}, "White", {0.0f, 0.0f, 0.0f, 0.35f});
-    CurrencyView& gold = Counter("Gold", CurrencyType::Gold, t, {0.0f, 1.0f}, {16.0f, -16.0f}, 216.0f);
-    CurrencyView& wood = Counter("Wood", CurrencyType::Wood, t, {0.5f, 1.0f}, {0.0f, -16.0f}, 216.0f);
-    CurrencyView& crystal = Counter("Crystal", CurrencyType::Crystal, t, {1.0f, 1.0f}, {-16.0f, -16.0f}, 216.0f);
+    Box("Header", t, {0.5f, 1.0f}, {0.0f, 0.0f}, {720.0f, 270.0f}, "White",
+        {0.0f, 0.0f, 0.0f, 0.35f});
+    CurrencyView& gold =
+        Counter("Gold", CurrencyType::Gold, t, {0.0f, 1.0f}, {16.0f, -16.0f}, 216.0f);
+    CurrencyView& wood =
+        Counter("Wood", CurrencyType::Wood, t, {0.5f, 1.0f}, {0.0f, -16.0f}, 216.0f);
+    CurrencyView& crystal =
+        Counter("Crystal", CurrencyType::Crystal, t, {1.0f, 1.0f}, {-16.0f, -16.0f}, 216.0f);
 
-    auto text = [&t](const std::string& name, float y, float height, float size, const engine::Color& color) -> engine::Text& {
-        engine::Image& box = Box(name + "Box", t, {0.5f, 1.0f}, {0.0f, y}, {680.0f, height}, "White", engine::Colors::clear);
+    auto text = [&t](const std::string& name, float y, float height, float size,
+                     const engine::Color& color) -> engine::Text& {
+        engine::Image& box = Box(name + "Box", t, {0.5f, 1.0f}, {0.0f, y}, {680.0f, height},
+                                 "White", engine::Colors::clear);
         return Label(name, box.transform(), "", size, color);
     };
     engine::Text& level = text("LevelText", -100.0f, 60.0f, 46.0f, colors::Text);
@@ -46,38 +55,41 @@ engine::GameObject& BuildGameplayWindow(engine::Transform* parent) {
 
     engine::Text* exploreCost = nullptr;
     engine::Text* buyNodeCost = nullptr;
-    engine::Button& explore = PriceButton("ExploreButton", t, {0.0f, 0.0f}, {30.0f, 180.0f}, colors::Blue, "Explore",
-                                          exploreCost);
+    engine::Button& explore = PriceButton("ExploreButton", t, {0.0f, 0.0f}, {30.0f, 180.0f},
+                                          colors::Blue, "Explore", exploreCost);
     engine::Button& buyNode = PriceButton("BuyNodeButton", t, {1.0f, 0.0f}, {-30.0f, 180.0f},
                                           {0.5f, 0.3f, 0.78f, 1.0f}, "Buy Node", buyNodeCost);
-    engine::Button& next = MakeButton("NextStageButton", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {440.0f, 116.0f},
-                                      colors::Green, "Start Battle", 46.0f);
+    engine::Button& next = MakeButton("NextStageButton", t, {0.5f, 0.0f}, {0.0f, 40.0f},
+                                      {440.0f, 116.0f}, colors::Green, "Start Battle", 46.0f);
     // Shortcuts for testing a level's end; the template keeps them hidden.
-    engine::Button& win = MakeButton("WinButton", t, {1.0f, 0.5f}, {-20.0f, 60.0f}, {140.0f, 80.0f}, colors::Green,
-                                     "Win", 34.0f);
-    engine::Button& lose = MakeButton("LoseButton", t, {1.0f, 0.5f}, {-20.0f, -40.0f}, {140.0f, 80.0f}, colors::Red,
-                                      "Lose", 34.0f);
+    engine::Button& win = MakeButton("WinButton", t, {1.0f, 0.5f}, {-20.0f, 60.0f}, {140.0f, 80.0f},
+                                     colors::Green, "Win", 34.0f);
+    engine::Button& lose = MakeButton("LoseButton", t, {1.0f, 0.5f}, {-20.0f, -40.0f},
+                                      {140.0f, 80.0f}, colors::Red, "Lose", 34.0f);
     win.gameObject().SetActive(false);
     lose.gameObject().SetActive(false);
 
-    engine::Image& popUp = Box("StagePopUp", t, {0.5f, 0.5f}, {0.0f, 160.0f}, {580.0f, 210.0f}, "UISprite", colors::Panel);
-    auto& popUpTextBox = UiObject("TextBox", &popUp.transform());
-    Place(popUpTextBox, {0.5f, 1.0f}, {0.0f, -20.0f}, {560.0f, 100.0f});
-    engine::Text& popUpText = Label("StagePopUpText", popUpTextBox.transform(), "", 64.0f, colors::Text);
-    engine::Image& rewardView = Box("RewardView", popUp.transform(), {0.5f, 0.0f}, {0.0f, 20.0f}, {260.0f, 70.0f},
-                                    "UISprite", {0.0f, 0.0f, 0.0f, 0.4f});
-    Box("GoldIcon", rewardView.transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {50.0f, 50.0f}, "Icon_Gold", engine::Colors::white);
+    engine::Image& popUp = Box("StagePopUp", t, {0.5f, 0.5f}, {0.0f, 160.0f}, {580.0f, 210.0f},
+                               "UISprite", colors::Panel);
+    engine::Text& popUpText = TextAt("StagePopUpText", popUp.transform(), {0.5f, 1.0f},
+                                     {0.0f, -20.0f}, {560.0f, 100.0f}, "", 64.0f, colors::Text);
+    engine::Image& rewardView = Box("RewardView", popUp.transform(), {0.5f, 0.0f}, {0.0f, 20.0f},
+                                    {260.0f, 70.0f}, "UISprite", {0.0f, 0.0f, 0.0f, 0.4f});
+    Box("GoldIcon", rewardView.transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {50.0f, 50.0f},
+        "Icon_Gold", engine::Colors::white);
     auto& rewardTextBox = Stretched("RewardTextBox", &rewardView.transform());
     Rect(rewardTextBox).SetOffsetMin({70.0f, 0.0f});
-    engine::Text& rewardText = Label("StagePopUpRewardText", rewardTextBox.transform(), "", 46.0f, colors::Gold);
+    engine::Text& rewardText =
+        Label("StagePopUpRewardText", rewardTextBox.transform(), "", 46.0f, colors::Gold);
     popUp.gameObject().SetActive(false);
 
     auto& confetti = UiObject("Confetti", &t);
     Place(confetti, {0.5f, 0.5f}, {0.0f, 300.0f}, {10.0f, 10.0f});
-    const engine::Color bits[] = {colors::Gold, colors::Red, colors::Green, colors::Blue, {0.9f, 0.4f, 0.9f, 1.0f}};
+    const engine::Color bits[] = {
+        colors::Gold, colors::Red, colors::Green, colors::Blue, {0.9f, 0.4f, 0.9f, 1.0f}};
     for (int i = 0; i < 20; ++i)
-        Box("Bit", confetti.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {16.0f, 10.0f + static_cast<float>(i % 3) * 4.0f},
-            "White", bits[i % 5]);
+        Box("Bit", confetti.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
+            {16.0f, 10.0f + static_cast<float>(i % 3) * 4.0f}, "White", bits[i % 5]);
     confetti.SetActive(false);
 
     auto& window = root.AddComponent<GameplayWindow>();
@@ -105,7 +117,8 @@ engine::GameObject& BuildGameplayWindow(engine::Transform* parent) {
 }  // namespace
 
 void RegisterHudTemplates() {
-    WindowTemplates::Register<GameplayWindow>("GameplayWindow", "GameplayWindow", true, BuildGameplayWindow);
+    WindowTemplates::Register<GameplayWindow>("GameplayWindow", "GameplayWindow", true,
+                                              BuildGameplayWindow);
 }
 
 }  // namespace game

@@ -51,11 +51,9 @@ void LevelCompletedRewards::MultiplyRewards(float multiplier) {
                                                              : static_cast<int>(target);
     _coinsCounterTween.Kill();
     engine::Ref<engine::Text> label = _coinsLabel;
-    _coinsCounterTween = engine::Tweens::Int(_coinsEarned, to, 0.5f,
-                                             [label](int v) {
-                                                 if (engine::Text* t = label.get()) t->SetText(FormatThousands(v));
-                                             })
-                             .SetTarget(*this);
+    _coinsCounterTween = engine::Tweens::Int(_coinsEarned, to, 0.5f, [label](int v) {
+                             if (engine::Text* t = label.get()) t->SetText(FormatThousands(v));
+                         }).SetTarget(*this);
 }
 
 std::string LevelCompletedRewards::FormatThousands(int value) {

@@ -8,7 +8,8 @@ namespace game {
 
 void LevelCompletedWindow::Awake() {
     Window::Awake();
-    if (engine::Button* b = _continueButton.get()) b->onClick.AddListener([this] { OnContinue(); }, this);
+    if (engine::Button* b = _continueButton.get())
+        b->onClick.AddListener([this] { OnContinue(); }, this);
 }
 
 void LevelCompletedWindow::OnDestroy() {
@@ -24,7 +25,8 @@ void LevelCompletedWindow::OnWindowOpened() {
 }
 
 void LevelCompletedWindow::OnRewardedVideoSuccess() {
-    if (LevelCompletedRewards* rewards = _levelCompletedRewards.get()) rewards->MultiplyRewards(_savedMultiplier);
+    if (LevelCompletedRewards* rewards = _levelCompletedRewards.get())
+        rewards->MultiplyRewards(_savedMultiplier);
 }
 
 }  // namespace game

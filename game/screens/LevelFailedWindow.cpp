@@ -4,7 +4,8 @@ namespace game {
 
 void LevelFailedWindow::Awake() {
     Window::Awake();
-    if (engine::Button* b = _continueButton.get()) b->onClick.AddListener([this] { Close(); }, this);
+    if (engine::Button* b = _continueButton.get())
+        b->onClick.AddListener([this] { Close(); }, this);
 }
 
 void LevelFailedWindow::OnDestroy() {

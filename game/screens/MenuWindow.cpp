@@ -10,7 +10,8 @@ namespace game {
 
 void MenuWindow::Awake() {
     Window::Awake();
-    if (engine::Button* b = startButton.get()) b->onClick.AddListener([] { Service::GameFlow().StartGame(); }, this);
+    if (engine::Button* b = startButton.get())
+        b->onClick.AddListener([] { Service::GameFlow().StartGame(); }, this);
 }
 
 void MenuWindow::OnDestroy() {
@@ -19,7 +20,8 @@ void MenuWindow::OnDestroy() {
 }
 
 void MenuWindow::OnWindowOpened() {
-    if (engine::Text* t = levelText.get()) t->SetText(fmt::format("Level {0}", Service::Level().CurrentLevelNo()));
+    if (engine::Text* t = levelText.get())
+        t->SetText(fmt::format("Level {0}", Service::Level().CurrentLevelNo()));
 }
 
 }  // namespace game

@@ -48,11 +48,13 @@ float MultiplierRoulette::GetMultiplier() const {
     float a = 0.0f;
     for (const RouletteSector& sector : sectors) {
         const float b = a + sector.angleRange / totalAngleRange;
-        if (a - Epsilon <= currentRotationValueNormalized && currentRotationValueNormalized <= b + Epsilon)
+        if (a - Epsilon <= currentRotationValueNormalized &&
+            currentRotationValueNormalized <= b + Epsilon)
             return sector.multiplier;
         a = b;
     }
-    throw std::logic_error(fmt::format("No roulette sector holds {0}", currentRotationValueNormalized));
+    throw std::logic_error(
+        fmt::format("No roulette sector holds {0}", currentRotationValueNormalized));
 }
 
 void MultiplierRoulette::SetLastPerfectly() {

@@ -14,8 +14,10 @@ void OpponentSearchScreenTween::Play(const TargetTweenInfo& info) {
     if (!rect) return;
     auto moveX = [rect](float to, float duration, engine::Ease ease) {
         return engine::Tweens::To([rect] { return rect->anchoredPosition().x; },
-                                  [rect](float x) { rect->SetAnchoredPosition({x, rect->anchoredPosition().y}); }, to,
-                                  duration)
+                                  [rect](float x) {
+                                      rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+                                  },
+                                  to, duration)
             .SetEase(ease)
             .SetTarget(*rect);
     };

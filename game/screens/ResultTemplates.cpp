@@ -20,17 +20,14 @@ using namespace ui;
 
 // A dim over the level (it also keeps taps off the board) and the centred panel.
 engine::Image& DimmedPanel(engine::GameObject& root, glm::vec2 size) {
-    auto& dim = Stretched("Dim", &root.transform());
-    auto& dimImage = dim.AddComponent<engine::Image>();
-    dimImage.SetSprite("White");
-    dimImage.SetColor(colors::Dim);
-    return Box("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, "Background", colors::Panel);
+    Backdrop("Dim", &root.transform(), colors::Dim);
+    return Box("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, "Background",
+               colors::Panel);
 }
 
 engine::Text& Title(engine::Transform& panel, const std::string& text, const engine::Color& color) {
-    auto& box = UiObject("TitleBox", &panel);
-    Place(box, {0.5f, 1.0f}, {0.0f, -36.0f}, {560.0f, 80.0f});
-    return Label("Title", box.transform(), text, 56.0f, color);
+    return TextAt("Title", panel, {0.5f, 1.0f}, {0.0f, -36.0f}, {560.0f, 80.0f}, text, 56.0f,
+                  color);
 }
 
 // The gauge: coloured sectors on an arc over the needle's pivot, a label on each.
@@ -55,17 +52,20 @@ MultiplierRoulette& BuildRoulette(engine::Transform& panel) {
         const float radians = glm::radians(degrees);
         const float width = 2.0f * kRadius * std::sin(glm::radians(sector.angleRange * 0.5f));
         engine::Image& box = Box("Sector", multipliers.transform(), {0.5f, 0.5f},
-                                 {-kRadius * std::sin(radians), kRadius * std::cos(radians)}, {width - 4.0f, 60.0f},
-                                 "UISprite", sectorColors[i % 3]);
+                                 {-kRadius * std::sin(radians), kRadius * std::cos(radians)},
+                                 {width - 4.0f, 60.0f}, "UISprite", sectorColors[i % 3]);
         box.transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
-        Label("Multiplier", box.transform(), fmt::format("x{0}", sector.multiplier), 30.0f, colors::Text);
+        Label("Multiplier", box.transform(), fmt::format("x{0}", sector.multiplier), 30.0f,
+              colors::Text);
     }
     multipliers.SetActive(false);
 
     auto& pivot = UiObject("Needle", &gauge.transform());
     Place(pivot, {0.5f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
-    Box("Stick", pivot.transform(), {0.5f, 0.5f}, {0.0f, 140.0f}, {10.0f, 280.0f}, "White", colors::Text);
-    Box("Hub", pivot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {36.0f, 36.0f}, "Circle", colors::Gold);
+    Box("Stick", pivot.transform(), {0.5f, 0.5f}, {0.0f, 140.0f}, {10.0f, 280.0f}, "White",
+        colors::Text);
+    Box("Hub", pivot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {36.0f, 36.0f}, "Circle",
+        colors::Gold);
     roulette.rotationRoot = &pivot.transform();
     roulette.multiplier = &multipliers;
     return roulette;
@@ -77,20 +77,22 @@ engine::GameObject& BuildLevelCompletedWindow(engine::Transform* parent) {
     engine::Transform& p = panel.transform();
     Title(p, "Level Completed", colors::Gold);
 
-    engine::Image& coins = Box("Coins", p, {0.5f, 1.0f}, {0.0f, -140.0f}, {360.0f, 100.0f}, "UISprite",
-                               {0.0f, 0.0f, 0.0f, 0.35f});
-    Box("CoinIcon", coins.transform(), {0.0f, 0.5f}, {18.0f, 0.0f}, {68.0f, 68.0f}, "Icon_Coin", engine::Colors::white);
+    engine::Image& coins = Box("Coins", p, {0.5f, 1.0f}, {0.0f, -140.0f}, {360.0f, 100.0f},
+                               "UISprite", {0.0f, 0.0f, 0.0f, 0.35f});
+    Box("CoinIcon", coins.transform(), {0.0f, 0.5f}, {18.0f, 0.0f}, {68.0f, 68.0f}, "Icon_Coin",
+        engine::Colors::white);
     auto& coinsTextBox = Stretched("CoinsTextBox", &coins.transform());
     Rect(coinsTextBox).SetOffsetMin({96.0f, 0.0f});
-    engine::Text& coinsLabel = Label("CoinsLabel", coinsTextBox.transform(), "0", 60.0f, colors::Text);
+    engine::Text& coinsLabel =
+        Label("CoinsLabel", coinsTextBox.transform(), "0", 60.0f, colors::Text);
 
     MultiplierRoulette& roulette = BuildRoulette(p);
 
-    engine::Button& multiply = MakeButton("MultiplyRewardButton", p, {0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 110.0f},
-                                          colors::Orange, "Multiply", 44.0f);
+    engine::Button& multiply = MakeButton("MultiplyRewardButton", p, {0.5f, 0.0f}, {0.0f, 40.0f},
+                                          {380.0f, 110.0f}, colors::Orange, "Multiply", 44.0f);
     multiply.gameObject().SetActive(false);
-    engine::Button& next = MakeButton("ContinueButton", p, {0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 110.0f},
-                                      colors::Green, "Continue", 46.0f);
+    engine::Button& next = MakeButton("ContinueButton", p, {0.5f, 0.0f}, {0.0f, 40.0f},
+                                      {380.0f, 110.0f}, colors::Green, "Continue", 46.0f);
 
     // The reward reads the level when it is made, which is when the window is built.
     auto& rewards = panel.gameObject().AddComponent<LevelCompletedRewards>();
@@ -108,9 +110,11 @@ engine::GameObject& BuildLevelFailedWindow(engine::Transform* parent) {
     auto& root = Stretched("LevelFailedWindow", parent);
     engine::Image& panel = DimmedPanel(root, {620.0f, 460.0f});
     Title(panel.transform(), "Level Failed", {1.0f, 0.45f, 0.4f, 1.0f});
-    Box("Broken", panel.transform(), {0.5f, 0.5f}, {0.0f, 10.0f}, {120.0f, 104.0f}, "Hex", colors::Grey);
-    engine::Button& next = MakeButton("ContinueButton", panel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f},
-                                      {380.0f, 110.0f}, colors::Green, "Continue", 46.0f);
+    Box("Broken", panel.transform(), {0.5f, 0.5f}, {0.0f, 10.0f}, {120.0f, 104.0f}, "Hex",
+        colors::Grey);
+    engine::Button& next =
+        MakeButton("ContinueButton", panel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f},
+                   {380.0f, 110.0f}, colors::Green, "Continue", 46.0f);
     auto& window = root.AddComponent<LevelFailedWindow>();
     window._continueButton = &next;
     return root;
@@ -119,9 +123,10 @@ engine::GameObject& BuildLevelFailedWindow(engine::Transform* parent) {
 }  // namespace
 
 void RegisterResultTemplates() {
-    WindowTemplates::Register<LevelCompletedWindow>("LevelCompletedWindow", "LevelCompletedWindow", true,
-                                                    BuildLevelCompletedWindow);
-    WindowTemplates::Register<LevelFailedWindow>("LevelFailedWindow", "LevelFailedWindow", true, BuildLevelFailedWindow);
+    WindowTemplates::Register<LevelCompletedWindow>("LevelCompletedWindow", "LevelCompletedWindow",
+                                                    true, BuildLevelCompletedWindow);
+    WindowTemplates::Register<LevelFailedWindow>("LevelFailedWindow", "LevelFailedWindow", true,
+                                                 BuildLevelFailedWindow);
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@ namespace game {
 
 void SettingsButton::Awake() {
     if (engine::Button* b = _button.get())
-        b->onClick.AddListener([] { Service::UI().CreateWindow<SettingsWindowSimple>(WindowGroup::Popup); }, this);
+        b->onClick.AddListener(
+            [] { Service::UI().CreateWindow<SettingsWindowSimple>(WindowGroup::Popup); }, this);
 }
 
 void SettingsButton::OnDestroy() {

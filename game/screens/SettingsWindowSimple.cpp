@@ -18,7 +18,8 @@ std::string SettingsWindowSimple::PrivacyPolicyUrl() {
 
 void SettingsWindowSimple::Awake() {
     Window::Awake();
-    if (engine::Text* t = _versionLabel.get()) t->SetText("v" + PlatformUtils::ApplicationVersion());
+    if (engine::Text* t = _versionLabel.get())
+        t->SetText("v" + PlatformUtils::ApplicationVersion());
     if (engine::Button* b = _closeButton.get()) b->onClick.AddListener([this] { Close(); }, this);
     if (engine::Button* b = _privacyPolicyButton.get())
         b->onClick.AddListener([] { PlatformUtils::OpenURL(PrivacyPolicyUrl()); }, this);

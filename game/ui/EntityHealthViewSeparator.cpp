@@ -18,7 +18,9 @@ void EntityHealthViewSeparator::SetHp(int hpAmount) {
     if (currentWidth > 0.0f) UpdateTilingBasedOn(targetWidth / currentWidth);
 }
 
-void EntityHealthViewSeparator::UpdateWidth(float normalizedValue) { SetDrawWidth(currentWidth * normalizedValue); }
+void EntityHealthViewSeparator::UpdateWidth(float normalizedValue) {
+    SetDrawWidth(currentWidth * normalizedValue);
+}
 
 void EntityHealthViewSeparator::UpdateTilingBasedOn(float scale) {
     if (engine::SpriteRenderer* sr = spriteRenderer.get()) {

@@ -12,7 +12,8 @@ engine::Color ToColor(engine::Color32 c) {
 }
 
 uint8_t Midpoint(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * 0.5f);
+    return static_cast<uint8_t>(static_cast<float>(a) +
+                                (static_cast<float>(b) - static_cast<float>(a)) * 0.5f);
 }
 
 void SetDrawWidth(engine::SpriteRenderer& sr, float width) { sr.SetSize({width, sr.size().y}); }
@@ -48,7 +49,8 @@ void EntityHealthViewStyle::SetWidth(float w) {
         label->SetLocalPosition(p);
     }
     if (w != 0.0f)
-        if (EntityHealthViewSeparator* s = entityHealthViewSeparator.get()) s->targetWidth = w - border;
+        if (EntityHealthViewSeparator* s = entityHealthViewSeparator.get())
+            s->targetWidth = w - border;
 }
 
 float EntityHealthViewStyle::CalculateHorizontalDistance(const std::vector<Bounds>& colliders) {

@@ -19,7 +19,8 @@ constexpr float kBarHeight = 0.16f;
 constexpr float kBorder = 0.04f;
 constexpr int kSortingOrder = 50;
 
-engine::SpriteRenderer& Sprite(engine::GameObject& go, const char* sprite, glm::vec2 size, int order) {
+engine::SpriteRenderer& Sprite(engine::GameObject& go, const char* sprite, glm::vec2 size,
+                               int order) {
     auto& sr = go.AddComponent<engine::SpriteRenderer>();
     sr.SetSprite(sprite);
     sr.SetSize(size);
@@ -33,11 +34,13 @@ engine::GameObject& BuildEntityHealthView(engine::Transform* parent) {
     auto& backGo = engine::GameObject::Create("Back", &barGo.transform());
     auto& back = Sprite(backGo, "White", {kBarWidth, kBarHeight}, kSortingOrder);
     auto& fillGo = engine::GameObject::Create("Fill", &barGo.transform());
-    auto& fill = Sprite(fillGo, "White", {kBarWidth - kBorder, kBarHeight - kBorder}, kSortingOrder + 1);
-    // The ticks ride over the fill; our sprite drawing does not tile, so the strip itself stays clear
-    // and only its size and tiling are kept up to date.
+    auto& fill =
+        Sprite(fillGo, "White", {kBarWidth - kBorder, kBarHeight - kBorder}, kSortingOrder + 1);
+    // The ticks ride over the fill; our sprite drawing does not tile, so the strip itself stays
+    // clear and only its size and tiling are kept up to date.
     auto& ticksGo = engine::GameObject::Create("Separator", &barGo.transform());
-    auto& ticks = Sprite(ticksGo, "White", {kBarWidth - kBorder, kBarHeight - kBorder}, kSortingOrder + 2);
+    auto& ticks =
+        Sprite(ticksGo, "White", {kBarWidth - kBorder, kBarHeight - kBorder}, kSortingOrder + 2);
     ticks.SetColor(engine::Colors::clear);
 
     auto& separator = ticksGo.AddComponent<EntityHealthViewSeparator>();
@@ -77,6 +80,8 @@ engine::GameObject& BuildEntityHealthView(engine::Transform* parent) {
 
 }  // namespace
 
-void RegisterHealthBarTemplates() { engine::Templates::Register("EntityHealthView", BuildEntityHealthView); }
+void RegisterHealthBarTemplates() {
+    engine::Templates::Register("EntityHealthView", BuildEntityHealthView);
+}
 
 }  // namespace game

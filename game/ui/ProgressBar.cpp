@@ -6,7 +6,9 @@
 
 namespace game {
 
-void ProgressBar::Init(float initialNormalizedProgress) { SetCurrentProgressTo(initialNormalizedProgress); }
+void ProgressBar::Init(float initialNormalizedProgress) {
+    SetCurrentProgressTo(initialNormalizedProgress);
+}
 
 engine::Task<> ProgressBar::UpdateProgressTo(float normalizedProgress) {
     StartedUpdating.Invoke();
@@ -21,7 +23,8 @@ void ProgressBar::SetCurrentProgressTo(float normalizedProgress) {
 
 void ProgressBar::GetAllUpdaters() {
     progressBarViewUpdaters.clear();
-    for (ProgressBarViewUpdater* u : gameObject().GetComponentsInChildren<ProgressBarViewUpdater>(false))
+    for (ProgressBarViewUpdater* u :
+         gameObject().GetComponentsInChildren<ProgressBarViewUpdater>(false))
         progressBarViewUpdaters.emplace_back(u);
 }
 
@@ -33,12 +36,13 @@ engine::Task<> InstantProgressBar::UpdateTo(float normalizedProgress) {
 engine::Task<> AnimatedProgressBar::UpdateTo(float normalizedProgress) {
     currentUpdateTween.Kill();
     engine::Ref<AnimatedProgressBar> self(this);
-    currentUpdateTween = engine::Tweens::Float(CurrentProgress, normalizedProgress, progressDuration,
-                                               [self](float v) {
-                                                   if (auto* bar = self.get()) bar->SetCurrentProgressTo(v);
-                                               })
-                             .SetEase(progressEase)
-                             .SetTarget(*this);
+    currentUpdateTween =
+        engine::Tweens::Float(CurrentProgress, normalizedProgress, progressDuration,
+                              [self](float v) {
+                                  if (auto* bar = self.get()) bar->SetCurrentProgressTo(v);
+                              })
+            .SetEase(progressEase)
+            .SetTarget(*this);
     return currentUpdateTween.AwaitCompletion();
 }
 
@@ -54,6 +58,8 @@ engine::Task<> LerpedProgressBar::UpdateTo(float normalizedProgress) {
     return engine::CompletedTask();
 }
 
-void LerpedProgressBar::Update() { SetCurrentProgressTo(CurrentProgress + (targetValue - CurrentProgress) * 0.05f); }
+void LerpedProgressBar::Update() {
+    SetCurrentProgressTo(CurrentProgress + (targetValue - CurrentProgress) * 0.05f);
+}
 
 }  // namespace game

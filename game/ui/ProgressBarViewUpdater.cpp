@@ -29,7 +29,8 @@ void SliderProgressViewUpdater::UpdateViewInternal(float v) {
 }
 
 void SpriteRendererWidthProgressBarViewUpdater::Awake() {
-    if (engine::SpriteRenderer* sr = spriteRenderer.get()) _fullWidthCentreX = sr->transform().localPosition().x;
+    if (engine::SpriteRenderer* sr = spriteRenderer.get())
+        _fullWidthCentreX = sr->transform().localPosition().x;
 }
 
 void SpriteRendererWidthProgressBarViewUpdater::UpdateViewInternal(float v) {
@@ -49,7 +50,8 @@ void TextProgressViewUpdater::UpdateViewInternal(float v) {
     try {
         text->SetText(fmt::format(fmt::runtime(textWrapper), shown, maxValue));
     } catch (const fmt::format_error& e) {
-        engine::Debug::LogError(fmt::format("Bad progress text format \"{0}\": {1}", textWrapper, e.what()));
+        engine::Debug::LogError(
+            fmt::format("Bad progress text format \"{0}\": {1}", textWrapper, e.what()));
     }
 }
 

@@ -24,7 +24,9 @@ public:
     virtual void OnDespawn() {}
     virtual void UpdateViewInternal(float normalizedViewValue) = 0;
 
-    float GetViewValue(float progress) const { return initialViewValue + (maximumViewValue - initialViewValue) * progress; }
+    float GetViewValue(float progress) const {
+        return initialViewValue + (maximumViewValue - initialViewValue) * progress;
+    }
     void UpdateView(float progress) { UpdateViewInternal(GetViewValue(progress)); }
 };
 

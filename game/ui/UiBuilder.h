@@ -22,23 +22,34 @@ namespace ui {
 engine::GameObject& UiObject(const std::string& name, engine::Transform* parent);
 engine::RectTransform& Rect(engine::GameObject& go);
 // Anchors at one point of the parent (0..1 each way), with the pivot there too.
-engine::RectTransform& Place(engine::GameObject& go, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+engine::RectTransform& Place(engine::GameObject& go, glm::vec2 anchor, glm::vec2 position,
+                             glm::vec2 size);
 // A full-parent object (a window's root, a dim).
 engine::GameObject& Stretched(const std::string& name, engine::Transform* parent);
 
-engine::Image& Box(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                   glm::vec2 size, const std::string& sprite, const engine::Color& color);
+engine::Image& Box(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                   glm::vec2 position, glm::vec2 size, const std::string& sprite,
+                   const engine::Color& color);
 // A text filling its parent, centred unless told.
-engine::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text, float fontSize,
-                    const engine::Color& color, bool bold = true,
+engine::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text,
+                    float fontSize, const engine::Color& color, bool bold = true,
                     engine::TextAlignment alignment = engine::TextAlignment::Center);
+// A text of its own size at one point of the parent.
+engine::Text& TextAt(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                     glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize,
+                     const engine::Color& color, bool bold = true);
+// A full-parent flat colour (a screen's background or a dim); it takes taps unless told.
+engine::GameObject& Backdrop(const std::string& name, engine::Transform* parent,
+                             const engine::Color& color, bool blocksTaps = true);
 // A rounded button with a centred label; the label is returned through labelOut when asked.
-engine::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, const engine::Color& color, const std::string& label, float fontSize,
+engine::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size, const engine::Color& color,
+                           const std::string& label, float fontSize,
                            engine::Text** labelOut = nullptr);
 // A dark pill with the currency's icon (from the wallet settings) and its amount; the icon is the
 // fly-in target.
-CurrencyView& Counter(const std::string& name, CurrencyType type, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position, float width = 220.0f);
+CurrencyView& Counter(const std::string& name, CurrencyType type, engine::Transform& parent,
+                      glm::vec2 anchor, glm::vec2 position, float width = 220.0f);
 
 namespace colors {
 inline constexpr engine::Color Text{1.0f, 1.0f, 1.0f, 1.0f};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/AIMovement.h"
 #include "game/battle/EnemyCastle.h"
 #include "game/battle/Teams.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -86,4 +87,45 @@ TEST_F(TargetingTest, ATargetThatDiesSendsItsWatchersBackToIdleAndThenToANewTarg
     EXPECT_EQ(hunter.Target(), nullptr);
     Frame(2);
     EXPECT_EQ(hunter.Target(), board->sources[0].get());
+}
+
+TEST_F(TargetingTest, TheRegistryWalkSkipsNobodyWhenTroopsFallOrVanishUnderIt) {
+    board->AddSource({0, 0, -20}, 500);
+    StartBattle();
+    TroopActor& dead = Spawn(Grunt(), Teams::Enemy, {0, 0, 3});
+    TroopActor& gone = Spawn(Grunt(), Teams::Enemy, {1, 0, 3});
+    TroopActor& c = Spawn(Grunt(), Teams::Enemy, {2, 0, 3});
+    TroopActor& d = Spawn(Grunt(), Teams::Enemy, {3, 0, 3});
+    dead.ApplyDamage(DamageData(1000, {}, nullptr));
+    engine::DestroyImmediate(&gone.gameObject());
+    battle->OnUpdate();
+    EXPECT_EQ(c.ActorState, ActorState::CHASE);
+    EXPECT_EQ(d.ActorState, ActorState::CHASE);
+    EXPECT_EQ(battle->AllTroops().size(), 2u);
+    EXPECT_EQ(battle->LiveTroopCount(Teams::Enemy), 2);
+}
+
+TEST_F(TargetingTest, AHitThatEndsTheWaveMidwayLeavesTheRestUntouched) {
+    TroopActor& a = Spawn(Swordsman(), Teams::Player, {0, 0, 0});
+    TroopActor& b = Spawn(Swordsman(), Teams::Player, {0.5f, 0, 0});
+    a.AddOnDamageTaken([&](IDamageReceiver&, float) { battle->RemoveAllRemainingTroops(); }, this);
+    auto& center = engine::GameObject::Create("Center").transform();
+    for (IDamageReceiver* r : battle->FindEnemiesInArea(Teams::Enemy, center, 2.0f)) r->ApplyDamage(DamageData(10, {}, nullptr));
+    EXPECT_EQ(a.GetHealth()->CurrentHealth(), 90);
+    EXPECT_EQ(b.GetHealth()->CurrentHealth(), 100);  // despawned by the wave's end before its turn
+    EXPECT_TRUE(battle->AllTroops().empty());
+}
+
+TEST_F(TargetingTest, AChaserRePathsToWhereItsTargetHasGoneOnEveryLook) {
+    board->AddSource({0, 0, -20}, 500);
+    StartBattle();
+    TroopActor& prey = Spawn(Swordsman(), Teams::Player, {0, 0, 0});
+    TroopActor& chaser = Spawn(Grunt(), Teams::Enemy, {0, 0, 10});
+    Frame(3);
+    ASSERT_EQ(chaser.Target(), &prey);
+    prey.transform().SetPosition({6, 0, 0});
+    Frame(8);  // several re-evaluations later
+    const glm::vec3 dest = chaser.AIMovement->NavmeshAgent->destination();
+    EXPECT_NEAR(dest.x, 6.0f, 0.5f);
+    EXPECT_NEAR(dest.z, 0.0f, 0.5f);
 }

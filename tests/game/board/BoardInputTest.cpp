@@ -8,6 +8,7 @@
 #include "game/board/HexaFormulas.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
+#include "game/flow/RimsPoolsSO.h"
 #include "tests/game/board/BoardPlayFixture.h"
 
 using namespace game;
@@ -136,6 +137,22 @@ TEST_F(BoardInputTest, AReleaseBeforeTheDragDelayMovesNothing) {
     EXPECT_EQ(boards->CellSaves, saved) << "nothing moved, nothing patched";
 }
 
+TEST_F(BoardInputTest, ABattleStartingMidDragPutsTheLiftedElementBack) {
+    auto& barracks = Place(*ring[0], Element("Barracks"));
+    board->TouchBeginListener(ScreenOf(*ring[0]));
+    Wait(Settings().DragDelay + 0.05f);
+    board->TouchListener(ScreenOf(*ring[1]));
+    ASSERT_EQ(ring[0]->CellElement.get(), nullptr) << "lifted";
+    flow->SetState(GameState::Gameplay);
+    EXPECT_EQ(ring[0]->CellElement.get(), &barracks);
+    EXPECT_EQ(barracks.transform().parent(), &ring[0]->transform());
+    EXPECT_FALSE(board->IsDragging());
+    // The release that follows in the next preparation moves nothing.
+    flow->SetState(GameState::Prepare);
+    board->TouchEndListner(ScreenOf(*ring[1]));
+    EXPECT_EQ(ring[1]->CellElement.get(), nullptr);
+}
+
 TEST_F(BoardInputTest, ForcedDragPositionsLimitWhereADragStartsAndEnds) {
     Place(*ring[0], Element("Barracks"));
     const OffsetIndex at = HexaFormulas::CubeToOddFlat(ring[0]->CubeIndex);
@@ -220,6 +237,42 @@ TEST_F(BoardInputTest, OnTheFirstLevelTheFirstNodeGoesToColumnTwoRowZero) {
     EXPECT_EQ(NameOn(*first), "PulseExtender");
     // Once it is taken, the next node still finds a cell.
     ASSERT_TRUE(board->BuyNode());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardInputTest, AReRollRedrawsTheHiddenContentsOfTheLockedRingsWithoutSaving) {
+    engine::DestroyImmediate(&board->gameObject());
+    auto pools = std::make_shared<RimsPoolsSO>();
+    pools->RimElementsPools.push_back(RimPool{1, {Element("Barracks")}});
+    pools->RimElementsPools.push_back(RimPool{0, {Element("GoldDeposit", 0, {3, 3}), Element("WoodDeposit", 0, {3, 3})}});
+    levelData.RimsPools = pools;
+    boards->ResetBoardSave();
+    Build();
+    const auto saved = boards->CellSaves;
+    for (int round = 0; round < 3; ++round) {
+        board->ReRollExplore();
+        std::vector<std::string> hidden;
+        for (Cell* c : board->GetCellsAtExactRange(&SourceCell(), 2)) {
+            if (!c->IsInteractable()) continue;
+            EXPECT_TRUE(c->IsLocked);
+            if (c->CellElement) {
+                hidden.push_back(NameOn(*c));
+                const auto& offered = board->ExploredCells();
+                EXPECT_EQ(c->CellElement->gameObject().activeSelf(),
+                          std::count(offered.begin(), offered.end(), engine::Ref<Cell>(*c)) == 1)
+                    << "a locked cell shows what it holds only while offered";
+            }
+        }
+        std::sort(hidden.begin(), hidden.end());
+        EXPECT_EQ(hidden, (std::vector<std::string>{"GoldDeposit", "WoodDeposit"})) << "each entry once";
+        int barracks = 0;
+        for (Cell* c : board->GetCellsAtExactRange(&SourceCell(), 1)) barracks += NameOn(*c) == "Barracks";
+        EXPECT_EQ(barracks, 1) << "the open ring keeps its barracks, and the pool gives no second one";
+    }
+    EXPECT_EQ(boards->CellSaves, saved);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
 #include "game/board/CellElement.h"
+#include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/pools/PoolsService.h"
 #include "game/economy/UpgradesService.h"

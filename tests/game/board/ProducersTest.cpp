@@ -191,3 +191,42 @@ TEST_F(ProducersTest, TheRateLabelAndLookFollowTheFedNeighbours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProducersTest, ABuildingUpgradedOnTheBoardKeepsItsCostWhenTheBoardIsRestored) {
+    auto& building = Place<BuildingElement>(*ring[0], Element("Barracks"));
+    boards->UpdateCellSaves(nullptr, -1, true);
+    SetGold(1000);
+    building.upgradeButton->onClick.Invoke();
+    const float cost = building.TotalPulseCost();
+    const int index = ring[0]->CellIndex;
+    engine::DestroyImmediate(&board->gameObject());
+
+    level->SetCurrentWaveId(1);
+    Build();
+    auto* restored = board->Grid()[static_cast<size_t>(index)].second->CellElement.As<BuildingElement>().get();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->Level, 1);
+    EXPECT_FLOAT_EQ(restored->TotalPulseCost(), cost);
+    EXPECT_LT(cost, static_cast<float>(Definition("Barracks")->Info<BuildingElementInfo>()->PulseAmount));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProducersTest, InBattleTheSourcesPulsesFillABuildingNextToItUntilItSpawns) {
+    auto& building = Place<BuildingElement>(*ring[0], Tuned("Barracks", 2));
+    board->OnBoardSetupChanged.Invoke();
+    EXPECT_NE(building.productionText->text(), "0/s");
+    flow->SetState(GameState::Gameplay);
+    // The board driven as its service drives it, for up to eight seconds.
+    for (int frame = 0; frame < 64 * 8 && Troops(0) == 0; ++frame) {
+        board->OnUpdate(engine::Time::deltaTime);
+        app.Step();
+    }
+    EXPECT_GT(Troops(0), 0) << "the source's pulses reach the building";
+}
+
+}  // namespace

@@ -19,7 +19,8 @@ class GameplayWindowTest : public hexpulse::test::ScreensFixture {
 protected:
     GameplayWindow& Open(int gold) {
         Service::Wallet().SetInitialWalletSetup();
-        Service::Wallet().Add(CurrencyType::Gold, gold - Service::Wallet().GetAmountOf(CurrencyType::Gold));
+        Service::Wallet().Add(CurrencyType::Gold,
+                              gold - Service::Wallet().GetAmountOf(CurrencyType::Gold));
         Service::GameFlow().SetState(GameState::Prepare);
         GameplayWindow& hud = Service::UI().CreateWindow<GameplayWindow>(WindowGroup::Default);
         app.Step(2);
@@ -35,19 +36,22 @@ TEST_F(GameplayWindowTest, OpensInPreparationWithPricesColouredByWhatGoldAffords
     Service::BoardService().NodePurchasedCount = 2;
     GameplayWindow& hud = Open(60);
     EXPECT_EQ(hud._levelText->text(), "Level 1");
-    EXPECT_EQ(hud._waveText->text(), "1/" + std::to_string(Service::Level().TotalWaves()) + " Wave");
+    EXPECT_EQ(hud._waveText->text(),
+              "1/" + std::to_string(Service::Level().TotalWaves()) + " Wave");
     EXPECT_EQ(hud._stageText->text(), "Prepare");
     EXPECT_EQ(hud.stagePopUpText->text(), "Prepare");
     EXPECT_FALSE(hud.stagePopUpRewardView->activeSelf());
     EXPECT_EQ(hud._exploreCostText->text(), Price(Board().ExploreCost(1)));
-    EXPECT_EQ(hud._buyNodeCostText->text(), Price(Board().BuyNodeCost(2)));  // 100: the run's third node
+    EXPECT_EQ(hud._buyNodeCostText->text(),
+              Price(Board().BuyNodeCost(2)));  // 100: the run's third node
     EXPECT_EQ(ColorOf(hud._exploreCostText), GameplayWindow::CanAffordColor);
     EXPECT_EQ(ColorOf(hud._buyNodeCostText), GameplayWindow::CannotAffordColor);
     // Gold changes recolour; other currencies do not matter.
     Service::Wallet().Add(CurrencyType::Gold, 40);
     EXPECT_EQ(ColorOf(hud._buyNodeCostText), GameplayWindow::CanAffordColor);
 
-    EXPECT_EQ(hud.GetFlyingCurrencyTarget(CurrencyType::Gold), hud._coinsIndicator->FlyingCurrencyTarget().get());
+    EXPECT_EQ(hud.GetFlyingCurrencyTarget(CurrencyType::Gold),
+              hud._coinsIndicator->FlyingCurrencyTarget().get());
     EXPECT_NE(hud.GetFlyingCurrencyTarget(CurrencyType::Wood), nullptr);
     EXPECT_NE(hud.GetFlyingCurrencyTarget(CurrencyType::Crystal), nullptr);
     EXPECT_EQ(hud.GetFlyingCurrencyTarget(CurrencyType::Gems), nullptr);
@@ -83,7 +87,8 @@ TEST_F(GameplayWindowTest, ExploreAndNextStageAndBackToPreparation) {
     EXPECT_TRUE(Active("NextStageButton"));
     EXPECT_TRUE(Active("ExploreButton"));
     EXPECT_EQ(hud._exploreCostText->text(), Price(first));  // explore starts again each wave
-    EXPECT_EQ(hud._waveText->text(), "2/" + std::to_string(Service::Level().TotalWaves()) + " Wave");
+    EXPECT_EQ(hud._waveText->text(),
+              "2/" + std::to_string(Service::Level().TotalWaves()) + " Wave");
     EXPECT_EQ(hud._stageText->text(), "Prepare");
     EXPECT_FALSE(hud.stagePopUpRewardView->activeSelf());
 }
@@ -153,7 +158,8 @@ TEST_F(GameplayWindowTest, LooksLikeAHudInPreparationAndInBattle) {
     // The yellow explore price (30 gold affords it) inside its dark pill.
     bool yellow = false;
     for (int x = 120; x < 260 && !yellow; ++x)
-        for (int y = 1280 - 235; y < 1280 - 200 && !yellow; ++y) yellow = Near(At(x, y), {255, 235, 4, 255}, 60);
+        for (int y = 1280 - 235; y < 1280 - 200 && !yellow; ++y)
+            yellow = Near(At(x, y), {255, 235, 4, 255}, 60);
     EXPECT_TRUE(yellow) << "explore price";
     // The stage pop-up's panel in the middle.
     EXPECT_TRUE(Near(At(360 - 270, 640 - 160), Byte(game::ui::colors::Panel), 20)) << "pop-up";
@@ -163,7 +169,8 @@ TEST_F(GameplayWindowTest, LooksLikeAHudInPreparationAndInBattle) {
     Shot("hud-battle");
     EXPECT_FALSE(Near(At(170, 1280 - 98), Byte(game::ui::colors::Green))) << "start battle hidden";
     EXPECT_FALSE(Near(At(45, 1280 - 300), Byte(game::ui::colors::Blue))) << "explore hidden";
-    EXPECT_TRUE(Near(At(360 - 270, 640 - 160), Byte(game::ui::colors::Panel), 20)) << "battle pop-up";
+    EXPECT_TRUE(Near(At(360 - 270, 640 - 160), Byte(game::ui::colors::Panel), 20))
+        << "battle pop-up";
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
 
     RecordingTab& Tab(engine::Transform& parent, const std::string& name, bool isDefault) {
         auto& go = engine::GameObject::Create(name, &parent);
-        for (const char* look : {"Locked", "Selected", "DeSelected"}) engine::GameObject::Create(look, &go.transform());
+        for (const char* look : {"Locked", "Selected", "DeSelected"})
+            engine::GameObject::Create(look, &go.transform());
         auto& tab = go.AddComponent<RecordingTab>();
         tab._lockedState = &go.transform().Find("Locked")->gameObject();
         tab._selectedState = &go.transform().Find("Selected")->gameObject();
@@ -133,7 +134,8 @@ TEST_F(LobbyWindowsTest, SettingsPopUpShowsTheVersionOpensThePrivacyPageAndClose
     app.Step(3);
     ASSERT_TRUE(ui.ClickButton("SettingsButton"));
     app.Step(2);
-    EXPECT_TRUE(Service::UI().GetCanvas(WindowGroup::Popup)->transform().Find("SettingsWindowSimple"));
+    EXPECT_TRUE(
+        Service::UI().GetCanvas(WindowGroup::Popup)->transform().Find("SettingsWindowSimple"));
     EXPECT_EQ(TextOf("VersionLabel"), "v" + PlatformUtils::ApplicationVersion());
     EXPECT_NE(PlatformUtils::ApplicationVersion(), "0.0.0");
     ASSERT_TRUE(ui.ClickButton("PrivacyPolicyButton"));

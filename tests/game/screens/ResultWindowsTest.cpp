@@ -65,8 +65,9 @@ TEST_F(ResultWindowsTest, EachShownWindowPaysOnceAndTheCounterShowsTheMultiplied
     auto& first = Service::UI().CreateWindow<LevelCompletedWindow>(WindowGroup::Default);
     first._levelCompletedRewards->MultiplyRewards(2.5f);
     app.Step(40);
-    EXPECT_EQ(first._levelCompletedRewards->_coinsLabel->text(),
-              LevelCompletedRewards::FormatThousands(static_cast<int>(std::nearbyint(reward * 2.5))));
+    EXPECT_EQ(
+        first._levelCompletedRewards->_coinsLabel->text(),
+        LevelCompletedRewards::FormatThousands(static_cast<int>(std::nearbyint(reward * 2.5))));
     EXPECT_EQ(Coins(), reward);  // the label counts; the payout stays
     first.Close();
     app.Step(3);
@@ -78,7 +79,8 @@ TEST_F(ResultWindowsTest, ThousandsSeparators) {
     const struct {
         int value;
         const char* text;
-    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-4200, "-4,200"}};
+    } cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-4200, "-4,200"}};
     for (const auto& c : cases) EXPECT_EQ(LevelCompletedRewards::FormatThousands(c.value), c.text);
 }
 

@@ -10,18 +10,18 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardService.h"
 #include "game/core/Service.h"
 #include "game/core/TimerService.h"
 #include "game/core/pools/PoolsService.h"
-#include "game/board/BoardService.h"
 #include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/GameSequence.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/PlayersInfoService.h"
-#include "game/platform/FeedbackService.h"
 #include "game/flow/SequenceService.h"
+#include "game/platform/FeedbackService.h"
 #include "game/ui/UIService.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/UiTestHelpers.h"
@@ -32,7 +32,8 @@ namespace hexpulse::test {
 class TimersTicker : public engine::Component {
 protected:
     void Update() override {
-        if (auto* timers = game::Service::Exists() ? game::Service::TryGet<game::TimerService>() : nullptr)
+        if (auto* timers =
+                game::Service::Exists() ? game::Service::TryGet<game::TimerService>() : nullptr)
             timers->OnUpdate();
     }
 };
@@ -82,7 +83,8 @@ protected:
         return p.value_or(engine::Color32{});
     }
     static bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 12) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
     }
     static engine::Color32 Byte(const engine::Color& c) { return engine::ToColor32(c); }
     // Kept beside the test binary for a person to look at.

@@ -21,7 +21,8 @@ protected:
     template <typename Bar>
     Bar& MakeBar(TextProgressViewUpdater** text = nullptr) {
         auto& go = engine::GameObject::Create("Bar");
-        auto& labelGo = engine::GameObject::CreateWith<engine::RectTransform>("Label", &go.transform());
+        auto& labelGo =
+            engine::GameObject::CreateWith<engine::RectTransform>("Label", &go.transform());
         auto& label = labelGo.AddComponent<engine::Text>();
         auto& updater = labelGo.AddComponent<TextProgressViewUpdater>();
         updater.label = &label;
@@ -135,8 +136,9 @@ TEST_F(ProgressBarTest, StyleColoursTheBarByTeam) {
     auto* view = go->GetComponent<EntityHealthView>();
     ASSERT_NE(view, nullptr);
     EntityHealthViewStyle& style = *view->entityHealthViewStyle;
-    style.progressBarStyleSets = {{{0, 0, 0, 255}, {255, 101, 10, 255}, {10, 20, 30, 40}, {255, 0, 0, 255}},
-                                  {{200, 0, 0, 255}, {100, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}};
+    style.progressBarStyleSets = {
+        {{0, 0, 0, 255}, {255, 101, 10, 255}, {10, 20, 30, 40}, {255, 0, 0, 255}},
+        {{200, 0, 0, 255}, {100, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}};
     style.ApplyStyle(0);
     // Byte-wise midpoint, truncated: 127, 50, 5.
     EXPECT_EQ(engine::ToColor32(style.fillImage->color()), (engine::Color32{127, 50, 5, 255}));
@@ -153,7 +155,8 @@ TEST_F(ProgressBarTest, StyleColoursTheBarByTeam) {
     const float left = style.fillImage->transform().localPosition().x - fullWidth * 0.5f;
     (void)bar->UpdateProgressTo(0.25f);
     EXPECT_FLOAT_EQ(style.fillImage->size().x, fullWidth * 0.25f);
-    EXPECT_NEAR(style.fillImage->transform().localPosition().x - style.fillImage->size().x * 0.5f, left, 1e-6f);
+    EXPECT_NEAR(style.fillImage->transform().localPosition().x - style.fillImage->size().x * 0.5f,
+                left, 1e-6f);
 }
 
 TEST_F(ProgressBarTest, HorizontalDistanceSpansEveryCollider) {

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/RenderSystem.h"
+#include "game/board/BuildingElement.h"
+#include "game/board/ResourceElement.h"
+#include "tests/game/board/BoardPlayFixture.h"
+
+using namespace game;
+using engine::Color32;
+using engine::render::Backend;
+using engine::render::RenderSystem;
+
+namespace {
+
+class ProducerScreenshotTest : public hexpulse::test::BoardPlayFixture {
+public:
+    ProducerScreenshotTest() : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "producers"})) {
+        camera->SetBackgroundColor({0.1f, 0.3f, 0.45f, 1.0f});
+        Build();
+        flow->SetState(GameState::Prepare);
+    }
+    Color32 PixelAt(glm::vec3 world) {
+        const glm::vec3 s = camera->WorldToScreenPoint(world);
+        auto p = r.ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_TRUE(p.has_value());
+        return p.value_or(Color32{});
+    }
+    RenderSystem& r;
+};
+
+TEST_F(ProducerScreenshotTest, TheUpgradePanelAndTheFedAndUnfedDepositsAreDrawn) {
+    std::vector<Cell*> ring = Ring();
+    wallet->Add(CurrencyType::Gold, 1000);
+    auto& barracks = Place<BuildingElement>(*ring[3], Element("Barracks"));
+    auto& fed = Place<ResourceElement>(*ring[0], Element("GoldDeposit", 0, {4, 4}));
+    Cell* far = nullptr;
+    for (const auto& [key, ref] : board->Grid())
+        if (ref->IsInteractable() && Board::Distance(*ref, SourceCell()) == 4 && ref->transform().position().z < -2.0f)
+            far = ref.get();
+    ASSERT_TRUE(far);
+    if (CellElement* e = far->CellElement.get()) {
+        far->RemoveElement();
+        engine::DestroyImmediate(&e->gameObject());
+    }
+    far->SetLocked(false);
+    auto& unfed = Place<ResourceElement>(*far, Element("GoldDeposit", 0, {4, 4}));
+    board->OnBoardSetupChanged.Invoke();
+    barracks.UpgradeElement();
+    app.Step(40);
+
+    if (const char* dir = std::getenv("HEXPULSE_SHOTS")) r.SaveScreenshot(std::filesystem::path(dir) / "producers.png");
+    // The panel: dark between its text and its button, the button green beside its price.
+    const glm::vec3 panel = barracks.costInfo->transform().position();
+    const Color32 back = PixelAt(panel + glm::vec3(-1.2f, 0.0f, 0.0f));
+    EXPECT_LT(back.r, 70);
+    EXPECT_LT(back.g, 70);
+    const Color32 button = PixelAt(barracks.upgradeButton->transform().position() + glm::vec3(-0.72f, 0.0f, 0.0f));
+    EXPECT_GT(button.g, button.r + 60);
+    // A fed deposit keeps its gold; an unfed one is drawn grey.
+    const glm::vec3 lump(-0.36f, 0.0f, -0.05f);
+    const Color32 gold = PixelAt(fed.transform().position() + lump);
+    EXPECT_GT(gold.r, 200);
+    EXPECT_LT(gold.b, 120);
+    const Color32 grey = PixelAt(unfed.transform().position() + lump);
+    EXPECT_LT(std::abs(grey.r - grey.b), 40);
+    EXPECT_GT(grey.r, 90);
+}
+
+}  // namespace
