@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/EventSystem.h"
+#include "game/battle/BattleService.h"
+#include "game/battle/EnemyCastle.h"
 #include "game/board/BoardService.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
@@ -140,6 +142,11 @@ void Board::Initialize(const LevelData& levelData) {
     SizeCameras();
     RecalculateNavmesh();
     _isInitialized = true;
+}
+
+game::EnemyCastle* Board::EnemyCastle() const {
+    engine::GameObject* castle = _castle.get();
+    return castle ? castle->GetComponent<game::EnemyCastle>() : nullptr;
 }
 
 void Board::SizeCameras() const {

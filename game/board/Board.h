@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "game/battle/IBattleBoard.h"
 #include "game/board/Cell.h"
 #include "game/board/CubeIndex.h"
 #include "game/flow/CellData.h"
@@ -25,6 +26,7 @@ namespace game {
 
 class BoardLayoutSO;
 class CellElement;
+class EnemyCastle;
 class PulseElement;
 class RimsPoolsSO;
 
@@ -124,8 +126,11 @@ public:
     glm::vec3 EnemySpawnPosition() const override;
     void RebuildNavigationSurface() override { RecalculateNavmesh(); }
 
-    // The enemy castle placed beyond the spawn cell (its object; null when the template is absent).
+    // The enemy castle placed beyond the spawn cell; null when its template is absent. The level
+    // group hands it to its enemy manager.
     engine::GameObject* Castle() const { return _castle.get(); }
+    game::EnemyCastle* EnemyCastle() const;
+
     const LevelData& CurrentLevelData() const { return _levelData; }
 
     // Sizes the grid from the layout (columns, rows); the world positions depend on it.

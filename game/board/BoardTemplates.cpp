@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/FlashFX.h"
 #include "game/board/Board.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/Cell.h"
@@ -72,7 +73,21 @@ engine::GameObject& BuildBoard(engine::Transform* parent) {
     auto& links = engine::GameObject::Create("Links", &root.transform());
     board.gridParent = engine::Ref<engine::Transform>(grid.transform());
     board.linkVisualsParent = engine::Ref<engine::Transform>(links.transform());
-    board.NavMeshSurface = engine::Ref<engine::NavMeshSurface>(root.AddComponent<engine::NavMeshSurface>());
+    board.linkPrefab = "Link";
+    auto& surface = root.AddComponent<engine::NavMeshSurface>();
+    // Tiles two units across: a fifth of the corner radius per sample keeps the gaps between
+    // holes open at a fraction of the finer grid's cost.
+    surface.settings().cellSize = 0.2f;
+    board.NavMeshSurface = engine::Ref<engine::NavMeshSurface>(surface);
+    return root;
+}
+
+// A glowing strip from one element's cell towards its neighbour's (the board turns it to look there):
+// it runs along the link's forward axis for the distance between two neighbouring cells.
+engine::GameObject& BuildLink(engine::Transform* parent) {
+    auto& root = engine::GameObject::Create("Link", parent);
+    auto& strip = Sprite("Strip", root.transform(), "White", {0.12f, kHexHeight}, {0.55f, 0.9f, 1.0f, 0.55f}, 5);
+    strip.transform().SetLocalPosition({0.0f, 0.0f, kHexHeight / 2.0f});
     return root;
 }
 
@@ -105,11 +120,13 @@ engine::GameObject& BuildCell(engine::Transform* parent) {
     auto& flash = Sprite("PulseFlash", t, "Hex", {1.82f, kHexHeight * 0.91f}, {1.0f, 1.0f, 0.85f, 0.0f}, 6, 0.02f);
     cell.pulseFlashRenderer = engine::Ref<engine::SpriteRenderer>(flash);
 
+    // An offered cell shows its ground under a shade, with the price below the middle.
     auto& costGo = engine::GameObject::Create("CostInfo", &t);
-    costGo.transform().SetLocalPosition({0.0f, 0.3f, -0.45f});
-    auto& costBack = Sprite("Back", costGo.transform(), "UISprite", {1.3f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.6f}, 7);
-    (void)costBack;
-    auto& cost = Label("Cost", costGo.transform(), {0.0f, 0.01f, 0.0f}, 40.0f, Cell::AffordableColor);
+    Sprite("ExploreShade", costGo.transform(), "Hex", {1.82f, kHexHeight * 0.91f}, {0.08f, 0.1f, 0.18f, 0.4f}, 5, 0.015f);
+    auto& price = engine::GameObject::Create("Price", &costGo.transform());
+    price.transform().SetLocalPosition({0.0f, 0.3f, -0.45f});
+    Sprite("Back", price.transform(), "UISprite", {1.3f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.7f}, 13);
+    auto& cost = Label("Cost", price.transform(), {0.0f, 0.01f, 0.0f}, 40.0f, Cell::AffordableColor);
     cell.costInfo = engine::Ref<engine::GameObject>(costGo);
     cell.costText = engine::Ref<engine::Text>(cost);
     costGo.SetActive(false);
@@ -126,6 +143,14 @@ T& ElementRoot(const std::string& name, engine::Transform* parent, engine::Trans
     element.BounceHolder = engine::Ref<engine::Transform>(holder.transform());
     look = &holder.transform();
     return element;
+}
+
+// Every sprite of the element blinks with its damage flash.
+void AttachFlash(CellElement& element) {
+    auto& fx = element.gameObject().AddComponent<FlashFX>();
+    for (engine::SpriteRenderer* sprite : element.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        fx.visualSprite.emplace_back(*sprite);
+    element.flashFX = engine::Ref<FlashFX>(fx);
 }
 
 void RegisterPulseNode(const std::string& name, bool source) {
@@ -146,23 +171,29 @@ void RegisterPulseNode(const std::string& name, bool source) {
             node.healthBar.bar = engine::Ref<engine::GameObject>(barGo);
         }
         if (source) {
-            // A tall violet crystal in a glowing ring.
+            // A tall violet crystal (two triangles point to point) in a glowing ring.
             Sprite("Glow", *look, "Ring", {1.5f, 1.5f}, {0.78f, 0.55f, 1.0f, 0.9f}, 10);
-            node.visual = engine::Ref<engine::SpriteRenderer>(
-                Sprite("Crystal", *look, "Diamond", {0.95f, 1.35f}, {0.62f, 0.32f, 0.95f, 1.0f}, 11, 0.01f));
-            Sprite("Shine", *look, "Diamond", {0.4f, 0.6f}, {0.9f, 0.8f, 1.0f, 1.0f}, 12, 0.02f);
+            auto& top = Sprite("Crystal", *look, "Triangle", {0.9f, 0.75f}, {0.62f, 0.32f, 0.95f, 1.0f}, 11, 0.01f);
+            top.transform().SetLocalPosition({0.0f, 0.01f, 0.37f});
+            node.visual = engine::Ref<engine::SpriteRenderer>(top);
+            auto& bottom = Sprite("CrystalBase", *look, "Triangle", {0.9f, 0.6f}, {0.5f, 0.24f, 0.8f, 1.0f}, 11, 0.01f);
+            bottom.SetFlipY(true);
+            bottom.transform().SetLocalPosition({0.0f, 0.01f, -0.3f});
+            auto& shine = Sprite("Shine", *look, "Triangle", {0.3f, 0.3f}, {0.92f, 0.85f, 1.0f, 1.0f}, 12, 0.02f);
+            shine.transform().SetLocalPosition({-0.1f, 0.02f, 0.25f});
         } else {
             // A round cyan node with a core: what carries the pulse on.
             Sprite("Rim", *look, "Circle", {1.0f, 1.0f}, {0.1f, 0.24f, 0.33f, 1.0f}, 10);
             node.visual = engine::Ref<engine::SpriteRenderer>(
                 Sprite("Node", *look, "Circle", {0.82f, 0.82f}, {0.25f, 0.85f, 0.95f, 1.0f}, 11, 0.01f));
-            Sprite("Core", *look, "Diamond", {0.36f, 0.36f}, {0.95f, 1.0f, 1.0f, 1.0f}, 12, 0.02f);
+            Sprite("Core", *look, "Circle", {0.34f, 0.34f}, {0.95f, 1.0f, 1.0f, 1.0f}, 12, 0.02f);
             auto& ui = engine::GameObject::Create("UIHolder", look);
             node.uiHolder = engine::Ref<engine::GameObject>(ui);
             node.levelText = engine::Ref<engine::Text>(
                 Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
             ui.SetActive(false);
         }
+        AttachFlash(node);
         return node.gameObject();
     });
     CellElementSO::RegisterPrefabKind(name, CellElementKind::Pulse);
@@ -277,6 +308,8 @@ void RegisterBuilding(const BuildingLook& look) {
         building->costInfo = engine::Ref<engine::GameObject>(panel.gameObject());
         panel.gameObject().SetActive(false);
 
+        AttachFlash(*building);
+
         if (hero) {
             // The stop sign of a hero hall that has sent every hero of the wave.
             auto& stop = Sprite("Stopped", *holder, "Circle", {0.42f, 0.42f}, {0.85f, 0.15f, 0.15f, 1.0f}, 15, 0.05f);
@@ -316,6 +349,7 @@ void RegisterDeposit(const DepositLook& look) {
         deposit.resourceText = engine::Ref<engine::Text>(
             Label("Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
         ProducerBars(deposit, *holder, look.color);
+        AttachFlash(deposit);
         return deposit.gameObject();
     });
     CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Resource);
@@ -326,6 +360,7 @@ void RegisterDeposit(const DepositLook& look) {
 void RegisterBoardTemplates() {
     engine::Templates::Register("Board", BuildBoard);
     engine::Templates::Register("Cell", BuildCell);
+    engine::Templates::Register("Link", BuildLink);
     RegisterPulseNode("PulseSource", true);
     RegisterPulseNode("PulseExtender", false);
     RegisterBuilding({"BarracksBuilding", {0.72f, 0.36f, 0.24f, 1.0f}, {0.55f, 0.16f, 0.12f, 1.0f}, "Triangle", false});

@@ -21,6 +21,8 @@ void CellElement::ReturnToOriginalCell() {
 
 void CellElement::UnlockElement(bool unlock) { gameObject().SetActive(unlock); }
 
-void CellElement::Flash() {}
+void CellElement::Flash() {
+    if (FlashFX* fx = flashFX.get()) fx->Flash();
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/battle/FlashFX.h"
 #include "game/economy/CellElementSO.h"
 #include "game/economy/CellObjectElement.h"
 
@@ -19,6 +20,7 @@ class Cell;
 class CellElement : public engine::Component {
 public:
     engine::Ref<engine::Transform> BounceHolder;  // moves with the cell's bounce
+    engine::Ref<FlashFX> flashFX;                  // the element's damage flash
     engine::Ref<Cell> CurrentCell;  // kept while the element is lifted, so it can go back
     bool CanDrag = false;
     bool CanUpgrade = false;

@@ -1,6 +1,7 @@
 #include "game/sequences/ShowGameElement.h"
 
 #include <memory>
+#include <utility>
 
 #include "game/core/Service.h"
 #include "game/flow/GameFlowService.h"
@@ -10,7 +11,9 @@
 
 namespace game {
 namespace {
-engine::Task<> Await(engine::CompletionSource<bool> tcs) { co_await tcs.task(); }
+// Holds only the task: the source lives with the chosen sequence, so a sequence that dies unfinished
+// (the game shutting down) ends this wait cancelled instead of keeping it for good.
+engine::Task<> Await(engine::Task<bool> task) { co_await task; }
 }  // namespace
 
 engine::Task<> ShowGameElement::Execute() {
@@ -19,9 +22,10 @@ engine::Task<> ShowGameElement::Execute() {
         sequence = std::make_shared<StartGameSequence>();
     else
         sequence = std::make_shared<CreateLobbySequence>();
-    sequence->Finished.Add([tcs = _tcs] { tcs.TrySetResult(true); });
+    engine::Task<bool> task = _tcs.task();
+    sequence->Finished.Add([tcs = std::move(_tcs)] { tcs.TrySetResult(true); });
     sequence->Run();
-    return Await(_tcs);
+    return Await(task);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 
 #include "engine/task/CompletionSource.h"
 #include "game/core/Service.h"
@@ -16,13 +17,16 @@ class StartSequenceElement : public ISequenceElement {
 public:
     engine::Task<> Execute() override {
         auto sequence = std::make_shared<T>();
-        sequence->Finished.Add([tcs = _tcs] { tcs.TrySetResult(true); });
+        engine::Task<bool> task = _tcs.task();
+        sequence->Finished.Add([tcs = std::move(_tcs)] { tcs.TrySetResult(true); });
         Service::Sequence().StartSequence(sequence);
-        return Await(_tcs);
+        return Await(task);
     }
 
 private:
-    static engine::Task<> Await(engine::CompletionSource<bool> tcs) { co_await tcs.task(); }
+    // Holds only the task: the one source lives with whoever completes it, so a wait whose completer
+    // goes away (the game shutting down) ends cancelled instead of keeping its sequence for good.
+    static engine::Task<> Await(engine::Task<bool> task) { co_await task; }
 
     engine::CompletionSource<bool> _tcs;
 };

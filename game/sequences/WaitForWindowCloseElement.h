@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/task/CompletionSource.h"
@@ -19,15 +20,17 @@ class WaitForWindowCloseElement : public ISequenceElement {
 public:
     engine::Task<> Execute() override {
         UIService& ui = Service::UI();
+        engine::CompletionSource<bool> tcs = std::move(_tcs);
+        engine::Task<bool> task = tcs.task();
         if (!HasOpenWindow(ui)) {
-            _tcs.TrySetResult(true);
-            return Await(_tcs);
+            tcs.TrySetResult(true);
+            return Await(task);
         }
         auto handle = std::make_shared<engine::EventHandle>();
-        *handle = ui.WindowClosed.Add([tcs = _tcs, handle, &ui](Window& window) {
+        *handle = ui.WindowClosed.Add([tcs, handle, &ui](Window& window) {
             ListenWindowClosed(ui, *handle, tcs, window);
         });
-        return Await(_tcs);
+        return Await(task);
     }
 
 private:
@@ -37,13 +40,15 @@ private:
             if (const Window* w = r.get(); w && IsExactly(*w) && !w->IsClosing) return true;
         return false;
     }
-    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle, const engine::CompletionSource<bool>& tcs,
+    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle, engine::CompletionSource<bool> tcs,
                                    Window& window) {
         if (!IsExactly(window)) return;
-        ui.WindowClosed.Remove(handle);
         tcs.TrySetResult(true);
+        ui.WindowClosed.Remove(handle);
     }
-    static engine::Task<> Await(engine::CompletionSource<bool> tcs) { co_await tcs.task(); }
+    // Holds only the task: the one source lives with whoever completes it, so a wait whose completer
+    // goes away (the game shutting down) ends cancelled instead of keeping its sequence for good.
+    static engine::Task<> Await(engine::Task<bool> task) { co_await task; }
 
     engine::CompletionSource<bool> _tcs;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/task/CompletionSource.h"
@@ -17,23 +18,27 @@ class WaitForWindowOpenElement : public ISequenceElement {
 public:
     engine::Task<> Execute() override {
         UIService& ui = Service::UI();
+        engine::CompletionSource<bool> tcs = std::move(_tcs);
+        engine::Task<bool> task = tcs.task();
         auto handle = std::make_shared<engine::EventHandle>();
-        *handle = ui.NewWindowOpened.Add([tcs = _tcs, handle, &ui](Window& window) {
+        *handle = ui.NewWindowOpened.Add([tcs, handle, &ui](Window& window) {
             ListenWindowClosed(ui, *handle, tcs, window);
         });
-        return Await(_tcs);
+        return Await(task);
     }
 
 private:
     // Named like the close wait's handler.
-    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle, const engine::CompletionSource<bool>& tcs,
+    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle, engine::CompletionSource<bool> tcs,
                                    Window& window) {
         if (typeid(window) != typeid(T)) return;
-        ui.NewWindowOpened.Remove(handle);
         tcs.TrySetResult(true);
+        ui.NewWindowOpened.Remove(handle);
     }
 
-    static engine::Task<> Await(engine::CompletionSource<bool> tcs) { co_await tcs.task(); }
+    // Holds only the task: the one source lives with whoever completes it, so a wait whose completer
+    // goes away (the game shutting down) ends cancelled instead of keeping its sequence for good.
+    static engine::Task<> Await(engine::Task<bool> task) { co_await task; }
 
     engine::CompletionSource<bool> _tcs;
 };

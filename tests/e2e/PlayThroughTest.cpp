@@ -32,6 +32,7 @@
 #include "game/screens/LevelCompletedWindow.h"
 #include "game/screens/LevelFailedWindow.h"
 #include "game/screens/MenuWindow.h"
+#include "game/screens/OpponentSearchWindow.h"
 #include "game/screens/RewardConfig.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
@@ -318,6 +319,25 @@ TEST_F(PlayThroughTest, ARestartDuringTheBattleSetsUpTheWaveButSpawnsOnlyWithThe
     ASSERT_NE(Levels().CurrentLevelGroup.get(), nullptr);
     ASSERT_TRUE(Levels().CurrentLevelGroup->EnemyManager);
     EXPECT_FALSE(Levels().CurrentLevelGroup->EnemyManager->CanSpawn());
+}
+
+TEST_F(PlayThroughTest, TheOpponentSearchLeavesTheLobbyAndComesBackToIt) {
+    ASSERT_TRUE(booted);
+    StartBattle();
+    RevealLevelEndShortcuts();
+    ASSERT_TRUE(Click("LoseButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 2 * kSecond));
+    ASSERT_TRUE(Click("ContinueButton"));
+    ASSERT_TRUE(app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+
+    Service::GameFlow().StartOpponentSearch();
+    EXPECT_FALSE(IsOpen<HomeWindow>());
+    EXPECT_FALSE(IsOpen<ResourcesWindow>());
+    EXPECT_TRUE(IsOpen<OpponentSearchWindow>());
+    Service::GameFlow().ExitOpponentSearch();
+    EXPECT_FALSE(IsOpen<OpponentSearchWindow>());
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }, kSecond));
+    EXPECT_TRUE(IsOpen<ResourcesWindow>());
 }
 
 }  // namespace

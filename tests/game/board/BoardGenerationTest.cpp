@@ -13,85 +13,26 @@
 #include "game/board/BoardService.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/CellElement.h"
+#include "engine/nav/NavMesh.h"
 #include "game/board/HexaFormulas.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
 #include "game/core/ConfigsData.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardLayoutSO.h"
+#include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/RimsPoolsSO.h"
 #include "game/input/CameraService.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/board/BoardFixture.h"
 
 using namespace game;
+using hexpulse::test::Definition;
 
 namespace {
 
-std::shared_ptr<CellElementSO> Definition(const std::string& name) {
-    return ConfigsData::CellElementConfigs()->GetConfig(name);
-}
-
-CellObjectElement Element(const std::string& name, int level = 0, glm::ivec2 stock = {0, 0}) {
-    return CellObjectElement{Definition(name), level, stock};
-}
-
-// A 5 x 5 board with the source in the middle and a hole in a corner.
-std::shared_ptr<BoardLayoutSO> SmallLayout() {
-    auto layout = std::make_shared<BoardLayoutSO>();
-    layout->BoardDimension = {5, 5};
-    layout->CameraOrthoSize = 6.5f;
-    for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) {
-            CellInfo info;
-            info.coordinates = {c, r};
-            info.hasGround = !(c == 0 && r == 0);
-            if (c == 2 && r == 2) info.forcedElement = Element("PulseSource");
-            layout->CellInfoList.push_back(info);
-        }
-    return layout;
-}
-
-std::shared_ptr<RimsPoolsSO> SmallPools() {
-    auto pools = std::make_shared<RimsPoolsSO>();
-    pools->RimElementsPools.push_back(RimPool{2, {Element("Barracks", 1), Element("GoldDeposit", 0, {5, 5})}});
-    pools->RimElementsPools.push_back(RimPool{3, {Element("PulseExtender", 2), Element("PulseExtender", 1)}});
-    return pools;
-}
-
-class BoardGenerationTest : public hexpulse::test::GameFixture {
-protected:
-    BoardGenerationTest() {
-        Add<WalletService>();
-        flow = &Add<GameFlowService>();
-        level = &Add<LevelService>();
-        service = &Add<BoardService>();
-        Add<CameraService>();
-        level->SetCurrentLevelNo(2);
-        levelData.BoardLayout = SmallLayout();
-        levelData.RimsPools = SmallPools();
-    }
-
-    Board& Build(uint32_t seed = 7) {
-        engine::Random::InitState(seed);
-        auto go = engine::Instantiate("Board");
-        Board* board = go->GetComponent<Board>();
-        service->AssignBoardmanager(board);
-        board->Initialize(levelData);
-        return *board;
-    }
-
-    static std::string ElementName(const Cell& c) {
-        const CellElement* e = c.CellElement.get();
-        return e && e->ElementData ? e->ElementData->name : "";
-    }
-
-    GameFlowService* flow = nullptr;
-    LevelService* level = nullptr;
-    BoardService* service = nullptr;
-    LevelData levelData;
-};
+class BoardGenerationTest : public hexpulse::test::BoardFixture {};
 
 TEST_F(BoardGenerationTest, FreshBoardPlacesTheSourceAndFillsItsRings) {
     Board& board = Build();
@@ -281,6 +222,86 @@ TEST_F(BoardGenerationTest, CellSaveTakesEveryFieldFromTheCellAndItsElement) {
         EXPECT_EQ(s.Level, c.savedLevel) << c.definition;
         EXPECT_EQ(s.ResourceAmount, c.savedAmount) << c.definition;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedBoardsTest : public hexpulse::test::BoardFixture {};
+
+TEST_F(ShippedBoardsTest, EveryLevelOfTheFunnelBuildsAPlayableBoardThatFitsThePhone) {
+    const auto funnel = ConfigsData::LevelFunnel()->LevelFunnels.at(0);
+    std::vector<LevelGroupPrefab> groups = funnel->NonLoopedLevelGroups;
+    groups.insert(groups.end(), funnel->LoopedLevelGroups.begin(), funnel->LoopedLevelGroups.end());
+    ASSERT_FALSE(groups.empty());
+    size_t previousCells = 0;
+    for (const LevelGroupPrefab& group : groups) {
+        levelData = group.Data->LevelsData.at(0);
+        ASSERT_TRUE(levelData.BoardLayout) << group.Template;
+        const BoardLayoutSO& layout = *levelData.BoardLayout;
+        ASSERT_EQ(layout.CellInfoList.size(), static_cast<size_t>(layout.BoardDimension.x * layout.BoardDimension.y))
+            << group.Template;
+        service->ResetBoardSave();
+        app.log().Clear();
+        Board& board = Build();
+        EXPECT_EQ(app.log().Count(engine::LogType::Error), 0u) << group.Template;
+        ASSERT_EQ(board.PulseSources.size(), 1u) << group.Template;
+        int open = 0, elements = 0;
+        float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+        for (const auto& [key, ref] : board.Grid()) {
+            const Cell& c = *ref;
+            if (c.CellState == CellState::Hole) continue;
+            open += !c.IsLocked;
+            elements += c.CellElement ? 1 : 0;
+            const glm::vec3 p = c.transform().position();
+            minX = std::min(minX, p.x - 1.0f), maxX = std::max(maxX, p.x + 1.0f);
+            minZ = std::min(minZ, p.z - 0.87f), maxZ = std::max(maxZ, p.z + 0.87f);
+        }
+        // Room to build next to the source, buildings and deposits to find, rings to explore.
+        EXPECT_GE(open, 5) << group.Template;
+        EXPECT_GE(elements, 6) << group.Template;
+        EXPECT_GE(board.UnlockedCellsNeighbours().size(), 6u) << group.Template;
+        // The whole board in a 720 x 1280 view of the layout's camera size, with the spawn cell.
+        const float halfHeight = layout.CameraOrthoSize, halfWidth = halfHeight * 720.0f / 1280.0f;
+        EXPECT_LE(std::max(-minX, maxX), halfWidth) << group.Template;
+        const float spawnZ = board.EnemySpawnCell->transform().position().z;
+        EXPECT_LE(std::max({-minZ, maxZ, spawnZ}), halfHeight) << group.Template;
+        // Boards grow over the first levels.
+        EXPECT_GE(board.Grid().size(), previousCells) << group.Template;
+        previousCells = board.Grid().size();
+        engine::DestroyImmediate(&board.gameObject());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardGenerationTest, TheWalkableSurfaceCoversTheGroundAndTheSpawnCellButNoHole) {
+    Board& board = Build();
+    ASSERT_TRUE(board.NavMeshSurface);
+    EXPECT_TRUE(board.NavMeshSurface->hasData());
+    auto walkable = [](glm::vec3 p) {
+        engine::NavMeshHit hit;
+        return engine::NavMesh::SamplePosition(p, hit, 0.05f, engine::NavMesh::AllAreas);
+    };
+    const glm::vec3 spawn = board.EnemySpawnCell->transform().position();
+    const glm::vec3 source = board.CellAt(glm::ivec2(2, 2))->transform().position();
+    EXPECT_TRUE(walkable(spawn));
+    EXPECT_TRUE(walkable(source));
+    EXPECT_TRUE(walkable(board.CellAt(glm::ivec2(4, 4))->transform().position())) << "locked ground is walkable";
+    EXPECT_FALSE(walkable(board.CellAt(glm::ivec2(0, 0))->transform().position())) << "a hole is not";
+    engine::NavMeshPath path;
+    EXPECT_TRUE(engine::NavMesh::CalculatePath(spawn, source, engine::NavMesh::AllAreas, path));
+
+    // Off the mesh the closest walkable position is the point itself, with an error.
+    const glm::vec3 far(100.0f, 0.0f, 100.0f);
+    EXPECT_EQ(board.GetClosestWalkablePosition(far), far);
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "GetClosestWalkablePosition: No walkable position found near"));
+    const glm::vec3 near = board.GetClosestWalkablePosition(source + glm::vec3(0.0f, 0.5f, 0.0f));
+    EXPECT_NEAR(near.x, source.x, 0.2f);
+    EXPECT_NEAR(near.z, source.z, 0.2f);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/ResourceElement.h"
 #include "tests/game/board/BoardPlayFixture.h"
+#include "tests/support/UiTestHelpers.h"
 
 using namespace game;
 using engine::Color32;
@@ -67,6 +69,35 @@ TEST_F(ProducerScreenshotTest, TheUpgradePanelAndTheFedAndUnfedDepositsAreDrawn)
     const Color32 grey = PixelAt(unfed.transform().position() + lump);
     EXPECT_LT(std::abs(grey.r - grey.b), 40);
     EXPECT_GT(grey.r, 90);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProducerScreenshotTest, ATapOnTheUpgradeButtonUpgradesAndATapBesideThePanelClosesIt) {
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    wallet->Add(CurrencyType::Gold, 1000);
+    auto& barracks = Place<BuildingElement>(*Ring()[3], Element("Barracks"));
+    barracks.UpgradeElement();
+    app.Step();
+    hexpulse::test::UiDriver ui(app.app());
+    const auto at = hexpulse::test::UiDriver::ScreenCenter(barracks.upgradeButton->gameObject());
+    ASSERT_TRUE(at);
+    // What the touch service raises at a touch begin reaches the building with the finger down.
+    auto touch = [&](glm::vec2 p) {
+        ui.TouchDown(0, p);
+        ui.Step();
+        barracks.TouchListner(glm::vec3(p, 0.0f));
+        ui.TouchUp(0, p);
+        ui.Step();
+    };
+    touch(*at);
+    EXPECT_EQ(barracks.Level, 1) << "the touch was over the panel, which stayed open for the click";
+    barracks.UpgradeElement();
+    touch({20.0f, 20.0f});
+    EXPECT_FALSE(barracks.costInfo->activeSelf());
+    EXPECT_EQ(barracks.Level, 1);
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ TEST_F(PulseNetworkTest, ExtendersNextToTheSourceOrToAConnectedOneAreConnected) 
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], &first);
     EXPECT_EQ(found[1], &second);
+    // Links: source to first, first to second; the lone extender is not linked.
+    board.UpdateLinkVisuals();
+    board.UpdateLinkVisuals();  // a second pass reuses the same links
+    app.Step();
+    ASSERT_TRUE(board.linkVisualsParent);
+    EXPECT_EQ(board.linkVisualsParent->childCount(), 2u);
 }
 
 TEST_F(PulseNetworkTest, TheLevelIsLostOnlyWhenTheLastSourceFalls) {

@@ -7,6 +7,9 @@
 #include "game/core/AssetAsyncLoader.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/ConfigsList.h"
+#include "engine/resources/Templates.h"
+#include "game/economy/CellElementSO.h"
+#include "game/economy/UpgradesConfig.h"
 #include "game/boot/GameContent.h"
 #include "tests/support/TestApp.h"
 
@@ -115,3 +118,45 @@ TEST_F(ConfigsDataTest, FolderLoaderLogsAnEmptyFolderAndListFindsTheFirstByName)
 }
 
 }  // namespace
+
+TEST(ConfigsDataElements, AnEmptyElementFolderIsLoggedAndLeavesAnEmptyList) {
+    hexpulse::test::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "Resources" / "Configs" / "CellElements");
+    std::ofstream(assets.path() / "Resources" / "Configs" / "ABWrapperExample.json") << kWrapper;
+    hexpulse::test::TestAppOptions o;
+    o.assetsDir = assets.path();
+    hexpulse::test::TestApp app(o);
+    RegisterGameContent();
+    ConfigsData::ResetForTests();
+    auto load = ConfigsData::Create();
+    app.StepUntil([&] { return load.IsCompleted(); }, 10);
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    ASSERT_TRUE(ConfigsData::CellElementConfigs());
+    EXPECT_TRUE(ConfigsData::CellElementConfigs()->Configs.empty());
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Error,
+                                   "Configs CellElementSO not found in path: Configs/CellElements/"));
+    ConfigsData::ResetForTests();
+}
+
+TEST(ConfigsDataElements, TheShippedElementsAreLoadedAndTheUpgradesShareThem) {
+    hexpulse::test::TestApp app;
+    RegisterGameContent();
+    ConfigsData::ResetForTests();
+    auto load = ConfigsData::Create();
+    app.StepUntil([&] { return load.IsCompleted(); }, 10);
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    auto elements = ConfigsData::CellElementConfigs();
+    ASSERT_TRUE(elements);
+    for (const char* name : {"Barracks", "ArcheryRange", "CannonTower", "PulseSource", "PulseExtender", "GoldDeposit"}) {
+        auto def = elements->GetConfig(name);
+        ASSERT_TRUE(def) << name;
+        EXPECT_TRUE(def->ElementInfo) << name;
+        EXPECT_TRUE(engine::Templates::Has(def->ElementPrefab)) << name;
+    }
+    EXPECT_TRUE(elements->GetConfig("PulseSource")->IsSourceDefinition());
+    // The upgrade list names the buildings by the same assets.
+    bool barracks = false;
+    for (const auto& u : ConfigsData::Upgrades()->UpgradeDatas) barracks |= u.get() == elements->GetConfig("Barracks").get();
+    EXPECT_TRUE(barracks);
+    ConfigsData::ResetForTests();
+}
