@@ -338,7 +338,7 @@ protected:
 // The first levels a person meets, one after the other on one data folder.
 TEST_F(ScriptedPlayerTest, WinsTheFirstLevels) {
     ASSERT_TRUE(booted);
-    constexpr int kLevels = 3;
+    constexpr int kLevels = 5;
     for (int level = 1; level <= kLevels; ++level) {
         ASSERT_EQ(Levels().CurrentLevelNo(), level);
         const Outcome outcome = PlayLevel(true);
