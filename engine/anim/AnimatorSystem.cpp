@@ -9,7 +9,7 @@ namespace engine {
 
 AnimatorSystem::AnimatorSystem(Application& app) : app_(app) {
     animators_.reserve(256);
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(Time::deltaTime); });
+    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(Time::deltaTime); }, StageOrder::Animation);
 }
 
 AnimatorSystem::~AnimatorSystem() { app_.RemoveStageCallback(Stage::Update, hook_); }

@@ -23,7 +23,7 @@ const char* ToString(AudioOutput output) {
 AudioSystem::AudioSystem(Application& app) : app_(app) {
     AudioMixer::RegisterAssetType();
     Open(AudioOutput::Loopback);
-    tick_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Tick(); });
+    tick_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Tick(); }, StageOrder::Audio);
 }
 
 AudioSystem::~AudioSystem() {

@@ -70,12 +70,24 @@ bool Application::HasCurrent() { return g_app != nullptr; }
 const std::filesystem::path& Application::persistentDataPath() { return g_dataPath; }
 const std::filesystem::path& Application::assetsPath() { return g_assetsPath; }
 
-EventHandle Application::AddStageCallback(Stage stage, std::function<void()> fn) {
-    return stages_[static_cast<size_t>(stage)].Add(std::move(fn));
+EventHandle Application::AddStageCallback(Stage stage, std::function<void()> fn, int order) {
+    const EventHandle inner = stages_[static_cast<size_t>(stage)][order].Add(std::move(fn));
+    const EventHandle outer{++nextStageHandle_};
+    stageHandles_.emplace(outer.id, std::make_pair(order, inner));
+    return outer;
 }
 
 void Application::RemoveStageCallback(Stage stage, EventHandle handle) {
-    stages_[static_cast<size_t>(stage)].Remove(handle);
+    auto it = stageHandles_.find(handle.id);
+    if (it == stageHandles_.end()) return;
+    auto& byOrder = stages_[static_cast<size_t>(stage)];
+    if (auto ev = byOrder.find(it->second.first); ev != byOrder.end()) ev->second.Remove(it->second.second);
+    stageHandles_.erase(it);
+}
+
+void Application::RunStage(Stage stage) {
+    // A map node never moves, so a hook may add or remove hooks while the stage runs.
+    for (auto& [order, hooks] : stages_[static_cast<size_t>(stage)]) hooks.Invoke();
 }
 
 void Application::Step() { Step(options_.steppedDeltaTime); }
@@ -91,7 +103,7 @@ void Application::Step(float dt) {
     Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
     Time::time = static_cast<float>(Time::timeAsDouble);
 
-    stages_[static_cast<size_t>(Stage::Input)].Invoke();
+    RunStage(Stage::Input);
 
     // Fixed steps catch up with scaled time; at most a handful per frame so a stall cannot snowball.
     const float frameDelta = Time::deltaTime;
@@ -109,12 +121,12 @@ void Application::Step(float dt) {
 
     world_->RunStart();
     world_->RunUpdate();
-    stages_[static_cast<size_t>(Stage::Update)].Invoke();
+    RunStage(Stage::Update);
     world_->RunLateUpdate();
-    stages_[static_cast<size_t>(Stage::LateUpdate)].Invoke();
-    stages_[static_cast<size_t>(Stage::Render)].Invoke();
+    RunStage(Stage::LateUpdate);
+    RunStage(Stage::Render);
     world_->FlushDestroys();
-    stages_[static_cast<size_t>(Stage::EndOfFrame)].Invoke();
+    RunStage(Stage::EndOfFrame);
 }
 
 void Application::StepFrames(int frames) {

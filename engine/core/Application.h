@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -34,6 +36,23 @@ enum class Stage {
     EndOfFrame,  // after the frame's deferred destroys
     Count
 };
+
+// Where a module's hook runs within its stage: hooks run by ascending order, then in the order
+// they were added. Modules that share a stage name their place here, so the frame does not depend
+// on which module happened to be created first.
+namespace StageOrder {
+// Stage::Update
+inline constexpr int Tasks = 0;        // task continuations
+inline constexpr int Network = 10;     // sockets and HTTP transfers pumped
+inline constexpr int Navigation = 20;  // the crowd moves its agents
+inline constexpr int Animation = 30;   // animators advance and raise their clip events (hits)
+inline constexpr int Contacts = 40;    // 2D contacts of where things now stand
+// Stage::LateUpdate
+inline constexpr int Layout = 0;       // UI layout (a tween's change is laid out the next frame)
+inline constexpr int Tweens = 10;      // tweens move transforms, rects and colours
+inline constexpr int Cameras = 20;     // the active virtual camera, after the tweens moved it
+inline constexpr int Audio = 30;       // sound players follow the frame
+}  // namespace StageOrder
 
 // A module's state that lives as long as the application (scheduler, worker pool, input, ...).
 class ApplicationExtension {
@@ -69,7 +88,7 @@ public:
     bool quitRequested() const { return quitRequested_; }
     bool isQuitting() const { return quitting_; }
 
-    EventHandle AddStageCallback(Stage stage, std::function<void()> fn);
+    EventHandle AddStageCallback(Stage stage, std::function<void()> fn, int order = 0);
     void RemoveStageCallback(Stage stage, EventHandle handle);
 
     template <typename T>
@@ -94,10 +113,14 @@ public:
 
 private:
     void Shutdown();
+    void RunStage(Stage stage);
 
     ApplicationOptions options_;
     std::unique_ptr<World> world_;
-    std::vector<Event<>> stages_;
+    // Per stage, one event per order (run in ascending order); a handle names its order.
+    std::vector<std::map<int, Event<>>> stages_;
+    std::unordered_map<uint64_t, std::pair<int, EventHandle>> stageHandles_;
+    uint64_t nextStageHandle_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<ApplicationExtension>>> extensions_;
     bool quitRequested_ = false;
     bool quitting_ = false;

@@ -47,7 +47,7 @@ void NavigationSystem::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFre
 
 NavigationSystem::NavigationSystem(Application& app) : app_(app), filter_(std::make_unique<dtQueryFilter>()) {
     agents_.reserve(MaxAgents);
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(Time::deltaTime); });
+    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(Time::deltaTime); }, StageOrder::Navigation);
 }
 
 NavigationSystem::~NavigationSystem() {

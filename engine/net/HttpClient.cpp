@@ -94,7 +94,7 @@ HttpClient::HttpClient(Application& app) : app_(app), impl_(std::make_unique<Imp
     GlobalInit();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) throw std::runtime_error("The HTTP client could not be created.");
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Pump(); });
+    hook_ = app_.AddStageCallback(Stage::Update, [this] { Pump(); }, StageOrder::Network);
 }
 
 HttpClient::~HttpClient() {

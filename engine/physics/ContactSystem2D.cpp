@@ -14,7 +14,7 @@ GameObject* Collision2D::gameObject() const {
 }
 
 ContactSystem2D::ContactSystem2D(Application& app) : app_(app) {
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Step(); });
+    hook_ = app_.AddStageCallback(Stage::Update, [this] { Step(); }, StageOrder::Contacts);
 }
 
 ContactSystem2D::~ContactSystem2D() { app_.RemoveStageCallback(Stage::Update, hook_); }

@@ -16,7 +16,7 @@ namespace engine {
 class VirtualCameraBrain : public ApplicationExtension {
 public:
     explicit VirtualCameraBrain(Application& app) : app_(app) {
-        handle_ = app.AddStageCallback(Stage::LateUpdate, [this] { Drive(); });
+        handle_ = app.AddStageCallback(Stage::LateUpdate, [this] { Drive(); }, StageOrder::Cameras);
     }
     void OnShutdown() override {
         cameras_.clear();

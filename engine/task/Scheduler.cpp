@@ -7,7 +7,7 @@
 namespace engine {
 
 TaskScheduler::TaskScheduler(Application& app) : app_(app) {
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(); });
+    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(); }, StageOrder::Tasks);
 }
 
 TaskScheduler::~TaskScheduler() {

@@ -9,7 +9,7 @@
 namespace engine {
 
 TweenManager::TweenManager(Application& app) : app_(app) {
-    hook_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Tick(); });
+    hook_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Tick(); }, StageOrder::Tweens);
     tweens_.reserve(256);
     added_.reserve(64);
 }

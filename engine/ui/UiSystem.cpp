@@ -13,7 +13,7 @@
 namespace engine {
 
 UiSystem::UiSystem(Application& app) : app_(app) {
-    lateHook_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Refresh(); });
+    lateHook_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Refresh(); }, StageOrder::Layout);
     drawHook_ = app_.GetExtension<render::RenderSystem>().AddOverlayPass([this](DrawList& list) { Draw(list); });
 }
 

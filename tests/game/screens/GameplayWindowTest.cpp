@@ -9,6 +9,7 @@
 #include "game/flow/BoardConfig.h"
 #include "game/screens/GameplayWindow.h"
 #include "game/ui/FlyingPayout.h"
+#include "game/ui/ResourcesWindow.h"
 #include "game/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -60,10 +61,11 @@ TEST_F(GameplayWindowTest, OpensInPreparationWithPricesColouredByWhatGoldAffords
 
     // The level's payouts (castle coin, deposits) fly into this HUD's counters while it stands,
     // and never into a HUD that is gone.
-    engine::RectTransform* gold = hud.GetFlyingCurrencyTarget(CurrencyType::Gold);
-    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), gold);
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), hud.GetFlyingCurrencyTarget(CurrencyType::Gold));
     engine::DestroyImmediate(&hud.gameObject());
-    EXPECT_NE(FlyingPayout::Target(CurrencyType::Gold), gold);
+    // With the HUD gone the lobby's resources bar is the target.
+    auto& bar = Service::UI().TryGetWindow<ResourcesWindow>();
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), bar.GetFlyingCurrencyTarget(CurrencyType::Gold));
 }
 
 TEST_F(GameplayWindowTest, ExploreAndNextStageAndBackToPreparation) {
