@@ -71,10 +71,6 @@ public:
     // The HUD asks it whether the wave in play is a castle raid; null between levels.
     std::shared_ptr<EnemyManager> CurrentEnemyManager() const { return _enemyManager.lock(); }
 
-    // Where a reward coin flies to: the level HUD's counter, handed in from above (the screens sit
-    // over the battle). Without it the lobby's counters are the target.
-    std::function<engine::RectTransform*(CurrencyType)> FlyingCurrencyTarget;
-
     bool FirstPulseAfterBattleStart() const { return _firstPulseAfterBattleStart; }
     void SetFirstPulseAfterBattleStart(bool value) { _firstPulseAfterBattleStart = value; }
 

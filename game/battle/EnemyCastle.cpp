@@ -16,6 +16,7 @@
 #include "game/platform/FeedbackService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
+#include "game/ui/FlyingPayout.h"
 #include "game/ui/FlyingCurrencyObject.h"
 #include "game/ui/FlyingCurrencyWindow.h"
 #include "game/ui/ResourcesWindow.h"
@@ -85,34 +86,8 @@ void EnemyCastle::Die() {
 void EnemyCastle::CoinReward() {
     auto board = ConfigsData::Board();
     const int amount = board ? board->CastleRaidWinCoinAmount : 0;
-    auto pay = [amount] { Service::Wallet().Add(CurrencyType::Gold, amount); };
-    auto wallet = ConfigsData::Wallet();
-    const CurrencyData* gold = wallet ? wallet->GetCurrencyData(CurrencyType::Gold) : nullptr;
-    engine::Camera* camera = engine::Camera::main();
-    if (!gold || !engine::Templates::Has(gold->FlyingPrefab) || !camera) {
-        pay();
-        return;
-    }
-    auto& ui = Service::UI();
-    // The coin flies to the gold counter of the level's HUD (handed to the battle service from above).
-    auto& battle = Service::BattleService();
-    engine::RectTransform* target = battle.FlyingCurrencyTarget
-                                        ? battle.FlyingCurrencyTarget(CurrencyType::Gold)
-                                        : ui.TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(CurrencyType::Gold);
-    if (!target) {
-        pay();
-        return;
-    }
-    FlyingCurrencyWindow& window = ui.CreateWindow<FlyingCurrencyWindow>(WindowGroup::Default);
-    engine::Ref<engine::GameObject> coin = engine::Instantiate(gold->FlyingPrefab, &window.transform());
-    auto* flying = coin ? coin->GetComponent<FlyingCurrencyObject>() : nullptr;
-    if (!flying) {
-        pay();
-        return;
-    }
-    const glm::vec3 screen = camera->WorldToScreenPoint(Transform().position());
-    const glm::vec3 to = target->position();
-    flying->Play(glm::vec2(screen), glm::vec2(to), 0.1f, pay, 0.25f);
+    // The coin flies from the castle to the gold counter of the level's HUD and pays on landing.
+    FlyingPayout::Fly(CurrencyType::Gold, amount, Transform().position(), 0.1f, 0.25f);
 }
 
 }  // namespace game

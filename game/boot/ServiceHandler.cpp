@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
 #include "game/battle/BattleService.h"
-#include "game/screens/GameplayWindow.h"
 #include "game/board/BoardService.h"
 #include "game/core/GlobalEventService.h"
 #include "game/core/save/SaveService.h"
@@ -67,10 +66,6 @@ void RegisterServices() {
     Add<JoystickService>();
     Add<PlayersInfoService>();
     Add<BattleService>();
-    // The castle's reward coin flies into the level HUD's gold counter.
-    Service::BattleService().FlyingCurrencyTarget = [](CurrencyType currency) {
-        return Service::UI().TryGetWindow<GameplayWindow>().GetFlyingCurrencyTarget(currency);
-    };
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ engine::Task<> ServerTimeService::FetchTime() { co_await Setup(); }
 engine::Task<> ServerTimeService::Setup() { co_await TryFetchRealTimeFromApi(); }
 
 engine::Task<> ServerTimeService::TryFetchRealTimeFromApi() {
-    const std::optional<TimeResult> r = co_await GetFastestTimeAsync();
+    const std::shared_ptr<bool> alive = _alive;
+    auto fastest = GetFastestTimeAsync();
+    const std::optional<TimeResult> r = co_await fastest;
+    if (!*alive) co_return;
     if (kDebugBuild && !UseServerTimeInDebugMode) {
         _serverTime = DateTimeUtils::UtcNow();
         co_return;
@@ -95,12 +98,14 @@ engine::Task<> ServerTimeService::TryFetchRealTimeFromApi() {
 }
 
 engine::Task<std::optional<TimeResult>> ServerTimeService::GetFastestTimeAsync() {
+    const std::shared_ptr<bool> alive = _alive;
     const int port = _config->NtpPort;
     auto exchange = NtpTimeProvider::GetNetworkTime(
         _config->NtpServer,
         port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : NtpTimeProvider::DefaultPort);
     const auto ntp = co_await exchange;
     if (ntp) co_return TimeResult{true, *ntp};
+    if (!*alive) co_return std::nullopt;
 
     engine::CancellationTokenSource source;
     engine::net::CancelAfter(source, HttpRaceMilliseconds);

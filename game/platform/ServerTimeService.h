@@ -30,6 +30,8 @@ public:
     // The sources and endpoints of the settings.
     ServerTimeService();
     explicit ServerTimeService(std::shared_ptr<const ServerTimeConfig> config);
+    // A fetch still under way when the service goes ends without touching it.
+    ~ServerTimeService() override { *_alive = false; }
 
     // The clock's settings: the loaded asset, or the built-in defaults (no endpoints) without one.
     static std::shared_ptr<const ServerTimeConfig> Settings();
@@ -74,6 +76,8 @@ public:
 
 private:
     std::shared_ptr<const ServerTimeConfig> _config;
+    // Read by the fetch coroutines after each wait: the host can be destroyed while they wait.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     DateTime _serverTime = DateTimeUtils::MinValue;
     int32_t _timeZoneOffset = 0;
 };

@@ -18,6 +18,7 @@
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/ui/FlyingPayout.h"
 
 namespace game {
 namespace {
@@ -55,20 +56,23 @@ void GameplayWindow::Awake() {
             if (auto* w = self.get()) w->OnWalletChanged(c, amount);
         },
         this);
+    // Payouts of the level (the castle's coin, the deposits' icons) fly into this HUD's counters.
+    FlyingPayout::SetTargetProvider(
+        [self](CurrencyType c) -> engine::RectTransform* {
+            auto* w = self.get();
+            return w ? w->GetFlyingCurrencyTarget(c) : nullptr;
+        },
+        this);
 }
 
 void GameplayWindow::OnDestroy() {
     for (auto* button :
          {&_winButton, &_loseButton, &_nextStageButton, &_exploreButton, &_buyNodeButton})
         if (engine::Button* b = button->get()) b->onClick.RemoveOwner(this);
-    if (Service::Exists()) {
-        try {
-            Service::GameFlow().OnStateChanged.RemoveOwner(this);
-            Service::Wallet().OnChanged.RemoveOwner(this);
-        } catch (const KeyNotFoundException&) {
-            // The registry is going away with the application; nothing is left to leave.
-        }
-    }
+    FlyingPayout::ClearTargetProvider(this);
+    // The registry may already be going away with the application.
+    if (auto* flow = Service::TryGet<GameFlowService>()) flow->OnStateChanged.RemoveOwner(this);
+    if (auto* wallet = Service::TryGet<WalletService>()) wallet->OnChanged.RemoveOwner(this);
     _scaleSequence.Kill();
     Window::OnDestroy();
 }

@@ -2,7 +2,8 @@
 """Writes the board layouts and ring pools of the level funnel, and points each level group at
 its board. Run from the repository root after changing a board below; the output is committed.
 
-A board is drawn as text, one line per row from the top (the far edge, where the enemies come
+Camera sizes leave the board whole between the HUD's top bar and its buttons (about 690 of
+1280 pixels in the middle of the screen). A board is drawn as text, one line per row from the top (the far edge, where the enemies come
 from) down to row 0, one character per column:
   .  ground       #  hole (no ground)
   S  crystal source   E  extender   B  barracks   A  archery range   C  cannon tower   H  hero hall
@@ -40,14 +41,14 @@ def pool(filled, codes):
 
 # name: (camera size, rows from the top, ring pools [(cells to fill, element codes)], level groups)
 BOARDS = OrderedDict([
-    ("Board_01", (7.6, [
+    ("Board_01", (9.0, [
         "#...#",
         ".....",
         ".....",
         "..S..",
         "#...#",
     ], [(2, "BG"), (3, "EEGB"), (2, "GWE")], ["LevelGroup_01"])),
-    ("Board_02", (8.0, [
+    ("Board_02", (10.6, [
         "#....",
         ".....",
         ".....",
@@ -55,7 +56,7 @@ BOARDS = OrderedDict([
         "..S..",
         "#...#",
     ], [(2, "BG"), (3, "EAGE"), (3, "GWEB")], ["LevelGroup_02"])),
-    ("Board_03", (9.0, [
+    ("Board_03", (10.6, [
         "#....#",
         "......",
         "......",
@@ -63,7 +64,7 @@ BOARDS = OrderedDict([
         "..S...",
         "#....#",
     ], [(2, "BG"), (3, "EAGW"), (3, "EGBK"), (2, "GEW")], ["LevelGroup_03"])),
-    ("Board_04", (10.3, [
+    ("Board_04", (12.2, [
         "##...##",
         ".......",
         ".......",
@@ -72,7 +73,7 @@ BOARDS = OrderedDict([
         "...S...",
         "#.....#",
     ], [(2, "BG"), (3, "EACG"), (3, "EGBWK"), (3, "GEWAH")], ["LevelGroup_04"])),
-    ("Board_05", (10.3, [
+    ("Board_05", (13.8, [
         "#.....#",
         ".......",
         "...#...",
@@ -82,7 +83,7 @@ BOARDS = OrderedDict([
         "...S...",
         "#.....#",
     ], [(2, "BA"), (3, "EGCW"), (3, "EGBKA"), (3, "GEWCH")], ["LevelGroup_05"])),
-    ("Board_Loop", (10.3, [
+    ("Board_Loop", (13.8, [
         "#.....#",
         ".......",
         ".......",

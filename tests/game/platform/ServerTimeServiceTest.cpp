@@ -217,3 +217,14 @@ TEST_F(ServerTimeServiceTest, TimeZoneOffsetStartsAtTheZonesStandardHoursAndIsSa
 }
 
 }  // namespace
+
+TEST_F(ServerTimeServiceTest, AServiceDestroyedWhileItsFetchWaitsIsNeverTouchedAgain) {
+    // A service outside the registry, so the test decides when it goes: the host can be destroyed
+    // (the game quits) while the clock's fetch still waits on the network.
+    auto clock = std::make_shared<ServerTimeService>(offline);
+    auto fetch = clock->FetchTime();
+    ASSERT_FALSE(fetch.IsCompleted());
+    clock.reset();
+    ASSERT_TRUE(app.StepUntilReal([&] { return fetch.IsCompleted(); }, 5.0));
+    EXPECT_NO_THROW(fetch.GetResult());
+}

@@ -8,6 +8,7 @@
 #include "game/economy/CurrencyView.h"
 #include "game/flow/BoardConfig.h"
 #include "game/screens/GameplayWindow.h"
+#include "game/ui/FlyingPayout.h"
 #include "game/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -56,6 +57,13 @@ TEST_F(GameplayWindowTest, OpensInPreparationWithPricesColouredByWhatGoldAffords
     EXPECT_NE(hud.GetFlyingCurrencyTarget(CurrencyType::Crystal), nullptr);
     EXPECT_EQ(hud.GetFlyingCurrencyTarget(CurrencyType::Gems), nullptr);
     EXPECT_EQ(hud.GetCurrencyIndicator(CurrencyType::Coin), nullptr);
+
+    // The level's payouts (castle coin, deposits) fly into this HUD's counters while it stands,
+    // and never into a HUD that is gone.
+    engine::RectTransform* gold = hud.GetFlyingCurrencyTarget(CurrencyType::Gold);
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), gold);
+    engine::DestroyImmediate(&hud.gameObject());
+    EXPECT_NE(FlyingPayout::Target(CurrencyType::Gold), gold);
 }
 
 TEST_F(GameplayWindowTest, ExploreAndNextStageAndBackToPreparation) {

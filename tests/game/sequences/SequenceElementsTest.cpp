@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/task/Scheduler.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -14,8 +15,10 @@
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/SequenceService.h"
+#include "game/input/CameraConfig.h"
 #include "game/sequences/ActionElement.h"
 #include "game/sequences/CloseWindowElement.h"
+#include "game/sequences/CreateCameraElement.h"
 #include "game/sequences/CreateWindowElement.h"
 #include "game/sequences/DespawnLevelGroupPrefabElement.h"
 #include "game/sequences/FramesDelayElement.h"
@@ -83,6 +86,13 @@ void InjectContent(bool debugLevel) {
     auto funnel = std::make_shared<LevelFunnelData>();
     funnel->NonLoopedLevelGroups = {Group("TestGroupA"), Group("TestGroupB")};
     funnel->LoopedLevelGroups = {Group("TestGroupA")};
+    engine::Templates::Register("TestCameraHandler", [](engine::Transform* parent) -> engine::GameObject& {
+        return engine::GameObject::Create("TestCameraHandler(Clone)", parent);
+    });
+    auto cameras = std::make_shared<CameraConfig>();
+    cameras->CameraHandlerPrefabs = debugLevel ? std::vector<std::string>{} : std::vector<std::string>{"TestCameraHandler"};
+    engine::Resources::Inject(ConfigPath::Camera, cameras);
+
     auto config = std::make_shared<LevelFunnelConfig>();
     config->UseDebugLevelNo = debugLevel;
     config->DebugLevelNo = 2;
@@ -248,6 +258,26 @@ TEST_F(SequenceElementsTest, LevelGroupIsSpawnedFromTheTemplateOfConstructionAnd
     EXPECT_EQ(levels.CurrentLevelGroup.get(), nullptr);
     // Without a group in play the despawn fails its sequence.
     EXPECT_FALSE(*Run(std::make_shared<DespawnLevelGroupPrefabElement>()));
+}
+
+TEST_F(SequenceElementsTest, CameraHandlersAreMadeInactiveUnderTheirTemplateNameThenAFrameIsYielded) {
+    auto done = Run(std::make_shared<CreateCameraElement>());
+    EXPECT_FALSE(*done);
+    engine::GameObject* handler = nullptr;
+    for (engine::GameObject* root : engine::World::Current().activeScene().GetRootGameObjects())
+        if (root->name() == "TestCameraHandler") handler = root;
+    ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(handler->activeSelf());
+    app.Step();
+    EXPECT_TRUE(*done);
+}
+
+// The debug fixture's camera settings list no handler: the element still yields once.
+TEST_F(SequenceElementsDebugLevelTest, CameraElementWithoutHandlersStillYieldsOnce) {
+    auto done = Run(std::make_shared<CreateCameraElement>());
+    EXPECT_FALSE(*done);
+    app.Step();
+    EXPECT_TRUE(*done);
 }
 
 TEST_F(SequenceElementsDebugLevelTest, DebugLevelSwitchSpawnsTheDebugLevelsGroup) {

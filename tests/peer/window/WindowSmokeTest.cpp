@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -116,6 +117,13 @@ TEST(WindowSmoke, TheGameRunsInAWindowAndItsFrameCanBeReadBack) {
     // The window's default size, read back from the window's own renderer.
     EXPECT_EQ(image->w, 720);
     EXPECT_EQ(image->h, 1280);
+    // The first screen is drawn in the window, not an empty frame: a grid of points over the
+    // whole frame finds the board, the buttons and the text in many colours.
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(image->pixels);
+    for (int y = 20; y < image->h; y += 40)
+        for (int x = 10; x < image->w; x += 30) colours.insert(pixels[y * (image->pitch / 4) + x] & 0xFFFFFFu);
+    EXPECT_GT(colours.size(), 8u) << "the frame read back from the window is (nearly) blank";
     SDL_FreeSurface(image);
     fs::remove_all(work);
 }
