@@ -60,12 +60,13 @@ TEST_F(GameplayWindowTest, OpensInPreparationWithPricesColouredByWhatGoldAffords
     EXPECT_EQ(hud.GetCurrencyIndicator(CurrencyType::Coin), nullptr);
 
     // The level's payouts (castle coin, deposits) fly into this HUD's counters while it stands,
-    // and never into a HUD that is gone.
-    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), hud.GetFlyingCurrencyTarget(CurrencyType::Gold));
+    // and never into a HUD that is gone: then the lobby's counters take them. (The gone HUD's
+    // address may be handed out again, so the test names where they go, not where they do not.)
+    engine::RectTransform* gold = hud.GetFlyingCurrencyTarget(CurrencyType::Gold);
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), gold);
     engine::DestroyImmediate(&hud.gameObject());
-    // With the HUD gone the lobby's resources bar is the target.
-    auto& bar = Service::UI().TryGetWindow<ResourcesWindow>();
-    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), bar.GetFlyingCurrencyTarget(CurrencyType::Gold));
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold),
+              Service::UI().TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(CurrencyType::Gold));
 }
 
 TEST_F(GameplayWindowTest, ExploreAndNextStageAndBackToPreparation) {
