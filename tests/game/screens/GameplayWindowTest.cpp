@@ -9,6 +9,7 @@
 #include "game/flow/BoardConfig.h"
 #include "game/screens/GameplayWindow.h"
 #include "game/ui/FlyingPayout.h"
+#include "game/ui/ResourcesWindow.h"
 #include "game/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -64,6 +65,27 @@ TEST_F(GameplayWindowTest, OpensInPreparationWithPricesColouredByWhatGoldAffords
     EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), gold);
     engine::DestroyImmediate(&hud.gameObject());
     EXPECT_NE(FlyingPayout::Target(CurrencyType::Gold), gold);
+}
+
+// A payout the HUD has no counter for, or one after the HUD is gone, finds no target and pays at
+// once; it never brings the lobby's bar up over the level. An open bar still takes its kinds.
+TEST_F(GameplayWindowTest, PayoutsWithoutAHudCounterOpenNoResourcesBar) {
+    GameplayWindow& hud = Open(30);
+    auto bars = [] {
+        int n = 0;
+        for (const auto& r : Service::UI().CurrentWindows()) n += dynamic_cast<ResourcesWindow*>(r.get()) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gems), nullptr);
+    EXPECT_EQ(bars(), 0);
+    engine::DestroyImmediate(&hud.gameObject());
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), nullptr);
+    EXPECT_EQ(bars(), 0);
+
+    auto& bar = Service::UI().CreateWindow<ResourcesWindow>(WindowGroup::Overlay);
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gems), bar.GetFlyingCurrencyTarget(CurrencyType::Gems));
+    EXPECT_NE(FlyingPayout::Target(CurrencyType::Gems), nullptr);
+    EXPECT_EQ(bars(), 1);
 }
 
 TEST_F(GameplayWindowTest, ExploreAndNextStageAndBackToPreparation) {
