@@ -1,13 +1,16 @@
-// One headless frame of the heaviest battle: a board of 127 hex tiles (the largest shipped board
-// has fewer), 150 troops of both teams fighting in the middle, 50 projectiles always in flight.
+// One headless frame of the heaviest battle on the largest board of the level funnel (its shipped
+// layout, every source pulsing), with 150 troops of both teams, most of them walking to their
+// targets, and 50 projectiles always in flight.
 //   ninja -C build/default bench_battle && build/default/bench/bench_battle
 // Goal: the whole frame under 1 ms on one core, and no allocation per frame once it runs steady.
-// Parts are reported as counters (microseconds per frame): targeting (the troops' state machines
-// and target queries), crowd (the navigation crowd step), projectiles (their flight).
-// The pulse network is not part of this figure yet.
+// Counters (microseconds per frame): frame (everything), targeting (the troops' state machines
+// and target queries), pulses (the sources' timers, bounces and ring walks: the frame with the
+// board's pulses minus the same battle once they have stopped), crowd (the navigation crowd
+// step) and projectiles (their flight), and the allocations per frame.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -20,8 +23,11 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
 #include "game/battle/BattleService.h"
-#include "game/battle/IBattleBoard.h"
+#include "game/board/Board.h"
+#include "game/board/BoardService.h"
+#include "game/board/PulseElement.h"
 #include "game/battle/ProjectileBase.h"
 #include "game/battle/Teams.h"
 #include "game/battle/TroopActor.h"
@@ -33,9 +39,11 @@
 #include "game/economy/ActorData.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
+#include "game/flow/BoardLayoutSO.h"
+#include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelService.h"
 #include "game/ui/UIService.h"
-#include "tests/engine/nav/HexGround.h"
+#include "game/input/CameraService.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/TestApp.h"
 
@@ -43,30 +51,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The board as the battle sees it: the hex ground and two sources that cannot fall, so the fight
-// goes on for as long as the benchmark runs.
-class BenchBoard : public engine::Component, public game::IBattleBoard, public game::DamageReceiverBase {
-public:
-    std::vector<engine::Ref<game::IDamageReceiver>> sources;
-    const std::vector<engine::Ref<game::IDamageReceiver>>& BattlePulseSources() const override { return sources; }
-    glm::vec3 EnemySpawnPosition() const override { return {0, 0, 5}; }
-    void RebuildNavigationSurface() override {
-        auto* s = GetComponent<engine::NavMeshSurface>();
-        if (!s) s = &gameObject().AddComponent<engine::NavMeshSurface>();
-        s->SetWalkablePolygons(hexpulse::test::HexBoard(6, 1.0f));
-        s->BuildNavMesh();
-    }
-    engine::Transform& Transform() override { return transform(); }
-    float ApplyDamage(const game::DamageData&) override { return 0.0f; }
-    void Kill() override {}
-    void ApplyHeal(int) override {}
-};
-
 struct Battle {
     hexpulse::test::TestApp app;
     game::BattleService* battle = nullptr;
+    game::Board* board = nullptr;
     std::vector<engine::Ref<game::TroopActor>> troops;
     std::vector<engine::Ref<game::ProjectileBase>> shots;
+    std::vector<glm::vec3> homes;
+    size_t nextSentBack = 0;
+    long sendBackClock = 0;
 
     Battle() {
         game::ConfigsData::ResetForTests();
@@ -85,23 +78,36 @@ struct Battle {
         add(std::make_shared<game::PoolsService>());
         add(std::make_shared<game::GameFlowService>());
         add(std::make_shared<game::LevelService>());
+        add(std::make_shared<game::BoardService>());
+        add(std::make_shared<game::CameraService>());
         battle = add(std::make_shared<game::BattleService>());
-        auto& board = engine::GameObject::Create("Board").AddComponent<BenchBoard>();
-        board._isImmortal = true;
-        board.sources.emplace_back(static_cast<game::IDamageReceiver*>(&board));
-        battle->AssignBoard(&board);
+        game::Service::Level().SetCurrentLevelNo(2);
+        engine::Random::InitState(3);
+        auto go = engine::Instantiate("Board");
+        board = go->GetComponent<game::Board>();
+        game::Service::BoardService().AssignBoardmanager(board);
+        board->Initialize(LargestBoard());
+        // Sources that cannot fall, so the fight and the pulses go on for as long as the run.
+        for (auto& source : board->PulseSources)
+            if (source) source->_isImmortal = true;
+        board->CheckForNewConnections();
         game::Service::GameFlow().SetState(game::GameState::Gameplay);
         battle->CreateBattleGrid();
 
-        engine::Random::InitState(3);
         auto sword = engine::Resources::Load<game::ActorData>("Configs/Upgrades/Troops/Swordsman");
         auto grunt = engine::Resources::Load<game::ActorData>("Configs/Enemies/Grunt");
+        // The player's troops around the sources, the enemy's at their spawn: they walk to meet.
+        const glm::vec3 home = board->PulseSources.at(0)->transform().position();
+        const glm::vec3 spawn = board->EnemySpawnPosition();
         for (int i = 0; i < 150; ++i) {
             const bool player = i % 2 == 0;
             auto& data = player ? sword : grunt;
             game::TroopActor* t = battle->GetTroop(*data);
-            t->transform().SetPosition({engine::Random::Range(-4.0f, 4.0f), 0.0f,
-                                        (player ? -1.0f : 1.0f) * engine::Random::Range(1.0f, 5.0f)});
+            const glm::vec3 around = (player ? home : spawn) +
+                                     glm::vec3(engine::Random::Range(-1.5f, 1.5f), 0.0f, engine::Random::Range(-1.5f, 1.5f));
+            const glm::vec3 at = board->GetClosestWalkablePosition(around);
+            homes.push_back(at);
+            t->transform().SetPosition(at);
             t->Init(data, player ? game::Teams::Player : game::Teams::Enemy, 1);
             // Tough enough to fight the whole run; armour low enough that every hit lands.
             t->ApplyStatsMultiplier(1000.0f);
@@ -111,6 +117,29 @@ struct Battle {
             troops.emplace_back(t);
         }
         for (int i = 0; i < 50; ++i) Launch();
+    }
+    // The funnel's level whose board layout has the most cells.
+    static game::LevelData LargestBoard() {
+        game::LevelData best;
+        size_t cells = 0;
+        const auto funnel = game::ConfigsData::LevelFunnel()->LevelFunnels.at(0);
+        for (const auto* groups : {&funnel->NonLoopedLevelGroups, &funnel->LoopedLevelGroups})
+            for (const auto& g : *groups) {
+                const game::LevelData& l = g.Data->LevelsData.at(0);
+                if (l.BoardLayout && l.BoardLayout->CellInfoList.size() > cells) {
+                    cells = l.BoardLayout->CellInfoList.size();
+                    best = l;
+                }
+            }
+        return best;
+    }
+    // One frame as the services drive it: the battle, then the board's pulses, then the loop.
+    void Frame(bool pulses) {
+        battle->OnUpdate();
+        if (pulses) board->OnUpdate(engine::Time::deltaTime);
+        SendSomeBack();
+        KeepFiftyInFlight();
+        app.Step();
     }
     ~Battle() {
         if (game::Service::Exists()) game::Service::ReleaseAtExit();
@@ -128,6 +157,12 @@ struct Battle {
         p->Initialize(game::DamageData(1, {}, &from), to, {});
         shots.emplace_back(p);
     }
+    // Every fourth frame a troop goes back to where it started, so a good share is always walking.
+    void SendSomeBack() {
+        if (++sendBackClock % 4 != 0) return;
+        if (auto* t = troops[nextSentBack].get()) t->transform().SetPosition(homes[nextSentBack]);
+        nextSentBack = (nextSentBack + 1) % troops.size();
+    }
     void KeepFiftyInFlight() {
         size_t flying = 0;
         for (size_t i = 0; i < shots.size(); ++i) {
@@ -138,53 +173,71 @@ struct Battle {
     }
 };
 
+double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
+
 void BattleFrame(benchmark::State& state) {
     Battle b;
-    // Let the armies meet and the pools fill before measuring.
-    for (int i = 0; i < 400; ++i) {
-        b.battle->OnUpdate();
-        b.KeepFiftyInFlight();
-        b.app.Step();
-    }
+    // Let the armies set out and the pools fill before measuring.
+    for (int i = 0; i < 200; ++i) b.Frame(true);
     auto& nav = engine::NavigationSystem::Current();
-    double targeting = 0, rest = 0, crowd = 0, projectiles = 0;
+    double frame = 0, targeting = 0, boardUpdate = 0, crowd = 0;
     long allocations = 0;
     long frames = 0;
+    double walking = 0, agents = 0;
     for (auto _ : state) {
         hexpulse::test::AllocationCount count;
         const auto t0 = Clock::now();
         b.battle->OnUpdate();
         const auto t1 = Clock::now();
+        b.board->OnUpdate(engine::Time::deltaTime);
+        const auto t2 = Clock::now();
+        b.SendSomeBack();
         b.KeepFiftyInFlight();
         b.app.Step();
-        const auto t2 = Clock::now();
+        const auto t3 = Clock::now();
         allocations += count.count();
-        targeting += std::chrono::duration<double, std::micro>(t1 - t0).count();
-        rest += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        frame += Micros(t0, t3);
+        targeting += Micros(t0, t1);
+        boardUpdate += Micros(t1, t2);
+        int chasing = 0;
+        for (auto& t : b.troops) chasing += t && t->ActorState == game::ActorState::CHASE ? 1 : 0;
+        walking += chasing;
+        agents += nav.crowdAgentCount();
+        // The crowd step on its own, with the frame's walkers (a step this short barely moves them).
+        const auto c0 = Clock::now();
+        nav.Tick(1e-4f);
+        crowd += Micros(c0, Clock::now());
         ++frames;
     }
-    // The crowd step and the projectiles' flight on their own, on the same battle.
+    const double n = static_cast<double>(frames ? frames : 1);
+    // The same battle without pulses: the sources' timers stop, and the bounces and rings still
+    // waiting end within a second; what the frame then saves is the pulses' share.
+    for (int i = 0; i < 128; ++i) b.Frame(false);
+    double quiet = 0;
+    constexpr int kQuiet = 500;
+    for (int i = 0; i < kQuiet; ++i) {
+        const auto t0 = Clock::now();
+        b.Frame(false);
+        quiet += Micros(t0, Clock::now());
+    }
+    // The projectiles' flight on its own, on the same battle.
     constexpr int kParts = 200;
-    const auto c0 = Clock::now();
-    for (int i = 0; i < kParts; ++i) nav.Tick(1.0f / 64.0f);
     const auto c1 = Clock::now();
     for (int i = 0; i < kParts; ++i)
         for (auto& s : b.shots)
             if (s && s->IsInFlight()) s->Movement();
     const auto c2 = Clock::now();
-    crowd = std::chrono::duration<double, std::micro>(c1 - c0).count() / kParts;
-    projectiles = std::chrono::duration<double, std::micro>(c2 - c1).count() / kParts;
-    const double n = static_cast<double>(frames ? frames : 1);
+    state.counters["frame_us"] = frame / n;
     state.counters["targeting_us"] = targeting / n;
-    state.counters["frame_rest_us"] = rest / n;
-    state.counters["crowd_us"] = crowd;
-    state.counters["projectiles_us"] = projectiles;
+    state.counters["pulses_us"] = std::max(boardUpdate / n, frame / n - quiet / kQuiet);
+    state.counters["crowd_us"] = crowd / n;
+    state.counters["projectiles_us"] = Micros(c1, c2) / kParts;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["troops"] = static_cast<double>(b.battle->LiveTroopCount(0) + b.battle->LiveTroopCount(1));
-    state.counters["crowd_agents"] = nav.crowdAgentCount();
-    int chasing = 0;
-    for (auto& t : b.troops) chasing += t && t->ActorState == game::ActorState::CHASE ? 1 : 0;
-    state.counters["chasing"] = chasing;
+    state.counters["walking"] = walking / n;
+    state.counters["crowd_agents"] = agents / n;
+    state.counters["sources"] = static_cast<double>(b.board->PulseSources.size());
+    state.counters["board_cells"] = static_cast<double>(b.board->Grid().size());
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

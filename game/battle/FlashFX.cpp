@@ -31,12 +31,32 @@ void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& c
         .SetTarget(sprite);
 }
 
+void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration,
+                          engine::Tween& kept) {
+    engine::Material& material = sprite.material();
+    material.SetFloat(StrongTintFadeID(), color.a);
+    material.SetColor(StrongTintTintID(), color);
+    if (kept.IsActive()) {
+        kept.Restart();
+        return;
+    }
+    engine::Ref<engine::SpriteRenderer> target(sprite);
+    kept = engine::Tweens::Float(color.a, 0.0f, duration,
+                                 [target](float s) {
+                                     if (auto* r = target.get()) r->material().SetFloat(StrongTintFadeID(), s);
+                                 })
+               .SetEase(engine::Ease::InQuad)
+               .SetTarget(sprite)
+               .SetAutoKill(false);
+}
+
 void FlashFX::Flash() {
     auto config = ConfigsData::Board();
     const engine::Color color = config ? config->DamageFlashColor : engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     const float duration = config ? config->DamageFlashDuration : 0.2f;
-    for (auto& sprite : visualSprite)
-        if (auto* r = sprite.get()) FlashSprite(*r, color, duration);
+    _flashTweens.resize(visualSprite.size());
+    for (size_t i = 0; i < visualSprite.size(); ++i)
+        if (auto* r = visualSprite[i].get()) FlashSprite(*r, color, duration, _flashTweens[i]);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -19,9 +20,16 @@ public:
 
     // The flash of one sprite, for receivers that tint a single sprite without a FlashFX.
     static void FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration);
+    // The same flash through a tween the receiver keeps: built on its first hit and restarted on
+    // the next ones, so a receiver hit every frame makes no new tween. One kept tween per sprite.
+    static void FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration,
+                            engine::Tween& kept);
 
     static int StrongTintFadeID();
     static int StrongTintTintID();
+
+private:
+    std::vector<engine::Tween> _flashTweens;  // one per entry of visualSprite
 };
 
 }  // namespace game

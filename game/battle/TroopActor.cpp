@@ -194,7 +194,7 @@ void TroopActor::FlashFx() {
     if (!sprite) return;
     auto config = ConfigsData::Board();
     FlashFX::FlashSprite(*sprite, config ? config->DamageFlashColor : engine::Color(1, 1, 1, 1),
-                         config ? config->DamageFlashDuration : 0.2f);
+                         config ? config->DamageFlashDuration : 0.2f, _flashTween);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/ActorState.h"
 #include "game/battle/BaseActor.h"
 
@@ -52,6 +53,7 @@ private:
     engine::Ref<IDamageReceiver> CurrentTarget;
     float _currentUpdateDelay = 0.0f;
     float _attackDelay = 0.0f;
+    engine::Tween _flashTween;  // the hit flash of visualSprite, restarted on every hit
 };
 
 }  // namespace game

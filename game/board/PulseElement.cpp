@@ -239,7 +239,7 @@ float PulseElement::ApplyDamage(const DamageData& damage) {
         if (auto* v = visual.get()) {
             auto config = ConfigsData::Board();
             FlashFX::FlashSprite(*v, config ? config->DamageFlashColor : engine::Color(1, 1, 1, 1),
-                                 config ? config->DamageFlashDuration : 0.2f);
+                                 config ? config->DamageFlashDuration : 0.2f, _flashTween);
         }
         healthBar.ShowIfHidden();
         healthBar.SetProgress(_health->Percent());

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/HealthBarHook.h"
 #include "game/battle/Health.h"
@@ -87,6 +88,7 @@ private:
     const PulseElementInfo* _elementInfo = nullptr;
     int _level = 0;
     bool _pulsing = false;
+    engine::Tween _flashTween;  // the hit flash of `visual`, restarted on every hit
 };
 
 }  // namespace game

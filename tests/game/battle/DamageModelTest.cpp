@@ -93,3 +93,28 @@ TEST_F(DamageModelTest, FlashStartsAtTheColourAlphaAndFadesOutOverItsDuration) {
     app.Step(8);  // past 0.2 s
     EXPECT_FLOAT_EQ(sprite.material().GetFloat(FlashFX::StrongTintFadeID()), 0.0f);
 }
+
+TEST_F(DamageModelTest, AFlashDuringOrAfterAnotherStartsAgainFromFullStrength) {
+    ConfigsData::Board()->DamageFlashColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    ConfigsData::Board()->DamageFlashDuration = 0.2f;
+    auto& go = engine::GameObject::Create("Flashing");
+    auto& sprite = go.AddComponent<engine::SpriteRenderer>();
+    auto& flash = go.AddComponent<FlashFX>();
+    flash.visualSprite = {engine::Ref<engine::SpriteRenderer>(sprite)};
+    auto fade = [&] { return sprite.material().GetFloat(FlashFX::StrongTintFadeID()); };
+    flash.Flash();
+    app.Step(8);  // 0.125 s of 0.2
+    const float partWay = fade();
+    ASSERT_LT(partWay, 1.0f);
+    flash.Flash();  // while the first runs
+    EXPECT_FLOAT_EQ(fade(), 1.0f);
+    app.Step(8);
+    EXPECT_NEAR(fade(), partWay, 1e-4f);  // the fade begins again, not where the first one was
+    app.Step(20);
+    EXPECT_FLOAT_EQ(fade(), 0.0f);
+    flash.Flash();  // long after: the same again
+    app.Step(8);
+    EXPECT_NEAR(fade(), partWay, 1e-4f);
+    app.Step(20);
+    EXPECT_FLOAT_EQ(fade(), 0.0f);
+}

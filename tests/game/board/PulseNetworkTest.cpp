@@ -20,6 +20,8 @@
 #include "game/input/CameraService.h"
 #include "game/ui/UIService.h"
 #include "tests/game/GameFixture.h"
+#include "game/board/HexaFormulas.h"
+#include "game/flow/BoardConfig.h"
 
 using namespace game;
 
@@ -67,11 +69,11 @@ protected:
         b->Initialize(data);
         return *b;
     }
-    PulseElement& PlaceExtender(Cell& cell) {
+    PulseElement& PlaceExtender(Cell& cell, int level = 1) {
         auto def = Definition("PulseExtender");
         auto go = engine::Instantiate(def->ElementPrefab);
         auto* e = go->GetComponent<PulseElement>();
-        e->Initialize(CellObjectElement{def, 1, {0, 0}});
+        e->Initialize(CellObjectElement{def, level, {0, 0}});
         cell.SetLocked(false);
         cell.AssignElement(*e);
         return *e;
@@ -170,6 +172,152 @@ TEST_F(PulseNetworkTest, PulsesStillRunningWhenTheBoardIsTornDownEndQuietly) {
     app.Step(120);
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+// The neighbour of `cell` in direction `d` of the fixed direction order.
+Cell* Toward(Board& board, const Cell& cell, int d) {
+    return board.CellAt(cell.CubeIndex + HexaFormulas::CubeDirections()[static_cast<size_t>(d)]);
+}
+
+bool Adjacent(Board& board, const Cell& a, const Cell& b) {
+    for (Cell* n : board.Neighbours(&a))
+        if (n == &b) return true;
+    return false;
+}
+
+// Frame numbers at which each node took the pulse (joined the cycle's triggered list), in order.
+struct Arrivals {
+    std::vector<PulseElement*> nodes;
+    std::vector<int> frames;
+};
+
+TEST_F(PulseNetworkTest, ASourceRingIsReachedInReverseRingOrderOneTriggerDelayApart) {
+    Board& board = Build({{2, 2}});
+    Cell& source = *board.PulseSources[0]->CurrentCell;
+    std::vector<PulseElement*> byDirection(6);
+    for (int d = 0; d < 6; ++d) byDirection[static_cast<size_t>(d)] = &PlaceExtender(*Toward(board, source, d));
+    board.CheckForNewConnections();
+    flow->SetState(GameState::Gameplay);
+    Arrivals seen;
+    for (int f = 0; f < 50; ++f) {
+        Frames(board, 1);
+        for (size_t i = seen.nodes.size(); i < board.TriggeredPulse.size(); ++i) {
+            seen.nodes.push_back(board.TriggeredPulse[i].get());
+            seen.frames.push_back(f);
+        }
+    }
+    // The neighbours go 2, 1, 0, 5, 4 and last 3; each ring member fires into the others' rings
+    // too, but a node takes one pulse per cycle.
+    const int order[] = {2, 1, 0, 5, 4, 3};
+    ASSERT_EQ(seen.nodes.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(seen.nodes[i], byDirection[static_cast<size_t>(order[i])]) << i;
+    // The source's bounce waits half a second before its ring; then one trigger delay (shorter
+    // than a frame) after each unlocked cell but the last.
+    EXPECT_NEAR(seen.frames[0] / 64.0, 0.5, 1.0 / 64.0);
+    for (size_t i = 1; i < 6; ++i) EXPECT_EQ(seen.frames[i] - seen.frames[i - 1], 1) << i;
+}
+
+TEST_F(PulseNetworkTest, APulseFloodsAChainOfExtendersHalfASecondPerLink) {
+    Board& board = Build({{0, 2}});
+    Cell* cell = board.PulseSources[0]->CurrentCell.get();
+    // A chain leading away from the source, each link the next one's only pulse node nearby
+    // besides its predecessor.
+    std::vector<PulseElement*> chain;
+    for (int i = 0; i < 4; ++i) {
+        Cell* next = nullptr;
+        for (Cell* n : board.Neighbours(cell)) {
+            if (n->CubeIndex.x <= cell->CubeIndex.x) continue;
+            bool free = !n->CellElement;
+            for (size_t k = 0; k + 1 < chain.size(); ++k) free = free && !Adjacent(board, *n, *chain[k]->CurrentCell);
+            free = free && (chain.empty() || !Adjacent(board, *n, *board.PulseSources[0]->CurrentCell));
+            if (free) next = n;
+        }
+        if (!next) break;
+        chain.push_back(&PlaceExtender(*next));
+        cell = next;
+    }
+    ASSERT_EQ(chain.size(), 4u);
+    board.CheckForNewConnections();
+    for (PulseElement* e : chain) EXPECT_TRUE(e->IsConnectedToSource());
+    flow->SetState(GameState::Gameplay);
+    Arrivals seen;
+    for (int f = 0; f < 200; ++f) {
+        Frames(board, 1);
+        for (size_t i = seen.nodes.size(); i < board.TriggeredPulse.size(); ++i) {
+            seen.nodes.push_back(board.TriggeredPulse[i].get());
+            seen.frames.push_back(f);
+        }
+    }
+    ASSERT_EQ(seen.nodes, chain);
+    // Each link bounces, waits half a second, then walks its ring: at most five trigger delays
+    // (a frame each here) before the next link.
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const int gap = seen.frames[i] - seen.frames[i - 1];
+        EXPECT_GE(gap, 32) << i;
+        EXPECT_LE(gap, 32 + 6) << i;
+    }
+}
+
+TEST_F(PulseNetworkTest, ASourcePulsesEveryIntervalLessTheBounceAndPlusTheNeighbourDelay) {
+    Board& board = Build({{2, 2}});
+    PulseElement& source = *board.PulseSources[0];
+    auto config = ConfigsData::Board();
+    ASSERT_TRUE(config);
+    flow->SetState(GameState::Prepare);
+    std::vector<int> pulses;
+    float before = source.TimeToNextPulse();
+    for (int f = 0; f < 64 * 8; ++f) {
+        Frames(board, 1);
+        const float now = source.TimeToNextPulse();
+        if (before > 0.0f && now <= 0.0f) pulses.push_back(f);
+        before = now;
+    }
+    // The first pulse comes with the first update (0.01 s is less than a frame).
+    ASSERT_GE(pulses.size(), 3u);
+    EXPECT_EQ(pulses[0], 0);
+    const double period = source.PulseInterval - config->PulseBounceDuration + config->NeighbourPulseDelay;
+    for (size_t i = 1; i < pulses.size(); ++i)
+        EXPECT_NEAR((pulses[i] - pulses[i - 1]) / 64.0, period, 1.0 / 64.0 + 1e-6) << i;
+}
+
+TEST_F(PulseNetworkTest, OnlyNodesOfOneLevelMergeAndOnlyWhenTheWalletHoldsThePrice) {
+    struct Case {
+        int level, otherLevel, gold;
+        bool merges;
+        int levelAfter, energyAfter, goldAfter;
+    };
+    // Extender rows: energy 1, 2, 3, 4; merging up from levels 1, 2, 3 costs 30, 60, 120 gold.
+    const Case cases[] = {
+        {1, 1, 30, true, 2, 2, 0},        {2, 2, 100, true, 3, 3, 40},
+        {3, 3, 120, true, 4, 4, 0},       {2, 2, 59, false, 2, 2, 59},
+        {1, 2, 1000, false, 1, 1, 1000},  {4, 4, 1000, false, 4, 4, 1000},
+    };
+    Board& board = Build({{2, 2}});
+    Cell& source = *board.PulseSources[0]->CurrentCell;
+    auto& wallet = Service::Wallet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << "+" << c.otherLevel << " with " << c.gold);
+        Cell& a = *Toward(board, source, 0);
+        Cell& b = *Toward(board, source, 3);
+        PulseElement& node = PlaceExtender(a, c.level);
+        PulseElement& other = PlaceExtender(b, c.otherLevel);
+        wallet.Add(CurrencyType::Gold, c.gold - wallet.GetAmountOf(CurrencyType::Gold));
+        EXPECT_EQ(node.CanUpgradeNode(), c.level < 4 && c.gold >= node.UpgradeCost);
+        EXPECT_EQ(node.UpgradePulseNode(other), c.merges);
+        EXPECT_FALSE(node.UpgradePulseNode(node));
+        EXPECT_EQ(node.Level, c.levelAfter);
+        EXPECT_EQ(node.EnergyAmount, c.energyAfter);
+        EXPECT_EQ(wallet.GetAmountOf(CurrencyType::Gold), c.goldAfter);
+        EXPECT_EQ(node.UpgradeCost, (std::vector<int>{30, 60, 120, 0})[static_cast<size_t>(c.levelAfter - 1)]);
+        // The absorbed node leaves its cell and goes inactive; a refused one stays as it was.
+        EXPECT_EQ(b.CellElement.get() == &other, !c.merges);
+        EXPECT_EQ(other.gameObject().activeSelf(), !c.merges);
+        engine::Destroy(&node.gameObject());
+        engine::Destroy(&other.gameObject());
+        a.RemoveElement();
+        if (b.CellElement.get() == &other) b.RemoveElement();
+        app.Step();
+    }
 }
 
 }  // namespace
