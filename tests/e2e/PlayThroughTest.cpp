@@ -1,8 +1,9 @@
 // The whole game, booted headless from an empty data folder and played through the screen as a
-// player would: taps on the HUD, the result windows and the menu, stepped frames of 1/64 s, a fixed
-// seed, and relaunches on the same data folder.
+// player would: taps on the HUD, the result windows and the menu, drags on the board, stepped
+// frames of 1/64 s, a fixed seed, and relaunches on the same data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,11 +11,13 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "game/battle/EnemyManager.h"
+#include "game/board/Board.h"
 #include "game/board/BoardService.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
@@ -23,6 +26,7 @@
 #include "game/core/save/SaveService.h"
 #include "game/economy/WalletConfig.h"
 #include "game/economy/WalletService.h"
+#include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelGroup.h"
 #include "game/flow/LevelService.h"
@@ -36,15 +40,19 @@
 #include "game/screens/RewardConfig.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
+#include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/UiTestHelpers.h"
 
 using namespace game;
+using hexpulse::test::BoardHand;
 using hexpulse::test::UiDriver;
 
 namespace {
 
 constexpr int kSecond = 64;  // frames of 1/64 s
+// Longer than any authored wave lasts; a battle still running after this is a stuck game.
+constexpr int kWaveBudget = 240 * kSecond;
 
 template <typename T>
 bool IsOpen() {
@@ -74,6 +82,7 @@ protected:
         options.dataDir = data.path();
         app = std::make_unique<hexpulse::test::TestApp>(options);
         ui = std::make_unique<UiDriver>(app->app());
+        hand = std::make_unique<BoardHand>(*ui);
         ConfigsData::ResetForTests();
         RegisterGameContent();
         // The clock asks nobody: the tests stay on this machine.
@@ -91,6 +100,7 @@ protected:
     }
     // The platform ends the application: nothing more is saved on the game's behalf.
     void Quit() {
+        hand.reset();
         ui.reset();
         app.reset();
         ConfigsData::ResetForTests();
@@ -142,6 +152,68 @@ protected:
         EXPECT_EQ(Amount(CurrencyType::Gold), gold + Initial(CurrencyType::Gold));
     }
 
+    // The extender nodes the gold buys, each bought on the HUD and dragged next to the network,
+    // towards a building it does not feed yet. Every purchase costs its price and adds a cell to
+    // the network.
+    void PlaceExtenders() {
+        Board* board = BoardHand::CurrentBoard();
+        ASSERT_NE(board, nullptr);
+        while (true) {
+            const int cost = ConfigsData::Board()->BuyNodeCost(Service::BoardService().NodePurchasedCount);
+            const int gold = Amount(CurrencyType::Gold);
+            if (gold < cost) return;
+            const size_t network = BoardHand::NetworkCells(*board).size();
+            Cell* node = hand->BuyAndPlaceNode(*board);
+            ASSERT_NE(node, nullptr) << "the gold bought no node";
+            EXPECT_EQ(Amount(CurrencyType::Gold), gold - cost);
+            const std::vector<Cell*> cells = BoardHand::NetworkCells(*board);
+            EXPECT_EQ(cells.size(), network + 1);
+            EXPECT_NE(std::find(cells.begin(), cells.end(), node), cells.end()) << "the node is off the network";
+            ++extenders;
+        }
+    }
+
+    // The next-stage button, then stepped frames until the battle decides the wave: its enemies
+    // come on and fall to the pulses.
+    void FightWave() {
+        StartBattle();
+        if (::testing::Test::HasFatalFailure()) return;
+        int spawned = 0;
+        const bool ended = StepUntil(
+            [&spawned] {
+                if (State() != GameState::Gameplay) return true;
+                if (LevelGroup* group = Levels().CurrentLevelGroup.get(); group && group->EnemyManager)
+                    spawned = group->EnemyManager->TotalEnemySpawned();
+                return false;
+            },
+            kWaveBudget);
+        ASSERT_TRUE(ended) << "wave " << Levels().CurrentWaveId() << " did not end";
+        EXPECT_GT(spawned, 0);
+    }
+
+    // A wave won by the battle while waves remain: the pause, then the next wave's preparation
+    // with its fresh handful of gold.
+    void WinWaveInBattle() {
+        const int wave = Levels().CurrentWaveId();
+        PlaceExtenders();
+        FightWave();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(State(), GameState::WaveComplete);
+        EXPECT_EQ(Levels().CurrentWaveId(), wave + 1);
+        EXPECT_EQ(SavedWaveId(), wave + 1);
+        app->Step(kSecond / 2);
+        EXPECT_EQ(State(), GameState::WaveComplete);
+        int gold = Amount(CurrencyType::Gold);
+        ASSERT_TRUE(StepUntil(
+            [&gold] {
+                if (State() == GameState::Prepare) return true;
+                gold = Amount(CurrencyType::Gold);
+                return false;
+            },
+            10 * kSecond));
+        EXPECT_EQ(Amount(CurrencyType::Gold), gold + Initial(CurrencyType::Gold));
+    }
+
     // The wave id in the save file, read as the next launch would.
     static int SavedLevelValue(const char* property) {
         SaveService reader;
@@ -161,7 +233,9 @@ protected:
     hexpulse::test::TempDir data;
     std::unique_ptr<hexpulse::test::TestApp> app;
     std::unique_ptr<UiDriver> ui;
+    std::unique_ptr<BoardHand> hand;
     bool booted = false;
+    int extenders = 0;  // nodes bought and placed so far
 };
 
 TEST_F(PlayThroughTest, FirstLaunchGoesStraightIntoLevelOne) {
@@ -178,17 +252,22 @@ TEST_F(PlayThroughTest, FirstLaunchGoesStraightIntoLevelOne) {
     EXPECT_FALSE(Service::GameFlow().HasAnyLevelEnded);
 }
 
-// Level 1 from its first preparation to the start of level 2.
+// Level 1 played from its first preparation to the start of level 2: extenders bought and dragged
+// onto the board, and every wave fought out.
 TEST_F(PlayThroughTest, AWonLevelPaysItsRewardOnceAndTheMenuStartsTheNext) {
     ASSERT_TRUE(booted);
     const int waves = Levels().TotalWaves();
     ASSERT_GE(waves, 2);
-    for (int wave = 0; wave < waves - 1; ++wave) WinWaveWithPause();
+    for (int wave = 0; wave < waves - 1; ++wave) {
+        WinWaveInBattle();
+        ASSERT_FALSE(HasFatalFailure()) << "wave " << wave;
+    }
+    PlaceExtenders();
+    EXPECT_GT(extenders, 0);
 
     const int coins = Amount(CurrencyType::Coin);
-    StartBattle();
-    AllEnemiesOfTheWaveDown();
-    EXPECT_EQ(State(), GameState::Won);
+    FightWave();
+    ASSERT_EQ(State(), GameState::Won);
     EXPECT_EQ(Levels().CurrentLevelNo(), 2);
     EXPECT_TRUE(app->log().Contains(engine::LogType::Log, "on game completed: 1"));
     EXPECT_FALSE(IsOpen<GameplayWindow>());

@@ -20,8 +20,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
@@ -30,7 +28,6 @@
 #include "game/board/BoardService.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/Cell.h"
-#include "game/board/PulseElement.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
@@ -40,13 +37,13 @@
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
-#include "game/input/CameraService.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/HomeWindow.h"
 #include "game/screens/LevelCompletedWindow.h"
 #include "game/screens/LevelFailedWindow.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
+#include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -70,12 +67,8 @@ bool IsOpen() {
     return false;
 }
 
-// The active board of the level being played.
-Board* CurrentBoard() {
-    auto* boards = Service::TryGet<BoardService>();
-    return boards ? boards->GetBoard() : nullptr;
-}
-
+using hexpulse::test::BoardHand;
+Board* CurrentBoard() { return BoardHand::CurrentBoard(); }
 
 enum class Outcome { Won, Lost, Stuck };
 
@@ -87,6 +80,7 @@ protected:
         options.dataDir = data.path();
         app = std::make_unique<hexpulse::test::TestApp>(options);
         ui = std::make_unique<UiDriver>(app->app());
+        hand = std::make_unique<BoardHand>(*ui);
         if (drawn)
             renderer = &engine::render::RenderSystem::Install(
                 app->app(), {engine::render::Backend::Offscreen, 720, 1280, "play"});
@@ -98,6 +92,7 @@ protected:
         booted = StepUntil([] { return Service::TryGet<GameFlowService>() && InLevel(); }, 60 * kSecond);
     }
     ~ScriptedPlayerTest() override {
+        hand.reset();
         ui.reset();
         app.reset();
         ConfigsData::ResetForTests();
@@ -116,116 +111,7 @@ protected:
         return out;
     }
 
-    glm::vec2 ScreenOf(const Cell& cell) const {
-        const glm::vec3 p = Service::Camera().Camera()->WorldToScreenPoint(cell.transform().position());
-        return {p.x, p.y};
-    }
-
-    // A tap on a button by its object path, with a finger or with the mouse.
-    ::testing::AssertionResult Press(const char* path) {
-        return withMouse ? ui->ClickButtonWithMouse(path) : ui->ClickButton(path);
-    }
-    void PointerDown(glm::vec2 p) {
-        if (!withMouse) return ui->TouchDown(0, p);
-        engine::InputSystem::Current().InjectMouseMove(p);
-        engine::InputSystem::Current().InjectMouseButton(0, true, p);
-    }
-    void PointerMove(glm::vec2 p) {
-        if (!withMouse) return ui->TouchMove(0, p);
-        engine::InputSystem::Current().InjectMouseMove(p);
-    }
-    void PointerUp(glm::vec2 p) {
-        if (!withMouse) return ui->TouchUp(0, p);
-        engine::InputSystem::Current().InjectMouseButton(0, false, p);
-    }
-
-    // Held on `from` past the drag delay, moved over `to` in a few frames and let go there.
-    void DragCell(const Cell& from, const Cell& to) {
-        const glm::vec2 a = ScreenOf(from), b = ScreenOf(to);
-        PointerDown(a);
-        ui->Step();
-        const int hold = static_cast<int>(ConfigsData::Board()->DragDelay * kSecond) + 4;
-        for (int i = 0; i < hold; ++i) {
-            PointerMove(a);
-            ui->Step();
-        }
-        constexpr int steps = 8;
-        for (int i = 1; i <= steps; ++i) {
-            PointerMove(a + (b - a) * (static_cast<float>(i) / steps));
-            ui->Step();
-        }
-        PointerUp(b);
-        ui->Step(2);
-    }
-
-    // The cells the pulse network stands on: the sources and the extenders connected to them.
-    static std::vector<Cell*> NetworkCells(const Board& board) {
-        std::vector<Cell*> cells;
-        for (const auto& [key, cell] : board.Grid()) {
-            auto* p = cell ? dynamic_cast<PulseElement*>(cell->CellElement.get()) : nullptr;
-            if (!p) continue;
-            const bool connected = std::any_of(board.ConnectedPusleExtender.begin(), board.ConnectedPusleExtender.end(),
-                                               [p](const auto& r) { return r.get() == p; });
-            if (p->IsSource || connected) cells.push_back(cell.get());
-        }
-        return cells;
-    }
-    // Steps from the cell to the nearest of `to` over the board's own neighbour links, which are
-    // the links the pulses follow.
-    static int DistanceTo(const Cell& cell, const std::vector<Cell*>& to) {
-        const Board* board = CurrentBoard();
-        std::vector<const Cell*> frontier{&cell}, seen{&cell};
-        for (int d = 0; d < 64 && !frontier.empty(); ++d) {
-            std::vector<const Cell*> next;
-            for (const Cell* c : frontier) {
-                if (std::find(to.begin(), to.end(), c) != to.end()) return d;
-                for (Cell* n : board->Neighbours(c))
-                    if (n && std::find(seen.begin(), seen.end(), n) == seen.end()) seen.push_back(n), next.push_back(n);
-            }
-            frontier = std::move(next);
-        }
-        return std::numeric_limits<int>::max();
-    }
-    // Buildings further from the network than it feeds.
-    static std::vector<Cell*> UnreachedBuildings(const Board& board) {
-        const std::vector<Cell*> network = NetworkCells(board);
-        const int range = ConfigsData::Board()->NeighbourRange;
-        std::vector<Cell*> out;
-        for (const auto& [key, cell] : board.Grid())
-            if (cell && !cell->IsLocked && dynamic_cast<BuildingElement*>(cell->CellElement.get()) &&
-                DistanceTo(*cell, network) > range)
-                out.push_back(cell.get());
-        return out;
-    }
-
-    // Moves the node on `node` to the free unlocked cell that touches the rest of the network and
-    // is closest to a building the network does not reach. Leaves it where it is otherwise.
-    void PlaceTowardsBuildings(Board& board, Cell& node) {
-        const std::vector<Cell*> targets = UnreachedBuildings(board);
-        if (targets.empty()) return;
-        std::vector<Cell*> network = NetworkCells(board);
-        std::erase(network, &node);
-        Cell* best = nullptr;
-        int bestDistance = DistanceTo(node, targets);
-        for (const auto& [key, ref] : board.Grid()) {
-            Cell* cell = ref.get();
-            if (!cell || cell == &node || cell->IsLocked || !cell->IsInteractable() || cell->CellElement) continue;
-            if (DistanceTo(*cell, network) != 1) continue;
-            const int d = DistanceTo(*cell, targets);
-            if (d < bestDistance) best = cell, bestDistance = d;
-        }
-        if (best) DragCell(node, *best);
-    }
-
     static int Gold() { return Service::Wallet().GetAmountOf(CurrencyType::Gold); }
-    void TapCell(const Cell& cell) {
-        const glm::vec2 at = ScreenOf(cell);
-        PointerDown(at);
-        ui->Step();
-        PointerUp(at);
-        ui->Step(2);
-    }
-
     // Buys offered cells, cheapest first, while the gold lasts: those that hold a building, or
     // the others, which give the network room to grow.
     void BuyOfferedCells(Board& board, bool buildings) {
@@ -236,12 +122,13 @@ protected:
                     Cell* cell = ref.get();
                     if (!cell || !cell->IsLocked || cell->UnlockCost < 0 || cell->UnlockCost > Gold()) continue;
                     if (buildings != (dynamic_cast<BuildingElement*>(cell->CellElement.get()) != nullptr)) continue;
-                    if (DistanceTo(*cell, NetworkCells(board)) > ConfigsData::Board()->NeighbourRange + 9) continue;
+                    const int range = ConfigsData::Board()->NeighbourRange + 9;
+                    if (BoardHand::DistanceTo(*cell, BoardHand::NetworkCells(board)) > range) continue;
                     if (!cheapest || cell->UnlockCost < cheapest->UnlockCost) cheapest = cell;
                 }
                 if (!cheapest) break;
                 const int before = Gold();
-                TapCell(*cheapest);
+                hand->TapCell(*cheapest);
                 if (Gold() == before) return;  // the tap bought nothing: leave the rest
                 ++boughtCells;
             }
@@ -255,17 +142,8 @@ protected:
         BuyOfferedCells(*board, true);
         for (int n = 0; n < 12; ++n) {
             if (Gold() < ConfigsData::Board()->BuyNodeCost(Service::BoardService().NodePurchasedCount)) break;
-            std::vector<Cell*> before;
-            for (const auto& [key, cell] : board->Grid())
-                if (cell && cell->CellElement) before.push_back(cell.get());
-            ASSERT_TRUE(Press("BuyNodeButton"));
-            Cell* placed = nullptr;
-            for (const auto& [key, cell] : board->Grid())
-                if (cell && cell->CellElement && std::find(before.begin(), before.end(), cell.get()) == before.end())
-                    placed = cell.get();
-            if (!placed) break;
+            if (!hand->BuyAndPlaceNode(*board)) break;
             ++bought;
-            PlaceTowardsBuildings(*board, *placed);
         }
     }
 
@@ -287,8 +165,8 @@ protected:
             int buildings = 0;
             for (const auto& [key, cell] : CurrentBoard()->Grid())
                 if (cell && !cell->IsLocked && dynamic_cast<BuildingElement*>(cell->CellElement.get())) ++buildings;
-            const int reached = buildings - static_cast<int>(UnreachedBuildings(*CurrentBoard()).size());
-            if (auto pressed = Press("NextStageButton"); !pressed) {
+            const int reached = buildings - static_cast<int>(BoardHand::UnreachedBuildings(*CurrentBoard()).size());
+            if (auto pressed = hand->Press("NextStageButton"); !pressed) {
                 ADD_FAILURE() << pressed.message();
                 return Outcome::Stuck;
             }
@@ -310,11 +188,11 @@ protected:
     ::testing::AssertionResult ContinueToNextLevel() {
         if (!StepUntil([] { return IsOpen<LevelCompletedWindow>() || IsOpen<LevelFailedWindow>(); }, 5 * kSecond))
             return ::testing::AssertionFailure() << "no result window";
-        if (auto pressed = Press("ContinueButton"); !pressed) return pressed;
+        if (auto pressed = hand->Press("ContinueButton"); !pressed) return pressed;
         if (!StepUntil([] { return State() == GameState::Lobby && UiDriver::Find("StartButton"); }, 10 * kSecond))
             return ::testing::AssertionFailure() << "no lobby, state " << static_cast<int>(State()) << "\n" << Warnings();
         if (!IsOpen<HomeWindow>()) return ::testing::AssertionFailure() << "no home window";
-        if (auto pressed = Press("StartButton"); !pressed) return pressed;
+        if (auto pressed = hand->Press("StartButton"); !pressed) return pressed;
         // A level may open with the search for an opponent; it goes on by itself.
         if (!StepUntil([] { return InLevel(); }, 20 * kSecond))
             return ::testing::AssertionFailure() << "the next level did not open, state " << static_cast<int>(State());
@@ -324,11 +202,11 @@ protected:
     hexpulse::test::TempDir data;
     std::unique_ptr<hexpulse::test::TestApp> app;
     std::unique_ptr<UiDriver> ui;
+    std::unique_ptr<BoardHand> hand;
     bool booted = false;
-    bool withMouse = false;
     int bought = 0;       // extender nodes bought so far
     int boughtCells = 0;  // offered cells bought so far
-    std::string journal;  // a line per wave played, for the failures' messages  // the mouse instead of a finger, for taps and drags alike
+    std::string journal;  // a line per wave played, for the failures' messages
     engine::render::RenderSystem* renderer = nullptr;
 };
 
@@ -356,7 +234,7 @@ TEST_F(ScriptedPlayerTest, WinsTheFirstLevels) {
 // Level 1 played with the mouse alone, then level 2 left to the enemies.
 TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
     ASSERT_TRUE(booted);
-    withMouse = true;
+    hand->withMouse = true;
     ASSERT_EQ(PlayLevel(true), Outcome::Won);
     ASSERT_TRUE(ContinueToNextLevel());
     ASSERT_EQ(Levels().CurrentLevelNo(), 2);
@@ -371,7 +249,7 @@ TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
 TEST_F(DrawnPlayTest, TheFirstWaveIsDrawn) {
     ASSERT_TRUE(booted);
     BuildBeforeWave();
-    ASSERT_TRUE(Press("NextStageButton"));
+    ASSERT_TRUE(hand->Press("NextStageButton"));
     app->Step(6 * kSecond);
     ASSERT_EQ(State(), GameState::Gameplay);
     // One row of wallet counters over the battle, the HUD's: the deposits' payouts must not bring
