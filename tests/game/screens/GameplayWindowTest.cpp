@@ -60,13 +60,13 @@ TEST_F(GameplayWindowTest, OpensInPreparationWithPricesColouredByWhatGoldAffords
     EXPECT_EQ(hud.GetCurrencyIndicator(CurrencyType::Coin), nullptr);
 
     // The level's payouts (castle coin, deposits) fly into this HUD's counters while it stands,
-    // and never into a HUD that is gone: then the lobby's counters take them. (The gone HUD's
-    // address may be handed out again, so the test names where they go, not where they do not.)
+    // and never into a HUD that is gone: with no other counter up they find none. (The gone
+    // HUD's address may be handed out again, so the test names where they go, not where they do
+    // not.)
     engine::RectTransform* gold = hud.GetFlyingCurrencyTarget(CurrencyType::Gold);
     EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), gold);
     engine::DestroyImmediate(&hud.gameObject());
-    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold),
-              Service::UI().TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(CurrencyType::Gold));
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), nullptr);
 }
 
 // A payout the HUD has no counter for, or one after the HUD is gone, finds no target and pays at
