@@ -40,9 +40,15 @@ struct SdlBackend::State {
     bool ttfStarted = false;
     bool imgStarted = false;
 
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;  // (bold, italic, px)
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<int, int, int>, OpenFont> fonts;  // (bold, italic, px)
+    uint64_t fontClock = 0;
     std::unordered_map<uint64_t, GlyphEntry> glyphs;
     std::vector<SDL_Texture*> pages;
+    int shelfPage = -1;  // the page being filled
     int shelfX = 0, shelfY = 0, shelfH = 0;
 
     struct Target {
@@ -54,13 +60,15 @@ struct SdlBackend::State {
 
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
-    std::vector<SDL_Vertex> glyphVerts;
+    std::vector<SDL_Vertex> glyphVerts;  // queued for pendingPage
     std::vector<int> glyphIdx;
+    int pendingPage = -1;
 
     ~State() {
         for (auto& [k, t] : targets) SDL_DestroyTexture(t.texture);
         for (auto* p : pages) SDL_DestroyTexture(p);
-        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        for (auto& [k, f] : fonts)
+            if (f.font) TTF_CloseFont(f.font);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
@@ -69,56 +77,83 @@ struct SdlBackend::State {
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
+    // Texts that grow or shrink smoothly (window fades, pops, a zooming board) ask for a new pixel
+    // size nearly every frame, so fonts and the atlas are kept bounded: the least recently used
+    // font is closed, and when every page is full the oldest page is wiped and filled again.
     TTF_Font* Font(bool bold, bool italic, int px) {
         if (!ttfStarted) return nullptr;
-        px = std::clamp(px, 1, 512);
+        px = ClampPixels(px);
         const auto key = std::make_tuple(bold ? 1 : 0, italic ? 1 : 0, px);
-        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        ++fontClock;
+        if (auto it = fonts.find(key); it != fonts.end()) {
+            it->second.lastUsed = fontClock;
+            return it->second.font;
+        }
+        if (fonts.size() >= static_cast<size_t>(SdlBackend::kMaxFonts)) {
+            auto oldest = std::min_element(fonts.begin(), fonts.end(),
+                                           [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+            if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+            fonts.erase(oldest);
+        }
         TTF_Font* f = TTF_OpenFont(FontLibrary::FontPath(bold), px);
         if (f && italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
-        fonts[key] = f;
+        fonts[key] = {f, fontClock};
         return f;
     }
 
-    const GlyphEntry& Glyph(const GlyphQuad& g) {
-        const uint64_t key = (static_cast<uint64_t>(g.codepoint) << 24) | (static_cast<uint64_t>(g.pixelSize & 0x3FFFFF) << 2) |
+    static int ClampPixels(int px) { return std::clamp(px, 1, 512); }
+
+    GlyphEntry Glyph(const GlyphQuad& g) {
+        // Sizes past the largest font share its glyphs.
+        const int px = ClampPixels(g.pixelSize);
+        const uint64_t key = (static_cast<uint64_t>(g.codepoint) << 24) | (static_cast<uint64_t>(px) << 2) |
                              (g.bold ? 1u : 0u) | (g.italic ? 2u : 0u);
         if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
         GlyphEntry e;
-        TTF_Font* font = Font(g.bold, g.italic, g.pixelSize);
+        TTF_Font* font = Font(g.bold, g.italic, px);
         if (font && g.codepoint > 32) {
             e.ascent = TTF_FontAscent(font);
             SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(g.codepoint), SDL_Color{255, 255, 255, 255});
             SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
             if (raw) SDL_FreeSurface(raw);
             if (s && s->w > 0 && s->h > 0 && s->w <= kAtlasSize && s->h <= kAtlasSize) {
-                if (pages.empty() || shelfX + s->w > kAtlasSize) {
+                if (shelfPage < 0 || shelfX + s->w > kAtlasSize) {
                     shelfX = 0;
                     shelfY += shelfH;
                     shelfH = 0;
                 }
-                if (pages.empty() || shelfY + s->h > kAtlasSize) NewPage();
-                if (!pages.empty() && pages.back()) {
-                    e.page = static_cast<int>(pages.size()) - 1;
+                if (shelfPage < 0 || shelfY + s->h > kAtlasSize) NextPage();
+                if (SDL_Texture* page = pages[static_cast<size_t>(shelfPage)]) {
+                    e.page = shelfPage;
                     e.src = {shelfX, shelfY, s->w, s->h};
-                    SDL_UpdateTexture(pages.back(), &e.src, s->pixels, s->pitch);
+                    SDL_UpdateTexture(page, &e.src, s->pixels, s->pitch);
                     shelfX += s->w + 1;
                     shelfH = std::max(shelfH, s->h + 1);
                 }
             }
             if (s) SDL_FreeSurface(s);
         }
-        return glyphs.emplace(key, e).first->second;
+        glyphs.emplace(key, e);
+        return e;
     }
 
-    void NewPage() {
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
-        if (t) {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // The page new glyphs go to: a new one while there is room, else the oldest, emptied.
+    void NextPage() {
+        if (pages.size() < static_cast<size_t>(SdlBackend::kMaxAtlasPages)) {
+            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            pages.push_back(t);
+            shelfPage = static_cast<int>(pages.size()) - 1;
+        } else {
+            // Glyphs queued from the page go out before it is overwritten.
+            if (pendingPage == (shelfPage + 1) % static_cast<int>(pages.size())) FlushGlyphs();
+            shelfPage = (shelfPage + 1) % static_cast<int>(pages.size());
+            std::erase_if(glyphs, [this](const auto& kv) { return kv.second.page == shelfPage; });
+        }
+        if (SDL_Texture* t = pages[static_cast<size_t>(shelfPage)]) {
             std::vector<uint32_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0u);
             SDL_UpdateTexture(t, nullptr, zero.data(), kAtlasSize * 4);
         }
-        pages.push_back(t);
         shelfX = shelfY = shelfH = 0;
     }
 
@@ -162,24 +197,24 @@ struct SdlBackend::State {
         }
     }
 
-    void FlushGlyphs(int page) {
-        if (page >= 0 && !glyphIdx.empty() && pages[static_cast<size_t>(page)])
-            SDL_RenderGeometry(renderer, pages[static_cast<size_t>(page)], glyphVerts.data(),
+    void FlushGlyphs() {
+        if (pendingPage >= 0 && !glyphIdx.empty() && pages[static_cast<size_t>(pendingPage)])
+            SDL_RenderGeometry(renderer, pages[static_cast<size_t>(pendingPage)], glyphVerts.data(),
                                static_cast<int>(glyphVerts.size()), glyphIdx.data(), static_cast<int>(glyphIdx.size()));
         glyphVerts.clear();
         glyphIdx.clear();
+        pendingPage = -1;
     }
 
     void DrawGlyphs(const DrawList& list, const DrawList::Command& cmd, float h) {
-        int page = -1;
         const float inv = 1.0f / kAtlasSize;
         for (uint32_t i = cmd.first; i < cmd.first + cmd.count; ++i) {
             const GlyphQuad& g = list.glyphs()[i];
-            const GlyphEntry& e = Glyph(g);
+            const GlyphEntry e = Glyph(g);
             if (e.page < 0) continue;
-            if (e.page != page) {
-                FlushGlyphs(page);
-                page = e.page;
+            if (e.page != pendingPage) {
+                FlushGlyphs();
+                pendingPage = e.page;
             }
             // Whole pixels keep glyphs crisp in the software renderer.
             const float x0 = std::round(g.pen.x), y0 = std::round(h - g.pen.y) - static_cast<float>(e.ascent);
@@ -194,7 +229,7 @@ struct SdlBackend::State {
             glyphVerts.push_back({{x0, y1}, c, {u0, v1}});
             glyphIdx.insert(glyphIdx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
-        FlushGlyphs(page);
+        FlushGlyphs();
     }
 
     void Clear(const Color& c) {
@@ -264,6 +299,10 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height) {
     s->imgStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(s)));
+}
+
+SdlBackend::GlyphCacheSizes SdlBackend::glyphCacheSizes() const {
+    return {s_->glyphs.size(), s_->pages.size(), s_->fonts.size()};
 }
 
 glm::ivec2 SdlBackend::Size() {

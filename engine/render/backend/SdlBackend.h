@@ -1,7 +1,7 @@
 #pragma once
 // The SDL backend: an SDL renderer over a window, or SDL's software renderer over a surface (no
 // display needed). Shapes go out as batched triangle lists; text comes from a glyph atlas that keeps
-// every glyph rendered once per font size.
+// each glyph rendered once per font size, in a bounded number of pages and open fonts.
 #include <memory>
 #include <string>
 
@@ -21,6 +21,14 @@ public:
     void DrawFrame(const Color& clear, const DrawList& list) override;
     bool SavePng(const std::filesystem::path& path, const Color& clear, const DrawList& last) override;
     std::optional<Color32> ReadPixel(int x, int y, const Color& clear, const DrawList& last) override;
+
+    static constexpr int kMaxAtlasPages = 4;  // of 1024x1024 pixels
+    static constexpr int kMaxFonts = 16;      // open at once, one per style and pixel size
+
+    struct GlyphCacheSizes {
+        size_t glyphs = 0, pages = 0, fonts = 0;
+    };
+    GlyphCacheSizes glyphCacheSizes() const;
 
     struct State;
 
