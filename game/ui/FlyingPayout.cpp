@@ -37,8 +37,14 @@ void FlyingPayout::ClearTargetProvider(const void* owner) {
 engine::RectTransform* FlyingPayout::Target(CurrencyType currencyType) {
     if (Current().provider)
         if (engine::RectTransform* t = Current().provider(currencyType)) return t;
+    // Only a resources bar that is already up: asking with TryGetWindow would open the lobby's bar
+    // over a level whose HUD has no counter for the kind, a second row of counters.
     auto* ui = Service::TryGet<UIService>();
-    return ui ? ui->TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(currencyType) : nullptr;
+    if (!ui) return nullptr;
+    for (const auto& r : ui->CurrentWindows())
+        if (auto* bar = dynamic_cast<ResourcesWindow*>(r.get()); bar && !bar->IsClosing)
+            return bar->GetFlyingCurrencyTarget(currencyType);
+    return nullptr;
 }
 
 void FlyingPayout::Fly(CurrencyType currencyType, int amount, const glm::vec3& worldPosition, float delay,

@@ -16,7 +16,7 @@ public:
     using TargetProvider = std::function<engine::RectTransform*(CurrencyType)>;
 
     // The level's HUD names its counters while it is open; the last one set answers. Without one
-    // (or when it answers null) the lobby's resources bar is asked.
+    // (or when it answers null) an open resources bar of the lobby is asked; none is opened.
     static void SetTargetProvider(TargetProvider provider, const void* owner);
     static void ClearTargetProvider(const void* owner);
     static engine::RectTransform* Target(CurrencyType currencyType);

@@ -32,6 +32,7 @@
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/economy/CurrencyView.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
@@ -40,6 +41,7 @@
 #include "game/screens/HomeWindow.h"
 #include "game/screens/LevelCompletedWindow.h"
 #include "game/screens/LevelFailedWindow.h"
+#include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
 #include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
@@ -250,6 +252,15 @@ TEST_F(DrawnPlayTest, TheFirstWaveIsDrawn) {
     ASSERT_TRUE(hand->Press("NextStageButton"));
     app->Step(6 * kSecond);
     ASSERT_EQ(State(), GameState::Gameplay);
+    // One row of wallet counters over the battle, the HUD's: the deposits' payouts must not bring
+    // up the lobby's bar on top of it.
+    std::vector<CurrencyType> counters;
+    for (const auto& r : Service::UI().CurrentWindows())
+        if (const Window* w = r.get(); w && !w->IsClosing)
+            for (const CurrencyView* view : w->GetComponentsInChildren<CurrencyView>())
+                counters.push_back(view->_currencyType);
+    EXPECT_EQ(counters, (std::vector<CurrencyType>{CurrencyType::Gold, CurrencyType::Wood, CurrencyType::Crystal}));
+    EXPECT_FALSE(IsOpen<ResourcesWindow>());
     if (const char* dir = std::getenv("HEXPULSE_SHOTS")) {
         ASSERT_TRUE(renderer->SaveScreenshot(std::filesystem::path(dir) / "battle-level-1.png"));
     }

@@ -9,6 +9,8 @@
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
 #include "game/economy/ActorData.h"
+#include "game/ui/ResourcesWindow.h"
+#include "game/ui/UIService.h"
 #include "tests/game/board/BoardPlayFixture.h"
 
 using namespace game;
@@ -117,6 +119,8 @@ TEST_F(ProducersTest, ADepositPaysEachUnitUntilItIsUsedUp) {
     const auto* info = Definition("GoldDeposit")->Info<ResourceElementInfo>();
     EXPECT_EQ(deposit.resourceText->text(), "x2");
     SetGold(0);
+    // A gold counter up for the coin to fly to (the level's HUD is not part of this fixture).
+    Service::UI().CreateWindow<ResourcesWindow>(WindowGroup::Overlay);
     flow->SetState(GameState::Gameplay);
     deposit.PulseListner(info->PulseAmount);
     EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Gold), 0) << "paid when the coin lands";

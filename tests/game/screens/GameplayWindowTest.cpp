@@ -60,13 +60,34 @@ TEST_F(GameplayWindowTest, OpensInPreparationWithPricesColouredByWhatGoldAffords
     EXPECT_EQ(hud.GetCurrencyIndicator(CurrencyType::Coin), nullptr);
 
     // The level's payouts (castle coin, deposits) fly into this HUD's counters while it stands,
-    // and never into a HUD that is gone: then the lobby's counters take them. (The gone HUD's
-    // address may be handed out again, so the test names where they go, not where they do not.)
+    // and never into a HUD that is gone: with no other counter up they find none. (The gone
+    // HUD's address may be handed out again, so the test names where they go, not where they do
+    // not.)
     engine::RectTransform* gold = hud.GetFlyingCurrencyTarget(CurrencyType::Gold);
     EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), gold);
     engine::DestroyImmediate(&hud.gameObject());
-    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold),
-              Service::UI().TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(CurrencyType::Gold));
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), nullptr);
+}
+
+// A payout the HUD has no counter for, or one after the HUD is gone, finds no target and pays at
+// once; it never brings the lobby's bar up over the level. An open bar still takes its kinds.
+TEST_F(GameplayWindowTest, PayoutsWithoutAHudCounterOpenNoResourcesBar) {
+    GameplayWindow& hud = Open(30);
+    auto bars = [] {
+        int n = 0;
+        for (const auto& r : Service::UI().CurrentWindows()) n += dynamic_cast<ResourcesWindow*>(r.get()) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gems), nullptr);
+    EXPECT_EQ(bars(), 0);
+    engine::DestroyImmediate(&hud.gameObject());
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gold), nullptr);
+    EXPECT_EQ(bars(), 0);
+
+    auto& bar = Service::UI().CreateWindow<ResourcesWindow>(WindowGroup::Overlay);
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gems), bar.GetFlyingCurrencyTarget(CurrencyType::Gems));
+    EXPECT_NE(FlyingPayout::Target(CurrencyType::Gems), nullptr);
+    EXPECT_EQ(bars(), 1);
 }
 
 TEST_F(GameplayWindowTest, ExploreAndNextStageAndBackToPreparation) {
