@@ -1,7 +1,7 @@
 // The hexpulse executable: parses the command line, starts the engine and opens the first scene.
 #include <csignal>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/SceneLoader.h"
-#include "game/core/ConfigPath.h"
 #include "game/boot/GameContent.h"
+#include "game/core/ConfigPath.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -34,14 +34,18 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::optional<uint32_t> seed;
     cli.add_flag("--headless", headless, "Run without a window and without drawing");
-    cli.add_option("--frames", frames, "Run this many frames, then quit cleanly")->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", dataDir, "Folder for the save file and preferences (default: $XDG_DATA_HOME/hexpulse)");
+    cli.add_option("--frames", frames, "Run this many frames, then quit cleanly")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for the save file and preferences (default: $XDG_DATA_HOME/hexpulse)");
     cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
     std::string screenshot;
-    cli.add_option("--screenshot", screenshot,
-                   "Save the last frame of --frames N (default 1) as a PNG file; drawn offscreen unless --window");
+    cli.add_option(
+        "--screenshot", screenshot,
+        "Save the last frame of --frames N (default 1) as a PNG file; drawn offscreen unless --window");
     bool window = false;
-    cli.add_flag("--window", window, "Open the window even for a screenshot (needs a display)")->excludes("--headless");
+    cli.add_flag("--window", window, "Open the window even for a screenshot (needs a display)")
+        ->excludes("--headless");
     CLI11_PARSE(cli, argc, argv);
 
     if (window && !HasDisplay()) {
@@ -65,7 +69,8 @@ int main(int argc, char** argv) {
         engine::Application::isHeadless = headless;
         // The window when there is a display, offscreen for a screenshot, else nothing.
         auto& renderer = engine::render::RenderSystem::Install(
-            app, {.backend = engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty())});
+            app, {.backend =
+                      engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty())});
         // The sound card for a windowed run; a headless run mixes silently and needs no device.
         engine::AudioSystem::Install(app, {.output = engine::AudioSystem::ChooseOutput(headless)});
         app.AddStageCallback(engine::Stage::Input, [&app] {

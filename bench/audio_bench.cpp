@@ -24,7 +24,8 @@ void FrameWithSources(benchmark::State& state, engine::AudioOutput output) {
     engine::Application app(options);
     engine::AudioSystem::Install(app, {.output = output});
     std::vector<int16_t> samples(22050);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(3000 * std::sin(0.03 * static_cast<double>(i)));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(3000 * std::sin(0.03 * static_cast<double>(i)));
     auto clip = engine::AudioClip::Create("Tone", std::move(samples), 22050);
     for (int i = 0; i < state.range(0); ++i) {
         auto& s = engine::GameObject::Create("Speaker").AddComponent<engine::AudioSource>();
@@ -37,7 +38,9 @@ void FrameWithSources(benchmark::State& state, engine::AudioOutput output) {
     state.counters["sources"] = static_cast<double>(state.range(0));
 }
 
-void LoopbackFrame(benchmark::State& state) { FrameWithSources(state, engine::AudioOutput::Loopback); }
+void LoopbackFrame(benchmark::State& state) {
+    FrameWithSources(state, engine::AudioOutput::Loopback);
+}
 void NullFrame(benchmark::State& state) { FrameWithSources(state, engine::AudioOutput::Null); }
 BENCHMARK(LoopbackFrame)->Arg(0)->Arg(1)->Arg(26)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NullFrame)->Arg(0)->Arg(26)->Unit(benchmark::kMicrosecond);

@@ -25,12 +25,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "game/battle/BattleService.h"
-#include "game/board/Board.h"
-#include "game/board/BoardService.h"
-#include "game/board/PulseElement.h"
 #include "game/battle/ProjectileBase.h"
 #include "game/battle/Teams.h"
 #include "game/battle/TroopActor.h"
+#include "game/board/Board.h"
+#include "game/board/BoardService.h"
+#include "game/board/PulseElement.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
@@ -38,12 +38,12 @@
 #include "game/core/save/SaveService.h"
 #include "game/economy/ActorData.h"
 #include "game/economy/WalletService.h"
-#include "game/flow/GameFlowService.h"
 #include "game/flow/BoardLayoutSO.h"
+#include "game/flow/GameFlowService.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelService.h"
-#include "game/ui/UIService.h"
 #include "game/input/CameraService.h"
+#include "game/ui/UIService.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/TestApp.h"
 
@@ -103,8 +103,9 @@ struct Battle {
             const bool player = i % 2 == 0;
             auto& data = player ? sword : grunt;
             game::TroopActor* t = battle->GetTroop(*data);
-            const glm::vec3 around = (player ? home : spawn) +
-                                     glm::vec3(engine::Random::Range(-1.5f, 1.5f), 0.0f, engine::Random::Range(-1.5f, 1.5f));
+            const glm::vec3 around =
+                (player ? home : spawn) + glm::vec3(engine::Random::Range(-1.5f, 1.5f), 0.0f,
+                                                    engine::Random::Range(-1.5f, 1.5f));
             const glm::vec3 at = board->GetClosestWalkablePosition(around);
             homes.push_back(at);
             t->transform().SetPosition(at);
@@ -150,8 +151,8 @@ struct Battle {
     void Launch() {
         game::TroopActor& from = *troops[static_cast<size_t>(engine::Random::Range(0, 75)) * 2];
         game::TroopActor& to = *troops[static_cast<size_t>(engine::Random::Range(0, 75)) * 2 + 1];
-        auto* p = game::Service::Pools().Spawn<game::ProjectileBase>("ProjectileArrow", from.transform().position(),
-                                                                      glm::quat(1, 0, 0, 0));
+        auto* p = game::Service::Pools().Spawn<game::ProjectileBase>(
+            "ProjectileArrow", from.transform().position(), glm::quat(1, 0, 0, 0));
         p->speed = 1.5f;
         p->lifeSpan = 1000.0f;
         p->Initialize(game::DamageData(1, {}, &from), to, {});
@@ -173,7 +174,9 @@ struct Battle {
     }
 };
 
-double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
+double Micros(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
 
 void BattleFrame(benchmark::State& state) {
     Battle b;
@@ -203,7 +206,8 @@ void BattleFrame(benchmark::State& state) {
         for (auto& t : b.troops) chasing += t && t->ActorState == game::ActorState::CHASE ? 1 : 0;
         walking += chasing;
         agents += nav.crowdAgentCount();
-        // The crowd step on its own, with the frame's walkers (a step this short barely moves them).
+        // The crowd step on its own, with the frame's walkers (a step this short barely moves
+        // them).
         const auto c0 = Clock::now();
         nav.Tick(1e-4f);
         crowd += Micros(c0, Clock::now());
@@ -233,7 +237,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["crowd_us"] = crowd / n;
     state.counters["projectiles_us"] = Micros(c1, c2) / kParts;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
-    state.counters["troops"] = static_cast<double>(b.battle->LiveTroopCount(0) + b.battle->LiveTroopCount(1));
+    state.counters["troops"] =
+        static_cast<double>(b.battle->LiveTroopCount(0) + b.battle->LiveTroopCount(1));
     state.counters["walking"] = walking / n;
     state.counters["crowd_agents"] = agents / n;
     state.counters["sources"] = static_cast<double>(b.board->PulseSources.size());

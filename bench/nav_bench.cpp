@@ -34,7 +34,12 @@ void RebuildHexBoard(benchmark::State& state) {
     }
     state.counters["tiles"] = static_cast<double>(polygons.size());
 }
-BENCHMARK(RebuildHexBoard)->Args({50, 10})->Args({50, 12})->Args({50, 15})->Args({100, 20})->Args({100, 25})
+BENCHMARK(RebuildHexBoard)
+    ->Args({50, 10})
+    ->Args({50, 12})
+    ->Args({50, 15})
+    ->Args({100, 20})
+    ->Args({100, 25})
     ->Unit(benchmark::kMicrosecond);
 
 void CrowdStep150(benchmark::State& state) {
@@ -58,7 +63,8 @@ void CrowdStep150(benchmark::State& state) {
         agents.push_back(&a);
     }
     // Two armies walking through each other.
-    for (size_t i = 0; i < agents.size(); ++i) agents[i]->SetDestination(HexCentre({i % 2 == 0 ? -5 : 5, 0}, hex));
+    for (size_t i = 0; i < agents.size(); ++i)
+        agents[i]->SetDestination(HexCentre({i % 2 == 0 ? -5 : 5, 0}, hex));
     auto& nav = engine::NavigationSystem::Current();
     for (int i = 0; i < 30; ++i) nav.Tick(1.0f / 60.0f);
     for (auto _ : state) nav.Tick(1.0f / 60.0f);

@@ -5,7 +5,10 @@
 namespace engine {
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop, float frameRate)
-    : name_(std::move(name)), length_(std::max(length, 0.0f)), loop_(loop), frameRate_(frameRate > 0.0f ? frameRate : 30.0f) {}
+    : name_(std::move(name)),
+      length_(std::max(length, 0.0f)),
+      loop_(loop),
+      frameRate_(frameRate > 0.0f ? frameRate : 30.0f) {}
 
 void AnimationClip::AddEvent(float time, std::string functionName) {
     AnimationEvent e{std::clamp(time, 0.0f, length_), std::move(functionName)};

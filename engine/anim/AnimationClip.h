@@ -7,8 +7,8 @@
 namespace engine {
 
 struct AnimationEvent {
-    float time = 0.0f;          // seconds from the clip's start
-    std::string functionName;   // what the listeners on the object are asked to do
+    float time = 0.0f;         // seconds from the clip's start
+    std::string functionName;  // what the listeners on the object are asked to do
 };
 
 class AnimationClip {

@@ -15,10 +15,14 @@ const std::string kNoName;
 
 const char* TypeName(AnimatorControllerParameterType t) {
     switch (t) {
-        case AnimatorControllerParameterType::Float: return "float";
-        case AnimatorControllerParameterType::Int: return "int";
-        case AnimatorControllerParameterType::Bool: return "bool";
-        case AnimatorControllerParameterType::Trigger: return "trigger";
+        case AnimatorControllerParameterType::Float:
+            return "float";
+        case AnimatorControllerParameterType::Int:
+            return "int";
+        case AnimatorControllerParameterType::Bool:
+            return "bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -43,16 +47,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     time_ = 0.0f;
     ++epoch_;
     if (!controller_) return;
-    for (const auto& p : controller_->parameters()) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& p : controller_->parameters())
+        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     state_ = controller_->states().empty() ? -1 : 0;
 }
 
 Animator::Value* Animator::Find(int id, AnimatorControllerParameterType type, const char* op) {
     const int i = controller_ ? controller_->FindParameter(id) : -1;
     if (i < 0 || controller_->parameters()[static_cast<size_t>(i)].type != type) {
-        Debug::LogWarning(fmt::format("Animator on {}: {} parameter {} ({}) does not exist", name(), TypeName(type),
-                                      i < 0 ? std::to_string(id) : controller_->parameters()[static_cast<size_t>(i)].name,
-                                      op));
+        Debug::LogWarning(fmt::format(
+            "Animator on {}: {} parameter {} ({}) does not exist", name(), TypeName(type),
+            i < 0 ? std::to_string(id) : controller_->parameters()[static_cast<size_t>(i)].name,
+            op));
         return nullptr;
     }
     return &values_[static_cast<size_t>(i)];
@@ -124,15 +130,28 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
         if (i < 0) return false;
         const Value& v = values_[static_cast<size_t>(i)];
         const auto type = controller_->parameters()[static_cast<size_t>(i)].type;
-        const float x = type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
+        const float x =
+            type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v.b; break;
-            case AnimatorConditionMode::IfNot: ok = !v.b; break;
-            case AnimatorConditionMode::Greater: ok = x > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = x < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = x == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = x != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = x > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = x < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = x == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = x != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -196,7 +215,8 @@ void Animator::Advance(float deltaTime) {
             if (!ConditionsHold(t)) continue;
             for (const AnimatorCondition& c : t.conditions) {
                 const int i = keep->FindParameter(c.parameterHash);
-                if (keep->parameters()[static_cast<size_t>(i)].type == AnimatorControllerParameterType::Trigger)
+                if (keep->parameters()[static_cast<size_t>(i)].type ==
+                    AnimatorControllerParameterType::Trigger)
                     values_[static_cast<size_t>(i)].b = false;
             }
             Enter(t.to, 0.0f);

@@ -29,7 +29,9 @@ struct AnimatorStateInfo {
 
 class Animator : public Component {
 public:
-    static int StringToHash(const std::string& name) { return AnimatorController::StringToHash(name); }
+    static int StringToHash(const std::string& name) {
+        return AnimatorController::StringToHash(name);
+    }
 
     // Starts over in the controller's default state with its parameters at their defaults.
     void SetController(std::shared_ptr<const AnimatorController> controller);

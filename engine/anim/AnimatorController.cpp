@@ -15,7 +15,8 @@ int AnimatorController::StringToHash(const std::string& name) {
     return static_cast<int>(h);
 }
 
-AnimatorStateTransition& AnimatorStateTransition::When(const std::string& parameter, AnimatorConditionMode mode,
+AnimatorStateTransition& AnimatorStateTransition::When(const std::string& parameter,
+                                                       AnimatorConditionMode mode,
                                                        float threshold) {
     conditions.push_back({AnimatorController::StringToHash(parameter), mode, threshold});
     return *this;
@@ -27,8 +28,8 @@ AnimatorStateTransition& AnimatorStateTransition::AtExitTime(float normalizedTim
     return *this;
 }
 
-AnimatorControllerParameter& AnimatorController::AddParameter(const std::string& name,
-                                                              AnimatorControllerParameterType type) {
+AnimatorControllerParameter& AnimatorController::AddParameter(
+    const std::string& name, AnimatorControllerParameterType type) {
     AnimatorControllerParameter p;
     p.name = name;
     p.nameHash = StringToHash(name);
@@ -37,16 +38,19 @@ AnimatorControllerParameter& AnimatorController::AddParameter(const std::string&
     return parameters_.back();
 }
 
-AnimatorState& AnimatorController::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip,
+AnimatorState& AnimatorController::AddState(const std::string& name,
+                                            std::shared_ptr<const AnimationClip> clip,
                                             float speed) {
     states_.push_back({name, StringToHash(name), std::move(clip), speed});
     return states_.back();
 }
 
-AnimatorStateTransition& AnimatorController::AddTransition(const std::string& from, const std::string& to) {
+AnimatorStateTransition& AnimatorController::AddTransition(const std::string& from,
+                                                           const std::string& to) {
     const int f = FindState(StringToHash(from));
     const int t = FindState(StringToHash(to));
-    if (f < 0 || t < 0) throw std::invalid_argument("AnimatorController: no state named " + (f < 0 ? from : to));
+    if (f < 0 || t < 0)
+        throw std::invalid_argument("AnimatorController: no state named " + (f < 0 ? from : to));
     transitions_.push_back({});
     transitions_.back().from = f;
     transitions_.back().to = t;

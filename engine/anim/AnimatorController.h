@@ -8,9 +8,9 @@
 // group in the order added. A transition is taken when all its conditions hold and, if it has an
 // exit time, the state's normalized time has reached it (exit time 1: the clip's end). Triggers
 // its conditions read are used up by taking it.
+#include <deque>
 #include <memory>
 #include <string>
-#include <deque>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -53,7 +53,8 @@ public:
     bool canTransitionToSelf = false;
     std::vector<AnimatorCondition> conditions;
 
-    AnimatorStateTransition& When(const std::string& parameter, AnimatorConditionMode mode, float threshold = 0.0f);
+    AnimatorStateTransition& When(const std::string& parameter, AnimatorConditionMode mode,
+                                  float threshold = 0.0f);
     AnimatorStateTransition& AtExitTime(float normalizedTime = 1.0f);
 };
 
@@ -61,8 +62,10 @@ class AnimatorController {
 public:
     static int StringToHash(const std::string& name);
 
-    AnimatorControllerParameter& AddParameter(const std::string& name, AnimatorControllerParameterType type);
-    AnimatorState& AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
+    AnimatorControllerParameter& AddParameter(const std::string& name,
+                                              AnimatorControllerParameterType type);
+    AnimatorState& AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip,
+                            float speed = 1.0f);
     // Throws std::invalid_argument for a state name that was not added.
     AnimatorStateTransition& AddTransition(const std::string& from, const std::string& to);
     AnimatorStateTransition& AddAnyStateTransition(const std::string& to);

@@ -9,17 +9,20 @@ namespace engine {
 
 AnimatorSystem::AnimatorSystem(Application& app) : app_(app) {
     animators_.reserve(256);
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(Time::deltaTime); }, StageOrder::Animation);
+    hook_ = app_.AddStageCallback(
+        Stage::Update, [this] { Tick(Time::deltaTime); }, StageOrder::Animation);
 }
 
 AnimatorSystem::~AnimatorSystem() { app_.RemoveStageCallback(Stage::Update, hook_); }
 
 AnimatorSystem* AnimatorSystem::Find() {
-    return Application::HasCurrent() ? Application::Current().FindExtension<AnimatorSystem>() : nullptr;
+    return Application::HasCurrent() ? Application::Current().FindExtension<AnimatorSystem>()
+                                     : nullptr;
 }
 
 void AnimatorSystem::Add(Animator* a) {
-    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
+    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end())
+        animators_.push_back(a);
 }
 
 void AnimatorSystem::Remove(Animator* a) {

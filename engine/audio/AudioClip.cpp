@@ -16,11 +16,13 @@ constexpr size_t kMaxWavBytes = 32u << 20;
 
 uint32_t U32(std::string_view b, size_t at) {
     uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
     return v;
 }
 uint16_t U16(std::string_view b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) |
+                                 (static_cast<uint8_t>(b[at + 1]) << 8));
 }
 
 std::shared_ptr<AudioClip> Fail(std::string* error, const char* why) {
@@ -30,8 +32,8 @@ std::shared_ptr<AudioClip> Fail(std::string* error, const char* why) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16_t> samples, int frequency,
-                                             int channels) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16_t> samples,
+                                             int frequency, int channels) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->samples = std::move(samples);
@@ -40,8 +42,10 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view b, std::string name, std::string* error) {
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return Fail(error, "not a WAV file");
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view b, std::string name,
+                                              std::string* error) {
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE")
+        return Fail(error, "not a WAV file");
     size_t at = 12;
     int format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
@@ -74,10 +78,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view b, std::string na
     const size_t frames = data.size() / bytesPerFrame;
     std::vector<int16_t> samples(frames * static_cast<size_t>(channels));
     for (size_t i = 0; i < samples.size(); ++i) {
-        if (bits == 16)
-            samples[i] = static_cast<int16_t>(U16(data, i * 2));
+        if (bits == 16) samples[i] = static_cast<int16_t>(U16(data, i * 2));
         else  // 8-bit WAV samples are unsigned
-            samples[i] = static_cast<int16_t>((static_cast<int>(static_cast<uint8_t>(data[i])) - 128) * 256);
+            samples[i] =
+                static_cast<int16_t>((static_cast<int>(static_cast<uint8_t>(data[i])) - 128) * 256);
     }
     return Create(std::move(name), std::move(samples), static_cast<int>(rate), channels);
 }
@@ -89,7 +93,8 @@ std::shared_ptr<AudioClip> AudioClips::Load(const std::string& path) {
     if (!bytes) return nullptr;
     const auto slash = path.find_last_of('/');
     std::string error;
-    auto clip = AudioClip::FromWav(*bytes, slash == std::string::npos ? path : path.substr(slash + 1), &error);
+    auto clip = AudioClip::FromWav(
+        *bytes, slash == std::string::npos ? path : path.substr(slash + 1), &error);
     if (!clip) {
         Debug::LogWarning("The sound clip " + path + ".wav cannot be read: " + error);
         return nullptr;
@@ -104,9 +109,10 @@ std::vector<std::shared_ptr<AudioClip>> AudioClips::LoadAll(const std::string& f
     std::vector<std::string> names;
     std::error_code ec;
     const auto dir = std::filesystem::path(Resources::Root()) / f;
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".wav") names.push_back(it->path().stem().string());
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".wav")
+            names.push_back(it->path().stem().string());
     }
     std::sort(names.begin(), names.end());
     std::vector<std::shared_ptr<AudioClip>> out;

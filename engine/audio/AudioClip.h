@@ -17,16 +17,21 @@ public:
     int channels = 1;
     std::vector<int16_t> samples;  // interleaved when stereo
 
-    int sampleFrames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+    int sampleFrames() const {
+        return channels > 0 ? static_cast<int>(samples.size()) / channels : 0;
+    }
     // Seconds at pitch 1.
-    float length() const { return frequency > 0 ? static_cast<float>(sampleFrames()) / frequency : 0.0f; }
+    float length() const {
+        return frequency > 0 ? static_cast<float>(sampleFrames()) / frequency : 0.0f;
+    }
 
     // A clip made from samples (tests and generated sounds).
-    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<int16_t> samples, int frequency,
-                                             int channels = 1);
+    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<int16_t> samples,
+                                             int frequency, int channels = 1);
     // Decodes an uncompressed PCM WAV (8 or 16 bits, 1 or 2 channels). Null, with the reason in
     // `error`, for anything else or a file whose chunks do not fit in it.
-    static std::shared_ptr<AudioClip> FromWav(std::string_view bytes, std::string name, std::string* error = nullptr);
+    static std::shared_ptr<AudioClip> FromWav(std::string_view bytes, std::string name,
+                                              std::string* error = nullptr);
 };
 
 // Clips by resource path, through the resource store: loaded from assets/Resources/<path>.wav on

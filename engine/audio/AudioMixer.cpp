@@ -35,7 +35,8 @@ void AudioMixer::RegisterAssetType() {
     if (!AssetTypes::IsRegistered("AudioMixer")) AssetTypes::Register<AudioMixer>("AudioMixer");
 }
 
-void AudioMixer::AddGroup(const std::string& groupName, const std::string& parentName, float volume) {
+void AudioMixer::AddGroup(const std::string& groupName, const std::string& parentName,
+                          float volume) {
     auto g = std::make_shared<AudioMixerGroup>();
     g->name = groupName;
     g->volume = volume;
@@ -83,15 +84,18 @@ void AudioMixer::Read(const AssetReader& r) {
     r.Field("Groups", groups);
     for (size_t i = 0; i < groups.size(); ++i) {
         const auto& g = groups[i];
-        if (g.Name.empty()) r.Fail("Groups[" + std::to_string(i) + "].Name", "a group needs a name");
+        if (g.Name.empty())
+            r.Fail("Groups[" + std::to_string(i) + "].Name", "a group needs a name");
         if (!g.Parent.empty() && !FindGroup(g.Parent))
-            r.Fail("Groups[" + std::to_string(i) + "].Parent", "the parent must be listed before the group");
+            r.Fail("Groups[" + std::to_string(i) + "].Parent",
+                   "the parent must be listed before the group");
         AddGroup(g.Name, g.Parent, g.Volume);
     }
     r.Field("ExposedParameters", parameters_);
     for (size_t i = 0; i < parameters_.size(); ++i)
         if (!FindGroup(parameters_[i].Group))
-            r.Fail("ExposedParameters[" + std::to_string(i) + "].Group", "no group named '" + parameters_[i].Group + "'");
+            r.Fail("ExposedParameters[" + std::to_string(i) + "].Group",
+                   "no group named '" + parameters_[i].Group + "'");
     r.Field("OutputGroup", outputGroup_);
 }
 

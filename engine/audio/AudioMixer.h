@@ -47,7 +47,8 @@ public:
     static void RegisterAssetType();
 
     // Builds the groups; a group names a parent listed before it.
-    void AddGroup(const std::string& groupName, const std::string& parentName = {}, float volume = 0.0f);
+    void AddGroup(const std::string& groupName, const std::string& parentName = {},
+                  float volume = 0.0f);
     void ExposeParameter(const std::string& parameter, const std::string& groupName);
 
     std::shared_ptr<AudioMixerGroup> FindGroup(const std::string& groupName) const;

@@ -14,7 +14,9 @@ AudioSource::~AudioSource() {
         if (AudioSystem* system = AudioSystem::Find()) system->Detach(this);
 }
 
-float AudioSource::DevicePitch(float pitch) { return pitch > 1.0f / 256.0f ? pitch : 1.0f / 256.0f; }
+float AudioSource::DevicePitch(float pitch) {
+    return pitch > 1.0f / 256.0f ? pitch : 1.0f / 256.0f;
+}
 
 int AudioSource::Voice() {
     if (!attached_) {

@@ -13,9 +13,12 @@ namespace engine {
 
 const char* ToString(AudioOutput output) {
     switch (output) {
-        case AudioOutput::Device: return "device";
-        case AudioOutput::Loopback: return "loopback";
-        case AudioOutput::Null: return "null";
+        case AudioOutput::Device:
+            return "device";
+        case AudioOutput::Loopback:
+            return "loopback";
+        case AudioOutput::Null:
+            return "null";
     }
     return "?";
 }
@@ -23,7 +26,8 @@ const char* ToString(AudioOutput output) {
 AudioSystem::AudioSystem(Application& app) : app_(app) {
     AudioMixer::RegisterAssetType();
     Open(AudioOutput::Loopback);
-    tick_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Tick(); }, StageOrder::Audio);
+    tick_ = app_.AddStageCallback(
+        Stage::LateUpdate, [this] { Tick(); }, StageOrder::Audio);
 }
 
 AudioSystem::~AudioSystem() {
@@ -40,10 +44,13 @@ AudioSystem& AudioSystem::Install(Application& app, const AudioOptions& options)
 AudioSystem& AudioSystem::Current() { return Application::Current().GetExtension<AudioSystem>(); }
 
 AudioSystem* AudioSystem::Find() {
-    return Application::HasCurrent() ? Application::Current().FindExtension<AudioSystem>() : nullptr;
+    return Application::HasCurrent() ? Application::Current().FindExtension<AudioSystem>()
+                                     : nullptr;
 }
 
-AudioOutput AudioSystem::ChooseOutput(bool headless) { return headless ? AudioOutput::Loopback : AudioOutput::Device; }
+AudioOutput AudioSystem::ChooseOutput(bool headless) {
+    return headless ? AudioOutput::Loopback : AudioOutput::Device;
+}
 
 void AudioSystem::Open(AudioOutput wanted) {
     // Sources keep their settings; their voices move to the new backend (stopped).
@@ -62,7 +69,8 @@ void AudioSystem::Open(AudioOutput wanted) {
     if (!backend_ && got == AudioOutput::Loopback) {
         backend_ = OpenOpenAlLoopback();
         if (!backend_) {
-            Debug::LogWarning("The silent sound output could not be opened; sounds are only timed.");
+            Debug::LogWarning(
+                "The silent sound output could not be opened; sounds are only timed.");
             got = AudioOutput::Null;
         }
     }
@@ -76,7 +84,8 @@ void AudioSystem::Open(AudioOutput wanted) {
 }
 
 int AudioSystem::Attach(AudioSource* source) {
-    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
     return backend_->CreateVoice();
 }
 

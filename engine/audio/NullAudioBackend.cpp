@@ -62,8 +62,7 @@ public:
             if (x.position < x.length) continue;
             if (x.loop)
                 while (x.position >= x.length) x.position -= x.length;
-            else
-                x.playing = false;
+            else x.playing = false;
         }
     }
 
@@ -77,15 +76,21 @@ private:
         float position = 0.0f;
         float length = 0.0f;
     };
-    Voice* At(int v) { return v >= 0 && v < static_cast<int>(voices_.size()) && voices_[v].used ? &voices_[v] : nullptr; }
+    Voice* At(int v) {
+        return v >= 0 && v < static_cast<int>(voices_.size()) && voices_[v].used ? &voices_[v]
+                                                                                 : nullptr;
+    }
     const Voice* At(int v) const {
-        return v >= 0 && v < static_cast<int>(voices_.size()) && voices_[v].used ? &voices_[v] : nullptr;
+        return v >= 0 && v < static_cast<int>(voices_.size()) && voices_[v].used ? &voices_[v]
+                                                                                 : nullptr;
     }
     std::vector<Voice> voices_;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeNullAudioBackend() { return std::make_unique<NullAudioBackend>(); }
+std::unique_ptr<AudioBackend> MakeNullAudioBackend() {
+    return std::make_unique<NullAudioBackend>();
+}
 
 }  // namespace engine

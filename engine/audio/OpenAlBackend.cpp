@@ -117,19 +117,25 @@ private:
         ALuint buffer = 0;
     };
 
-    ALuint At(int v) const { return v >= 0 && v < static_cast<int>(sources_.size()) ? sources_[static_cast<size_t>(v)] : 0; }
+    ALuint At(int v) const {
+        return v >= 0 && v < static_cast<int>(sources_.size()) ? sources_[static_cast<size_t>(v)]
+                                                               : 0;
+    }
 
     ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
         if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.buffer;
-        if (clip->samples.empty() || clip->frequency <= 0 || (clip->channels != 1 && clip->channels != 2)) return 0;
+        if (clip->samples.empty() || clip->frequency <= 0 ||
+            (clip->channels != 1 && clip->channels != 2))
+            return 0;
         ALuint b = 0;
         alGetError();
         alGenBuffers(1, &b);
         if (alGetError() != AL_NO_ERROR) return 0;
         const size_t frames = static_cast<size_t>(clip->sampleFrames());
-        alBufferData(b, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
-                     static_cast<ALsizei>(frames * static_cast<size_t>(clip->channels) * sizeof(int16_t)),
-                     clip->frequency);
+        alBufferData(
+            b, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+            static_cast<ALsizei>(frames * static_cast<size_t>(clip->channels) * sizeof(int16_t)),
+            clip->frequency);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &b);
             return 0;
@@ -148,8 +154,8 @@ private:
     std::unordered_map<const AudioClip*, BufferEntry> buffers_;
 };
 
-std::unique_ptr<AudioBackend> Finish(ALCdevice* device, const ALCint* attributes, LPALCRENDERSAMPLESSOFT render,
-                                     int rate) {
+std::unique_ptr<AudioBackend> Finish(ALCdevice* device, const ALCint* attributes,
+                                     LPALCRENDERSAMPLESSOFT render, int rate) {
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
@@ -169,10 +175,12 @@ std::unique_ptr<AudioBackend> OpenOpenAlDevice() {
 
 std::unique_ptr<AudioBackend> OpenOpenAlLoopback() {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    auto supported =
-        reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+        alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !supported || !render) return nullptr;
     ALCdevice* device = open(nullptr);
     if (!device) return nullptr;
@@ -181,8 +189,9 @@ std::unique_ptr<AudioBackend> OpenOpenAlLoopback() {
         alcCloseDevice(device);
         return nullptr;
     }
-    const std::array<ALCint, 7> attributes{ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                           ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
+    const std::array<ALCint, 7> attributes{
+        ALC_FREQUENCY,  kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_SHORT_SOFT, 0};
     return Finish(device, attributes.data(), render, kRate);
 }
 

@@ -29,7 +29,8 @@ std::string DataFolderName(const std::string& appName) {
 
 std::filesystem::path DefaultDataDir(const std::string& appName) {
     const std::string folder = DataFolderName(appName);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folder;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / folder;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / folder;
     return std::filesystem::current_path() / ("." + folder);
@@ -50,7 +51,9 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     g_assetsPath = options_.assetsDir.empty() ? DefaultAssetsDir() : options_.assetsDir;
     std::error_code ec;
     std::filesystem::create_directories(g_dataPath, ec);
-    if (ec) Debug::LogError("Cannot create the persistent data folder " + g_dataPath.string() + ": " + ec.message());
+    if (ec)
+        Debug::LogError("Cannot create the persistent data folder " + g_dataPath.string() + ": " +
+                        ec.message());
     if (options_.seed) Random::InitState(*options_.seed);
     stages_.resize(static_cast<size_t>(Stage::Count));
     world_ = std::make_unique<World>();
@@ -81,7 +84,8 @@ void Application::RemoveStageCallback(Stage stage, EventHandle handle) {
     auto it = stageHandles_.find(handle.id);
     if (it == stageHandles_.end()) return;
     auto& byOrder = stages_[static_cast<size_t>(stage)];
-    if (auto ev = byOrder.find(it->second.first); ev != byOrder.end()) ev->second.Remove(it->second.second);
+    if (auto ev = byOrder.find(it->second.first); ev != byOrder.end())
+        ev->second.Remove(it->second.second);
     stageHandles_.erase(it);
 }
 
@@ -105,10 +109,12 @@ void Application::Step(float dt) {
 
     RunStage(Stage::Input);
 
-    // Fixed steps catch up with scaled time; at most a handful per frame so a stall cannot snowball.
+    // Fixed steps catch up with scaled time; at most a handful per frame so a stall cannot
+    // snowball.
     const float frameDelta = Time::deltaTime;
     int steps = 0;
-    while (Time::fixedDeltaTime > 0 && Time::fixedTime + Time::fixedDeltaTime <= Time::time + 1e-6f && steps < 8) {
+    while (Time::fixedDeltaTime > 0 &&
+           Time::fixedTime + Time::fixedDeltaTime <= Time::time + 1e-6f && steps < 8) {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;

@@ -6,10 +6,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,10 +48,10 @@ inline constexpr int Navigation = 20;  // the crowd moves its agents
 inline constexpr int Animation = 30;   // animators advance and raise their clip events (hits)
 inline constexpr int Contacts = 40;    // 2D contacts of where things now stand
 // Stage::LateUpdate
-inline constexpr int Layout = 0;       // UI layout (a tween's change is laid out the next frame)
-inline constexpr int Tweens = 10;      // tweens move transforms, rects and colours
-inline constexpr int Cameras = 20;     // the active virtual camera, after the tweens moved it
-inline constexpr int Audio = 30;       // sound players follow the frame
+inline constexpr int Layout = 0;    // UI layout (a tween's change is laid out the next frame)
+inline constexpr int Tweens = 10;   // tweens move transforms, rects and colours
+inline constexpr int Cameras = 20;  // the active virtual camera, after the tweens moved it
+inline constexpr int Audio = 30;    // sound players follow the frame
 }  // namespace StageOrder
 
 // A module's state that lives as long as the application (scheduler, worker pool, input, ...).
@@ -81,7 +81,8 @@ public:
     void StepFrames(int frames);
     // Steps frames until `done` answers true, at most maxFrames; answers whether it did.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000);
-    // Frames on the real clock, paced by targetFrameRate, until Quit() or maxFrames (< 0: no limit).
+    // Frames on the real clock, paced by targetFrameRate, until Quit() or maxFrames (< 0: no
+    // limit).
     void RunRealtime(int maxFrames = -1);
 
     void Quit() { quitRequested_ = true; }

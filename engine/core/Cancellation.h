@@ -37,7 +37,8 @@ public:
 
 private:
     friend class CancellationTokenSource;
-    explicit CancellationToken(std::shared_ptr<detail::CancellationState> s) : state_(std::move(s)) {}
+    explicit CancellationToken(std::shared_ptr<detail::CancellationState> s)
+        : state_(std::move(s)) {}
     std::shared_ptr<detail::CancellationState> state_;
 };
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 Component::~Component() {
-    if (registryIndex_ != static_cast<size_t>(-1) && World::HasCurrent()) World::Current().Unregister(*this);
+    if (registryIndex_ != static_cast<size_t>(-1) && World::HasCurrent())
+        World::Current().Unregister(*this);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }

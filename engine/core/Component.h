@@ -1,7 +1,7 @@
 #pragma once
 // A piece of behaviour attached to a game object, with the engine's lifecycle hooks:
-// Awake (creation), OnEnable/OnDisable (active and enabled changes), Start (before the first Update),
-// Update, LateUpdate, FixedUpdate, OnDestroy and OnApplicationQuit.
+// Awake (creation), OnEnable/OnDisable (active and enabled changes), Start (before the first
+// Update), Update, LateUpdate, FixedUpdate, OnDestroy and OnApplicationQuit.
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +62,7 @@ private:
     bool awoken_ = false;
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
-    bool inBuild_ = false;          // created inside a build scope; woken when the scope ends
+    bool inBuild_ = false;  // created inside a build scope; woken when the scope ends
     bool removed_ = false;
     size_t registryIndex_ = static_cast<size_t>(-1);
     std::unique_ptr<CancellationTokenSource> destroyCts_;

@@ -23,14 +23,18 @@ std::optional<pid_t> TemporaryWriter(const std::string& target, const std::strin
     const std::string_view rest = std::string_view(name).substr(prefix.size());
     const size_t dash = rest.find('-');
     const auto number = [](std::string_view s, size_t maxDigits) {
-        return !s.empty() && s.size() <= maxDigits && s.find_first_not_of("0123456789") == std::string_view::npos;
+        return !s.empty() && s.size() <= maxDigits &&
+               s.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    if (dash == std::string_view::npos || !number(rest.substr(0, dash), 9) || !number(rest.substr(dash + 1), 10))
+    if (dash == std::string_view::npos || !number(rest.substr(0, dash), 9) ||
+        !number(rest.substr(dash + 1), 10))
         return std::nullopt;
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
-bool ProcessRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+bool ProcessRunning(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& p) {
     throw std::runtime_error(what + " '" + p.string() + "': " + std::strerror(errno));
@@ -74,7 +78,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         Fail("cannot replace", path);
     }
     // The rename itself is only durable once the folder is synced.
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -87,7 +92,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
     return ReadWholeFile(path, maxBytes, ignored);
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::error_code& error) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes,
+                                         std::error_code& error) {
     error.clear();
     const auto size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;
@@ -118,7 +124,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& path) {
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string target = path.filename().string();
     std::error_code ec;
     std::vector<std::filesystem::path> stale;

@@ -15,10 +15,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 // The whole file, or none when it does not exist or cannot be read. maxBytes guards against
 // reading an absurdly large file into memory (none is answered then too).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         size_t maxBytes = SIZE_MAX);
 // The same, telling why when it answers none: std::errc::file_too_large beyond maxBytes, else the
 // system's error (no such file, permission, input/output, ...).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::error_code& error);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes,
+                                         std::error_code& error);
 
 // Removes the temporary files WriteFileAtomically left beside `path` when a process ended during
 // a write. Those of processes still running (this one included) are theirs to finish. Answers

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : name_(std::move(name)) {
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
+    : name_(std::move(name)) {
     transform_ = transform.get();
     transform_->gameObject_ = this;
     components_.push_back(std::move(transform));
@@ -25,7 +26,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return CreateImpl(std::move(name), parent, std::make_unique<Transform>());
 }
 
-GameObject& GameObject::CreateImpl(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject& GameObject::CreateImpl(std::string name, Transform* parent,
+                                   std::unique_ptr<Transform> transform) {
     World& world = World::Current();
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), std::move(transform)));
     GameObject& ref = *go;
@@ -117,7 +119,8 @@ void DestroyImmediate(Component* component) {
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->parentObject()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     Scene& keep = World::Current().dontDestroyOnLoadScene();

@@ -109,7 +109,8 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
-    static GameObject& CreateImpl(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    static GameObject& CreateImpl(std::string name, Transform* parent,
+                                  std::unique_ptr<Transform> transform);
 
     void Attach(std::unique_ptr<Component> c);
     template <typename T>
@@ -118,7 +119,8 @@ private:
             if (!c->removed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto& child : children_)
-            if (includeInactive || child->activeSelf_) child->CollectInChildren(out, includeInactive);
+            if (includeInactive || child->activeSelf_)
+                child->CollectInChildren(out, includeInactive);
     }
 
     // Moves ownership of this object to a new parent (or scene root list when null).

@@ -30,11 +30,16 @@ LogState& State() {
 
 spdlog::level::level_enum Level(LogType type) {
     switch (type) {
-        case LogType::Error: return spdlog::level::err;
-        case LogType::Assert: return spdlog::level::err;
-        case LogType::Warning: return spdlog::level::warn;
-        case LogType::Log: return spdlog::level::info;
-        case LogType::Exception: return spdlog::level::critical;
+        case LogType::Error:
+            return spdlog::level::err;
+        case LogType::Assert:
+            return spdlog::level::err;
+        case LogType::Warning:
+            return spdlog::level::warn;
+        case LogType::Log:
+            return spdlog::level::info;
+        case LogType::Exception:
+            return spdlog::level::critical;
     }
     return spdlog::level::info;
 }
@@ -43,11 +48,16 @@ spdlog::level::level_enum Level(LogType type) {
 
 const char* ToString(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "?";
 }
@@ -120,7 +130,8 @@ bool LogCapture::Contains(LogType type, std::string_view text) const {
 
 size_t LogCapture::Count(LogType type) const {
     std::lock_guard lock(mutex_);
-    return std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.type == type; });
+    return std::count_if(lines_.begin(), lines_.end(),
+                         [&](const LogLine& l) { return l.type == type; });
 }
 
 void LogCapture::Clear() {

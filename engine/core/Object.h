@@ -18,7 +18,8 @@ public:
 
     uint64_t GetInstanceID() const { return id_; }
     std::weak_ptr<const void> LifeHandle() const { return life_; }
-    // True between the start of a destroy and the object's removal (its OnDisable/OnDestroy run then).
+    // True between the start of a destroy and the object's removal (its OnDisable/OnDestroy run
+    // then).
     bool IsBeingDestroyed() const { return beingDestroyed_; }
 
 protected:

@@ -35,7 +35,9 @@ nlohmann::json& Data() {
         if (auto text = ReadWholeFile(path, 16u << 20)) {
             auto parsed = nlohmann::json::parse(*text, nullptr, false);
             if (parsed.is_object()) s.data = std::move(parsed);
-            else Debug::LogWarning("The preferences file is unreadable and starts empty: " + path.string());
+            else
+                Debug::LogWarning("The preferences file is unreadable and starts empty: " +
+                                  path.string());
         }
     }
     return *s.data;
@@ -74,7 +76,9 @@ void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
 float PlayerPrefs::GetFloat(const std::string& key, float def) {
     return Get<float>(key, def, &nlohmann::json::is_number_float);
 }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, static_cast<double>(value)); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, static_cast<double>(value));
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
     return Get<std::string>(key, def, &nlohmann::json::is_string);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's uniform generator. Integer ranges exclude the upper bound; float ranges include both.
+// The engine's uniform generator. Integer ranges exclude the upper bound; float ranges include
+// both.
 #include <cstdint>
 #include <random>
 

@@ -17,8 +17,8 @@ public:
     Ref(T& p) { Reset(&p); }
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), life_(other.life_) {}
 
     T* get() const noexcept { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
     explicit operator bool() const noexcept { return get() != nullptr; }
@@ -71,7 +71,9 @@ private:
 
     T& Checked() const {
         T* p = get();
-        if (!p) throw MissingReferenceException("The object of this handle has been destroyed or was never set.");
+        if (!p)
+            throw MissingReferenceException(
+                "The object of this handle has been destroyed or was never set.");
         return *p;
     }
 

@@ -3,9 +3,9 @@
 namespace engine {
 
 struct Time {
-    static inline float deltaTime = 0.0f;          // scaled
+    static inline float deltaTime = 0.0f;  // scaled
     static inline float unscaledDeltaTime = 0.0f;
-    static inline float time = 0.0f;               // scaled seconds since start
+    static inline float time = 0.0f;  // scaled seconds since start
     static inline float unscaledTime = 0.0f;
     static inline double timeAsDouble = 0.0;
     static inline double unscaledTimeAsDouble = 0.0;

@@ -1,8 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 // The hierarchy itself is owned by the game objects (a parent owns its children); the transform is
-// the spatial view of it. Rotations follow the engine's convention: Euler angles in degrees, applied
-// Z, then X, then Y.
+// the spatial view of it. Rotations follow the engine's convention: Euler angles in degrees,
+// applied Z, then X, then Y.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

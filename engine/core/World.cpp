@@ -38,7 +38,8 @@ void World::UnloadScene(Scene& scene) {
     if (&scene == persistent_) return;
     while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
     scene.loaded_ = false;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
     if (active_ == &scene) {
@@ -76,7 +77,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
                     GameObject* g = stack.back();
                     stack.pop_back();
                     if (g->name() == first && g->activeInHierarchy()) return g;
-                    for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+                    for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+                        stack.push_back(it->get());
                 }
             } else if (root->name() == first) {
                 if (Transform* t = root->transform().Find(nameOrPath.substr(slash + 1)))
@@ -279,7 +281,8 @@ void World::DestroyNow(GameObject& go) {
 
 void World::DestroyNow(Component& c) {
     if (dynamic_cast<Transform*>(&c)) {
-        Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead.");
+        Debug::LogError(
+            "Destroying the transform component is not permitted; destroy the game object instead.");
         return;
     }
     if (c.IsBeingDestroyed()) return;
@@ -290,7 +293,8 @@ void World::DestroyNow(Component& c) {
     c.removed_ = true;
     Unregister(c);
     GameObject& go = *c.gameObject_;
-    auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](auto& p) { return p.get() == &c; });
+    auto it = std::find_if(go.components_.begin(), go.components_.end(),
+                           [&](auto& p) { return p.get() == &c; });
     if (it != go.components_.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         go.components_.erase(it);

@@ -35,7 +35,8 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
 
     // Inside a build scope new components are not woken at once: when the outermost scope ends,
-    // each one gets Awake and OnEnable in creation order, so a template's components see each other.
+    // each one gets Awake and OnEnable in creation order, so a template's components see each
+    // other.
     void BeginBuild();
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }

@@ -11,7 +11,9 @@ const InputSystem* Sys() { return InputSystem::Find(); }
 bool Input::GetMouseButton(int b) { return Sys() && Sys()->GetMouseButton(b); }
 bool Input::GetMouseButtonDown(int b) { return Sys() && Sys()->GetMouseButtonDown(b); }
 bool Input::GetMouseButtonUp(int b) { return Sys() && Sys()->GetMouseButtonUp(b); }
-glm::vec3 Input::mousePosition() { return Sys() ? glm::vec3(Sys()->mousePosition(), 0.0f) : glm::vec3(0.0f); }
+glm::vec3 Input::mousePosition() {
+    return Sys() ? glm::vec3(Sys()->mousePosition(), 0.0f) : glm::vec3(0.0f);
+}
 glm::vec2 Input::mouseScrollDelta() { return Sys() ? Sys()->mouseScrollDelta() : glm::vec2(0.0f); }
 bool Input::mousePresent() { return Sys() && Sys()->mousePresent(); }
 

@@ -11,43 +11,74 @@ namespace engine {
 namespace {
 
 KeyCode FromSdlKey(SDL_Keycode k) {
-    if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return static_cast<KeyCode>(k);
+    if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9))
+        return static_cast<KeyCode>(k);
     switch (k) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_MINUS: return KeyCode::Minus;
-        case SDLK_PERIOD: return KeyCode::Period;
-        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: break;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_PERIOD:
+            return KeyCode::Period;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            break;
     }
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     return KeyCode::None;
 }
 
 int FromSdlButton(uint8_t b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return b - 1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return b - 1;
     }
 }
 
@@ -62,35 +93,64 @@ InputSystem::~InputSystem() { app_.RemoveStageCallback(Stage::Input, hook_); }
 // Which device an event belongs to, for keeping a device's events in order.
 int InputSystem::Category(Kind k) {
     switch (k) {
-        case Kind::MouseButton: return 1;
-        case Kind::TouchDown: case Kind::TouchMove: case Kind::TouchUp: case Kind::TouchCancel: return 2;
-        case Kind::Key: return 3;
-        default: return 0;
+        case Kind::MouseButton:
+            return 1;
+        case Kind::TouchDown:
+        case Kind::TouchMove:
+        case Kind::TouchUp:
+        case Kind::TouchCancel:
+            return 2;
+        case Kind::Key:
+            return 3;
+        default:
+            return 0;
     }
 }
 
 InputSystem* InputSystem::Find() {
-    return Application::HasCurrent() ? Application::Current().FindExtension<InputSystem>() : nullptr;
+    return Application::HasCurrent() ? Application::Current().FindExtension<InputSystem>()
+                                     : nullptr;
 }
 
 InputSystem& InputSystem::Current() { return Application::Current().GetExtension<InputSystem>(); }
 
-void InputSystem::InjectMouseMove(glm::vec2 p) { queue_.push_back({Kind::MouseMove, 0, false, p, true, {}}); }
-void InputSystem::InjectMouseButton(int button, bool down, std::optional<glm::vec2> position) {
-    queue_.push_back({Kind::MouseButton, button, down, position.value_or(glm::vec2(0)), position.has_value(), {}});
+void InputSystem::InjectMouseMove(glm::vec2 p) {
+    queue_.push_back({Kind::MouseMove, 0, false, p, true, {}});
 }
-void InputSystem::InjectMouseWheel(glm::vec2 d) { queue_.push_back({Kind::MouseWheel, 0, false, d, false, {}}); }
-void InputSystem::InjectTouchDown(int id, glm::vec2 p) { queue_.push_back({Kind::TouchDown, id, true, p, true, {}}); }
-void InputSystem::InjectTouchMove(int id, glm::vec2 p) { queue_.push_back({Kind::TouchMove, id, true, p, true, {}}); }
-void InputSystem::InjectTouchUp(int id, glm::vec2 p) { queue_.push_back({Kind::TouchUp, id, false, p, true, {}}); }
-void InputSystem::InjectTouchCancel(int id) { queue_.push_back({Kind::TouchCancel, id, false, {}, false, {}}); }
+void InputSystem::InjectMouseButton(int button, bool down, std::optional<glm::vec2> position) {
+    queue_.push_back({Kind::MouseButton,
+                      button,
+                      down,
+                      position.value_or(glm::vec2(0)),
+                      position.has_value(),
+                      {}});
+}
+void InputSystem::InjectMouseWheel(glm::vec2 d) {
+    queue_.push_back({Kind::MouseWheel, 0, false, d, false, {}});
+}
+void InputSystem::InjectTouchDown(int id, glm::vec2 p) {
+    queue_.push_back({Kind::TouchDown, id, true, p, true, {}});
+}
+void InputSystem::InjectTouchMove(int id, glm::vec2 p) {
+    queue_.push_back({Kind::TouchMove, id, true, p, true, {}});
+}
+void InputSystem::InjectTouchUp(int id, glm::vec2 p) {
+    queue_.push_back({Kind::TouchUp, id, false, p, true, {}});
+}
+void InputSystem::InjectTouchCancel(int id) {
+    queue_.push_back({Kind::TouchCancel, id, false, {}, false, {}});
+}
 void InputSystem::InjectKey(KeyCode key, bool down) {
     queue_.push_back({Kind::Key, static_cast<int>(key), down, {}, false, {}});
 }
-void InputSystem::InjectText(std::string utf8) { queue_.push_back({Kind::Text, 0, false, {}, false, std::move(utf8)}); }
+void InputSystem::InjectText(std::string utf8) {
+    queue_.push_back({Kind::Text, 0, false, {}, false, std::move(utf8)});
+}
 
 bool InputSystem::GetMouseButton(int b) const { return b >= 0 && b < 32 && (mouseHeld_ >> b & 1u); }
-bool InputSystem::GetMouseButtonDown(int b) const { return b >= 0 && b < 32 && (mouseDown_ >> b & 1u); }
+bool InputSystem::GetMouseButtonDown(int b) const {
+    return b >= 0 && b < 32 && (mouseDown_ >> b & 1u);
+}
 bool InputSystem::GetMouseButtonUp(int b) const { return b >= 0 && b < 32 && (mouseUp_ >> b & 1u); }
 
 InputSystem::Finger* InputSystem::FindFinger(int id) {
@@ -120,7 +180,9 @@ void InputSystem::PumpSdl() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: app_.Quit(); break;
+            case SDL_QUIT:
+                app_.Quit();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Screen::width = e.window.data1;
@@ -131,16 +193,19 @@ void InputSystem::PumpSdl() {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    InjectMouseMove({static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)});
+                    InjectMouseMove(
+                        {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID)
                     InjectMouseButton(FromSdlButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
-                                      glm::vec2(static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)));
+                                      glm::vec2(static_cast<float>(e.button.x),
+                                                h - static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEWHEEL:
-                if (e.wheel.which != SDL_TOUCH_MOUSEID) InjectMouseWheel({e.wheel.preciseX, e.wheel.preciseY});
+                if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                    InjectMouseWheel({e.wheel.preciseX, e.wheel.preciseY});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -163,13 +228,17 @@ void InputSystem::PumpSdl() {
                     if (k != KeyCode::None) InjectKey(k, e.type == SDL_KEYDOWN);
                 }
                 break;
-            case SDL_TEXTINPUT: InjectText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                InjectText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
 }
 
-void InputSystem::SetMouseButton(int button, bool down, std::vector<RawEvent>& deferred, const RawEvent& e) {
+void InputSystem::SetMouseButton(int button, bool down, std::vector<RawEvent>& deferred,
+                                 const RawEvent& e) {
     if (button < 0 || button >= 32) return;
     const unsigned bit = 1u << button;
     // A second change of the same button in one frame waits for the next frame.
@@ -208,10 +277,13 @@ void InputSystem::Apply(const RawEvent& e, std::vector<RawEvent>& deferred) {
             }
             SetMouseButton(e.id, e.down, deferred, e);
             break;
-        case Kind::MouseWheel: scrollDelta_ += e.value; break;
+        case Kind::MouseWheel:
+            scrollDelta_ += e.value;
+            break;
         case Kind::TouchDown: {
             Finger* f = FindFinger(e.id);
-            if (f && f->touch.phase != TouchPhase::Ended && f->touch.phase != TouchPhase::Canceled) {
+            if (f && f->touch.phase != TouchPhase::Ended &&
+                f->touch.phase != TouchPhase::Canceled) {
                 // A finger cannot go down twice; treat it as a move.
                 f->touch.position = e.value;
                 f->movedThisFrame = true;
@@ -240,7 +312,8 @@ void InputSystem::Apply(const RawEvent& e, std::vector<RawEvent>& deferred) {
         case Kind::TouchUp:
         case Kind::TouchCancel:
             if (Finger* f = FindFinger(e.id)) {
-                if (f->touch.phase == TouchPhase::Ended || f->touch.phase == TouchPhase::Canceled) break;
+                if (f->touch.phase == TouchPhase::Ended || f->touch.phase == TouchPhase::Canceled)
+                    break;
                 if (f->beganThisFrame) {
                     deferred.push_back(e);
                     break;
@@ -268,7 +341,9 @@ void InputSystem::Apply(const RawEvent& e, std::vector<RawEvent>& deferred) {
             }
             break;
         }
-        case Kind::Text: inputString_ += e.text; break;
+        case Kind::Text:
+            inputString_ += e.text;
+            break;
     }
 }
 
@@ -299,7 +374,8 @@ void InputSystem::Update() {
     std::vector<RawEvent> deferred;
     for (const auto& e : events) Apply(e, deferred);
     // Whatever waits goes first next frame, before anything injected meanwhile.
-    deferred.insert(deferred.end(), std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+    deferred.insert(deferred.end(), std::make_move_iterator(queue_.begin()),
+                    std::make_move_iterator(queue_.end()));
     queue_ = std::move(deferred);
 
     const float now = Time::unscaledTime;
@@ -338,7 +414,8 @@ void InputSystem::Update() {
             if (p->touch.phase == TouchPhase::Began) {
                 mouseDown_ |= 1u;
                 mouseHeld_ |= 1u;
-            } else if (p->touch.phase == TouchPhase::Ended || p->touch.phase == TouchPhase::Canceled) {
+            } else if (p->touch.phase == TouchPhase::Ended ||
+                       p->touch.phase == TouchPhase::Canceled) {
                 mouseUp_ |= 1u;
                 mouseHeld_ &= ~1u;
             }

@@ -41,7 +41,8 @@ public:
     void InjectKey(KeyCode key, bool down);
     void InjectText(std::string utf8);
 
-    // Pumps SDL events into the queue at every Stage::Input while SDL video runs (a window is open).
+    // Pumps SDL events into the queue at every Stage::Input while SDL video runs (a window is
+    // open).
     void SetPumpSdlEvents(bool on) { pumpSdl_ = on; }
 
     // --- the frame's state ---
@@ -66,7 +67,17 @@ public:
     void Update();
 
 private:
-    enum class Kind { MouseMove, MouseButton, MouseWheel, TouchDown, TouchMove, TouchUp, TouchCancel, Key, Text };
+    enum class Kind {
+        MouseMove,
+        MouseButton,
+        MouseWheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        Key,
+        Text
+    };
     struct RawEvent {
         Kind kind;
         int id = 0;  // button, finger or key

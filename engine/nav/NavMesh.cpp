@@ -9,13 +9,15 @@ bool NavMesh::hasData() {
     return nav && nav->hasMesh();
 }
 
-bool NavMesh::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
+bool NavMesh::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance,
+                             int areaMask) {
     hit = NavMeshHit{};
     auto* nav = NavigationSystem::Find();
     return (areaMask & 1) && nav && nav->SamplePosition(source, hit, maxDistance);
 }
 
-bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask, NavMeshPath& path) {
+bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask,
+                            NavMeshPath& path) {
     path = NavMeshPath{};
     auto* nav = NavigationSystem::Find();
     return (areaMask & 1) && nav && nav->CalculatePath(from, to, path);

@@ -18,7 +18,8 @@ public:
                                int areaMask = AllAreas);
     // A path from `from` to `to`, both taken to their nearest mesh point (within 2 units
     // horizontally). Answers whether any path was found (complete or partial).
-    static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask, NavMeshPath& path);
+    static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask,
+                              NavMeshPath& path);
 };
 
 }  // namespace engine

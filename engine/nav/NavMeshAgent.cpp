@@ -79,7 +79,8 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
 bool NavMeshAgent::Warp(const glm::vec3& position) {
     auto* nav = NavigationSystem::Find();
     glm::vec3 nearest;
-    if (!nav || !isActiveAndEnabled() || !nav->FindNearest(position, kTargetExtents, nearest)) return false;
+    if (!nav || !isActiveAndEnabled() || !nav->FindNearest(position, kTargetExtents, nearest))
+        return false;
     transform().SetPosition(nearest);
     nav->Place(*this);
     return crowdIndex_ >= 0;
@@ -102,7 +103,9 @@ bool NavMeshAgent::pathPending() const {
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
     if (!hasPath()) return NavMeshPathStatus::PathInvalid;
-    const bool partial = arrived_ ? arrivedPartial_ : NavigationSystem::Find()->crowd()->getAgent(crowdIndex_)->partial;
+    const bool partial = arrived_
+                             ? arrivedPartial_
+                             : NavigationSystem::Find()->crowd()->getAgent(crowdIndex_)->partial;
     return partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
 }
 
@@ -111,7 +114,8 @@ float NavMeshAgent::remainingDistance() const {
     const dtCrowdAgent* ag = NavigationSystem::Find()->crowd()->getAgent(crowdIndex_);
     if (arrived_) {
         glm::vec3 nearest;
-        if (!NavigationSystem::Find()->FindNearest(destination_, kTargetExtents, nearest)) return 0.0f;
+        if (!NavigationSystem::Find()->FindNearest(destination_, kTargetExtents, nearest))
+            return 0.0f;
         return dtVdist(ag->npos, &nearest.x);
     }
     bool reachesEnd = false;

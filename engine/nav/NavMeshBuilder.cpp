@@ -1,8 +1,8 @@
 #include "engine/nav/NavMeshBuilder.h"
 
-#include <Recast.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
@@ -88,29 +88,36 @@ DetourMesh NavMeshBuilder::Build(const std::vector<std::vector<glm::vec3>>& poly
     RecastBuffers b;
     std::vector<unsigned char> areas(static_cast<size_t>(ntris), 0);
     b.solid = rcAllocHeightfield();
-    if (!b.solid || !rcCreateHeightfield(&ctx, *b.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!b.solid || !rcCreateHeightfield(&ctx, *b.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
+                                         cfg.cs, cfg.ch))
         return nullptr;
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *b.solid,
-                              cfg.walkableClimb))
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris,
+                            areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris,
+                              *b.solid, cfg.walkableClimb))
         return nullptr;
     // The ground is handed in as walkable polygons only, so there are no overhangs or ledges to
     // filter: the filters would cost time and find nothing.
 
     b.compact = rcAllocCompactHeightfield();
-    if (!b.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *b.solid, *b.compact))
+    if (!b.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb,
+                                                 *b.solid, *b.compact))
         return nullptr;
-    if (cfg.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *b.compact)) return nullptr;
+    if (cfg.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *b.compact))
+        return nullptr;
     // Monotone partitioning needs no distance field: the cheapest partition, and on flat ground
     // its long thin polygons cost nothing in path quality once the path is string-pulled.
-    if (!rcBuildRegionsMonotone(&ctx, *b.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+    if (!rcBuildRegionsMonotone(&ctx, *b.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+        return nullptr;
 
     b.contours = rcAllocContourSet();
-    if (!b.contours || !rcBuildContours(&ctx, *b.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *b.contours))
+    if (!b.contours ||
+        !rcBuildContours(&ctx, *b.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *b.contours))
         return nullptr;
     if (b.contours->nconts == 0) return nullptr;
     b.polys = rcAllocPolyMesh();
-    if (!b.polys || !rcBuildPolyMesh(&ctx, *b.contours, cfg.maxVertsPerPoly, *b.polys)) return nullptr;
+    if (!b.polys || !rcBuildPolyMesh(&ctx, *b.contours, cfg.maxVertsPerPoly, *b.polys))
+        return nullptr;
     if (b.polys->npolys == 0) return nullptr;
 
     for (int i = 0; i < b.polys->npolys; ++i)

@@ -8,7 +8,8 @@ namespace engine {
 
 bool NavMeshSurface::BuildNavMesh() {
     DetourMesh mesh = NavMeshBuilder::Build(polygons_, settings_);
-    if (!mesh) Debug::LogWarning("NavMeshSurface: no walkable ground to build a navigation mesh on");
+    if (!mesh)
+        Debug::LogWarning("NavMeshSurface: no walkable ground to build a navigation mesh on");
     built_ = mesh != nullptr;
     NavigationSystem::Current().SetMesh(std::move(mesh), this);
     return built_;

@@ -14,8 +14,12 @@ namespace engine {
 
 class NavMeshSurface : public Component {
 public:
-    void SetWalkablePolygons(std::vector<std::vector<glm::vec3>> polygons) { polygons_ = std::move(polygons); }
-    void AddWalkablePolygon(std::vector<glm::vec3> polygon) { polygons_.push_back(std::move(polygon)); }
+    void SetWalkablePolygons(std::vector<std::vector<glm::vec3>> polygons) {
+        polygons_ = std::move(polygons);
+    }
+    void AddWalkablePolygon(std::vector<glm::vec3> polygon) {
+        polygons_.push_back(std::move(polygon));
+    }
     void ClearWalkablePolygons() { polygons_.clear(); }
     const std::vector<std::vector<glm::vec3>>& walkablePolygons() const { return polygons_; }
 

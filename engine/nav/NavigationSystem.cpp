@@ -45,9 +45,11 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, NavMeshAgent* self) {
 void NavigationSystem::CrowdDeleter::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 void NavigationSystem::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 
-NavigationSystem::NavigationSystem(Application& app) : app_(app), filter_(std::make_unique<dtQueryFilter>()) {
+NavigationSystem::NavigationSystem(Application& app)
+    : app_(app), filter_(std::make_unique<dtQueryFilter>()) {
     agents_.reserve(MaxAgents);
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(Time::deltaTime); }, StageOrder::Navigation);
+    hook_ = app_.AddStageCallback(
+        Stage::Update, [this] { Tick(Time::deltaTime); }, StageOrder::Navigation);
 }
 
 NavigationSystem::~NavigationSystem() {
@@ -55,10 +57,13 @@ NavigationSystem::~NavigationSystem() {
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
 }
 
-NavigationSystem& NavigationSystem::Current() { return Application::Current().GetExtension<NavigationSystem>(); }
+NavigationSystem& NavigationSystem::Current() {
+    return Application::Current().GetExtension<NavigationSystem>();
+}
 
 NavigationSystem* NavigationSystem::Find() {
-    return Application::HasCurrent() ? Application::Current().FindExtension<NavigationSystem>() : nullptr;
+    return Application::HasCurrent() ? Application::Current().FindExtension<NavigationSystem>()
+                                     : nullptr;
 }
 
 const dtQueryFilter& NavigationSystem::filter() const { return *filter_; }
@@ -102,13 +107,16 @@ uint64_t NavigationSystem::FindNearest(const glm::vec3& point, const glm::vec3& 
     if (!query_) return 0;
     dtPolyRef ref = 0;
     float out[3];
-    if (dtStatusFailed(query_->findNearestPoly(&point.x, &halfExtents.x, filter_.get(), &ref, out)) || !ref)
+    if (dtStatusFailed(
+            query_->findNearestPoly(&point.x, &halfExtents.x, filter_.get(), &ref, out)) ||
+        !ref)
         return 0;
     nearest = ToVec(out);
     return ref;
 }
 
-bool NavigationSystem::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance) const {
+bool NavigationSystem::SamplePosition(const glm::vec3& source, NavMeshHit& hit,
+                                      float maxDistance) const {
     hit = NavMeshHit{};
     if (!query_ || !(maxDistance >= 0.0f)) return false;
     glm::vec3 nearest;
@@ -121,7 +129,8 @@ bool NavigationSystem::SamplePosition(const glm::vec3& source, NavMeshHit& hit, 
     return true;
 }
 
-bool NavigationSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const {
+bool NavigationSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to,
+                                     NavMeshPath& path) const {
     path.status = NavMeshPathStatus::PathInvalid;
     path.corners.clear();
     glm::vec3 start, end;
@@ -131,19 +140,20 @@ bool NavigationSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to,
 
     dtPolyRef polys[kMaxPathPolys];
     int npolys = 0;
-    const dtStatus status = query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(), polys, &npolys,
-                                             kMaxPathPolys);
+    const dtStatus status = query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(),
+                                             polys, &npolys, kMaxPathPolys);
     if (dtStatusFailed(status) || npolys == 0) return false;
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[npolys - 1] != endRef;
     if (partial) {
         float closest[3];
-        if (dtStatusFailed(query_->closestPointOnPoly(polys[npolys - 1], &end.x, closest, nullptr))) return false;
+        if (dtStatusFailed(query_->closestPointOnPoly(polys[npolys - 1], &end.x, closest, nullptr)))
+            return false;
         end = ToVec(closest);
     }
     float straight[kMaxPathPolys * 3];
     int ncorners = 0;
-    if (dtStatusFailed(query_->findStraightPath(&start.x, &end.x, polys, npolys, straight, nullptr, nullptr,
-                                                &ncorners, kMaxPathPolys)) ||
+    if (dtStatusFailed(query_->findStraightPath(&start.x, &end.x, polys, npolys, straight, nullptr,
+                                                nullptr, &ncorners, kMaxPathPolys)) ||
         ncorners == 0)
         return false;
     path.corners.reserve(static_cast<size_t>(ncorners));
@@ -153,7 +163,8 @@ bool NavigationSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to,
 }
 
 void NavigationSystem::Register(NavMeshAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end())
+        agents_.push_back(&agent);
     Place(agent);
 }
 

@@ -45,7 +45,8 @@ public:
     bool SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance) const;
     bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
     // The nearest mesh point within a box of the given half extents; answers its polygon (0: none).
-    uint64_t FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, glm::vec3& nearest) const;
+    uint64_t FindNearest(const glm::vec3& point, const glm::vec3& halfExtents,
+                         glm::vec3& nearest) const;
 
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);

@@ -36,7 +36,8 @@ void Resolve(const std::string& host, Lookup& lookup) {
     } else {
         for (addrinfo* p = list; p; p = p->ai_next) {
             IpAddress a = IpAddress::FromSockaddr(p->ai_addr);
-            if (std::find(lookup.addresses.begin(), lookup.addresses.end(), a) == lookup.addresses.end())
+            if (std::find(lookup.addresses.begin(), lookup.addresses.end(), a) ==
+                lookup.addresses.end())
                 lookup.addresses.push_back(a);
         }
         freeaddrinfo(list);

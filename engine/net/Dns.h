@@ -15,7 +15,8 @@ public:
     // Every address of the host, in the resolver's order, one per address (not per socket type).
     // Fails with SocketException when the resolver answers an error. A lookup that outlives its
     // awaiter (a lost race, a cancellation) finishes on its thread and is dropped.
-    static Task<std::vector<IpAddress>> GetHostAddressesAsync(std::string host, CancellationToken token = {});
+    static Task<std::vector<IpAddress>> GetHostAddressesAsync(std::string host,
+                                                              CancellationToken token = {});
 };
 
 }  // namespace engine::net

@@ -66,7 +66,8 @@ HttpResult Classify(CURLcode code) {
 }
 
 bool IsHttps(const std::string& url) {
-    return url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+    return url.size() >= 8 &&
+           std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
            });
 }
@@ -94,7 +95,8 @@ HttpClient::HttpClient(Application& app) : app_(app), impl_(std::make_unique<Imp
     GlobalInit();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) throw std::runtime_error("The HTTP client could not be created.");
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Pump(); }, StageOrder::Network);
+    hook_ = app_.AddStageCallback(
+        Stage::Update, [this] { Pump(); }, StageOrder::Network);
 }
 
 HttpClient::~HttpClient() {
@@ -106,8 +108,8 @@ HttpClient::~HttpClient() {
 HttpClient& HttpClient::Current() { return Application::Current().GetExtension<HttpClient>(); }
 
 std::size_t HttpClient::activeRequests() const {
-    return static_cast<std::size_t>(
-        std::count_if(impl_->transfers.begin(), impl_->transfers.end(), [](const auto& t) { return !t->dropped; }));
+    return static_cast<std::size_t>(std::count_if(impl_->transfers.begin(), impl_->transfers.end(),
+                                                  [](const auto& t) { return !t->dropped; }));
 }
 
 Task<HttpResponse> HttpClient::Get(HttpRequest request, CancellationToken token) {
@@ -175,7 +177,8 @@ void HttpClient::Pump() {
             HttpResponse response;
             const CURLcode code = msg->data.result;
             response.result = t->tooLarge ? HttpResult::TooLarge : Classify(code);
-            if (response.result == HttpResult::TooLarge) response.error = "The answer is larger than allowed.";
+            if (response.result == HttpResult::TooLarge)
+                response.error = "The answer is larger than allowed.";
             else if (code != CURLE_OK) response.error = curl_easy_strerror(code);
             curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
             if (response.result == HttpResult::Success) response.body = std::move(t->body);

@@ -38,7 +38,9 @@ struct HttpResponse {
     std::string error;  // the library's words for a failure
 
     // An answer with a 2xx status.
-    bool Succeeded() const { return result == HttpResult::Success && statusCode >= 200 && statusCode < 300; }
+    bool Succeeded() const {
+        return result == HttpResult::Success && statusCode >= 200 && statusCode < 300;
+    }
 };
 
 class HttpClient : public ApplicationExtension {

@@ -65,7 +65,8 @@ unsigned IpAddress::ToSockaddr(std::uint16_t port, sockaddr_storage& out) const 
 std::string IpAddress::ToString() const {
     char text[INET6_ADDRSTRLEN] = {};
     if (family == AddressFamily::InterNetwork) inet_ntop(AF_INET, bytes.data(), text, sizeof text);
-    else if (family == AddressFamily::InterNetworkV6) inet_ntop(AF_INET6, bytes.data(), text, sizeof text);
+    else if (family == AddressFamily::InterNetworkV6)
+        inet_ntop(AF_INET6, bytes.data(), text, sizeof text);
     else return "(unknown family)";
     return text;
 }

@@ -18,7 +18,8 @@ std::optional<std::string> Json::MemberText(std::string_view body, std::string_v
         }
         if (c == '"') inString = true;
         else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) throw JsonFormatException("The JSON answer is nested too deeply.");
+            if (++depth > kMaxDepth)
+                throw JsonFormatException("The JSON answer is nested too deeply.");
         } else if (c == '}' || c == ']') {
             --depth;
         }

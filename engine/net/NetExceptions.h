@@ -8,7 +8,8 @@ namespace engine::net {
 // A socket or name-resolution error: the operating system's error code and its message.
 class SocketException : public std::runtime_error {
 public:
-    SocketException(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    SocketException(int code, const std::string& message)
+        : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
 
 private:

@@ -8,7 +8,8 @@ namespace engine::net {
 
 Task<> RealtimeDelay(int milliseconds, CancellationToken token) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    return WaitUntil([until] { return std::chrono::steady_clock::now() >= until; }, std::move(token));
+    return WaitUntil([until] { return std::chrono::steady_clock::now() >= until; },
+                     std::move(token));
 }
 
 namespace {

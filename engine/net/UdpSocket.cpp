@@ -32,7 +32,7 @@ int CheckedFd(const std::shared_ptr<UdpSocket::State>& state) {
 }  // namespace
 
 UdpSocket::UdpSocket(AddressFamily family) : state_(std::make_shared<State>()) {
-    int domain = family == AddressFamily::InterNetwork ? AF_INET
+    int domain = family == AddressFamily::InterNetwork     ? AF_INET
                  : family == AddressFamily::InterNetworkV6 ? AF_INET6
                                                            : -1;
     if (domain < 0) ThrowErrno(EAFNOSUPPORT);
@@ -73,7 +73,8 @@ void UdpSocket::Bind(const IpAddress& address, std::uint16_t port) {
 std::uint16_t UdpSocket::LocalPort() const {
     sockaddr_storage sa{};
     socklen_t len = sizeof sa;
-    if (::getsockname(CheckedFd(state_), reinterpret_cast<sockaddr*>(&sa), &len) != 0) ThrowErrno(errno);
+    if (::getsockname(CheckedFd(state_), reinterpret_cast<sockaddr*>(&sa), &len) != 0)
+        ThrowErrno(errno);
     if (sa.ss_family == AF_INET) return ntohs(reinterpret_cast<sockaddr_in*>(&sa)->sin_port);
     return ntohs(reinterpret_cast<sockaddr_in6*>(&sa)->sin6_port);
 }
@@ -84,19 +85,22 @@ Task<> UdpSocket::ConnectAsync(const IpAddress& address, std::uint16_t port) {
     const unsigned len = address.ToSockaddr(port, sa);
     try {
         if (len == 0) ThrowErrno(EAFNOSUPPORT);
-        if (::connect(CheckedFd(state_), reinterpret_cast<sockaddr*>(&sa), len) != 0) ThrowErrno(errno);
+        if (::connect(CheckedFd(state_), reinterpret_cast<sockaddr*>(&sa), len) != 0)
+            ThrowErrno(errno);
     } catch (...) {
         return FromException(std::current_exception());
     }
     return CompletedTask();
 }
 
-Task<std::size_t> UdpSocket::SendAsync(std::span<const std::uint8_t> data, CancellationToken token) {
+Task<std::size_t> UdpSocket::SendAsync(std::span<const std::uint8_t> data,
+                                       CancellationToken token) {
     auto state = state_;
     std::vector<std::uint8_t> copy(data.begin(), data.end());
     auto sent = std::make_shared<std::size_t>(0);
     auto trySend = [state, copy, sent] {
-        const ssize_t n = ::send(CheckedFd(state), copy.data(), copy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(CheckedFd(state), copy.data(), copy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n >= 0) {
             *sent = static_cast<std::size_t>(n);
             return true;
@@ -111,13 +115,15 @@ Task<std::size_t> UdpSocket::SendAsync(std::span<const std::uint8_t> data, Cance
     co_return *sent;
 }
 
-Task<std::vector<std::uint8_t>> UdpSocket::ReceiveAsync(std::size_t maxBytes, CancellationToken token) {
+Task<std::vector<std::uint8_t>> UdpSocket::ReceiveAsync(std::size_t maxBytes,
+                                                        CancellationToken token) {
     auto state = state_;
     auto datagram = std::make_shared<std::vector<std::uint8_t>>();
     Task<> arrived = WaitUntil(
         [state, datagram, maxBytes] {
             datagram->resize(maxBytes);
-            const ssize_t n = ::recv(CheckedFd(state), datagram->data(), datagram->size(), MSG_DONTWAIT | MSG_TRUNC);
+            const ssize_t n = ::recv(CheckedFd(state), datagram->data(), datagram->size(),
+                                     MSG_DONTWAIT | MSG_TRUNC);
             if (n >= 0) {
                 datagram->resize(std::min(static_cast<std::size_t>(n), maxBytes));
                 return true;

@@ -33,7 +33,8 @@ public:
     // Sends one datagram to the connected peer; answers the bytes sent.
     Task<std::size_t> SendAsync(std::span<const std::uint8_t> data, CancellationToken token = {});
     // The next datagram from the connected peer, cut at maxBytes.
-    Task<std::vector<std::uint8_t>> ReceiveAsync(std::size_t maxBytes, CancellationToken token = {});
+    Task<std::vector<std::uint8_t>> ReceiveAsync(std::size_t maxBytes,
+                                                 CancellationToken token = {});
 
     void Close();
     bool IsOpen() const;

@@ -13,7 +13,9 @@ Transform* RaycastHit::transform() const {
     return c ? &c->transform() : nullptr;
 }
 
-uint32_t Collider::layerBit() const { return 1u << (static_cast<unsigned>(gameObject().layer()) & 31u); }
+uint32_t Collider::layerBit() const {
+    return 1u << (static_cast<unsigned>(gameObject().layer()) & 31u);
+}
 
 bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const float len = glm::length(ray.direction);

@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 

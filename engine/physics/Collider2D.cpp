@@ -13,7 +13,8 @@ namespace {
 // The interval a shape covers along a unit axis.
 void Project(const WorldShape2D& s, const glm::vec2& axis, float& lo, float& hi) {
     const float c = glm::dot(s.center, axis);
-    const float r = s.isBox ? s.half.x * std::abs(glm::dot(s.axisX, axis)) + s.half.y * std::abs(glm::dot(s.axisY, axis))
+    const float r = s.isBox ? s.half.x * std::abs(glm::dot(s.axisX, axis)) +
+                                  s.half.y * std::abs(glm::dot(s.axisY, axis))
                             : s.radius;
     lo = c - r;
     hi = c + r;
@@ -44,7 +45,9 @@ bool WorldShape2D::Overlaps(const WorldShape2D& o) const {
     return glm::dot(outside, outside) <= circle.radius * circle.radius;
 }
 
-uint32_t Collider2D::layerBit() const { return 1u << (static_cast<unsigned>(gameObject().layer()) & 31u); }
+uint32_t Collider2D::layerBit() const {
+    return 1u << (static_cast<unsigned>(gameObject().layer()) & 31u);
+}
 
 bool Collider2D::OverlapPoint(const glm::vec2& point) const {
     WorldShape2D dot;
@@ -55,7 +58,9 @@ bool Collider2D::OverlapPoint(const glm::vec2& point) const {
 void Collider2D::OnEnable() { Application::Current().GetExtension<ContactSystem2D>().Add(this); }
 
 void Collider2D::OnDisable() {
-    if (auto* s = Application::HasCurrent() ? Application::Current().FindExtension<ContactSystem2D>() : nullptr)
+    if (auto* s = Application::HasCurrent()
+                      ? Application::Current().FindExtension<ContactSystem2D>()
+                      : nullptr)
         s->Remove(this);
 }
 

@@ -15,7 +15,9 @@ const std::vector<Collider*>* Colliders() {
     return w ? &w->colliders() : nullptr;
 }
 
-bool Considered(const Collider& c, uint32_t mask) { return c.isActiveAndEnabled() && (c.layerBit() & mask); }
+bool Considered(const Collider& c, uint32_t mask) {
+    return c.isActiveAndEnabled() && (c.layerBit() & mask);
+}
 
 }  // namespace
 
@@ -43,9 +45,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
     if (!list) return hits;
     RaycastHit candidate;
     for (Collider* c : *list)
-        if (Considered(*c, layerMask) && c->Raycast(ray, maxDistance, candidate)) hits.push_back(candidate);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        if (Considered(*c, layerMask) && c->Raycast(ray, maxDistance, candidate))
+            hits.push_back(candidate);
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 
@@ -53,7 +57,8 @@ std::vector<Ref<Collider>> Physics::OverlapPoint(const glm::vec3& point, uint32_
     return OverlapSphere(point, 0.0f, layerMask);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) {
+std::vector<Ref<Collider>> Physics::OverlapSphere(const glm::vec3& center, float radius,
+                                                  uint32_t layerMask) {
     std::vector<Ref<Collider>> out;
     const auto* list = Colliders();
     if (!list) return out;

@@ -25,14 +25,16 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         uint32_t layerMask = AllLayers);
     // The same along the camera's ray through a screen point (pixels, origin bottom-left).
-    static bool RaycastFromScreen(const Camera& camera, const glm::vec3& screenPoint, RaycastHit& hit,
-                                  float maxDistance = Infinity, uint32_t layerMask = AllLayers);
+    static bool RaycastFromScreen(const Camera& camera, const glm::vec3& screenPoint,
+                                  RaycastHit& hit, float maxDistance = Infinity,
+                                  uint32_t layerMask = AllLayers);
     // Every hit within maxDistance, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               uint32_t layerMask = AllLayers);
 
     // Colliders that contain the point, or reach within `radius` of `center`.
-    static std::vector<Ref<Collider>> OverlapPoint(const glm::vec3& point, uint32_t layerMask = AllLayers);
+    static std::vector<Ref<Collider>> OverlapPoint(const glm::vec3& point,
+                                                   uint32_t layerMask = AllLayers);
     static std::vector<Ref<Collider>> OverlapSphere(const glm::vec3& center, float radius,
                                                     uint32_t layerMask = AllLayers);
 };

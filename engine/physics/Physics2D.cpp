@@ -10,15 +10,18 @@ std::vector<Ref<Collider2D>> Physics2D::OverlapPoint(const glm::vec2& point, uin
     return OverlapCircle(point, 0.0f, layerMask);
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapCircle(const glm::vec2& center, float radius, uint32_t layerMask) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapCircle(const glm::vec2& center, float radius,
+                                                      uint32_t layerMask) {
     std::vector<Ref<Collider2D>> out;
-    auto* sys = Application::HasCurrent() ? Application::Current().FindExtension<ContactSystem2D>() : nullptr;
+    auto* sys = Application::HasCurrent() ? Application::Current().FindExtension<ContactSystem2D>()
+                                          : nullptr;
     if (!sys) return out;
     WorldShape2D probe;
     probe.center = center;
     probe.radius = radius < 0.0f ? 0.0f : radius;
     for (Collider2D* c : sys->colliders())
-        if (c->isActiveAndEnabled() && (c->layerBit() & layerMask) && c->WorldShape().Overlaps(probe))
+        if (c->isActiveAndEnabled() && (c->layerBit() & layerMask) &&
+            c->WorldShape().Overlaps(probe))
             out.emplace_back(c);
     return out;
 }

@@ -15,7 +15,8 @@ class Physics2D {
 public:
     static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
 
-    static std::vector<Ref<Collider2D>> OverlapPoint(const glm::vec2& point, uint32_t layerMask = AllLayers);
+    static std::vector<Ref<Collider2D>> OverlapPoint(const glm::vec2& point,
+                                                     uint32_t layerMask = AllLayers);
     static std::vector<Ref<Collider2D>> OverlapCircle(const glm::vec2& center, float radius,
                                                       uint32_t layerMask = AllLayers);
 };

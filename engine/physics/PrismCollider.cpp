@@ -13,7 +13,8 @@ float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b
 
 void PrismCollider::SetCorners(std::vector<glm::vec2> corners) {
     float area = 0.0f;
-    for (size_t i = 0; i < corners.size(); ++i) area += Cross(corners[i], corners[(i + 1) % corners.size()]);
+    for (size_t i = 0; i < corners.size(); ++i)
+        area += Cross(corners[i], corners[(i + 1) % corners.size()]);
     if (area < 0.0f) std::reverse(corners.begin(), corners.end());
     corners_ = std::move(corners);
 }
@@ -21,7 +22,8 @@ void PrismCollider::SetCorners(std::vector<glm::vec2> corners) {
 void PrismCollider::SetRegularPolygon(int count, float radius, float firstAngle) {
     std::vector<glm::vec2> c;
     for (int i = 0; i < count; ++i) {
-        const float a = glm::radians(firstAngle) + glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
+        const float a = glm::radians(firstAngle) +
+                        glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
         c.emplace_back(radius * std::cos(a), radius * std::sin(a));
     }
     SetCorners(std::move(c));
@@ -55,7 +57,8 @@ bool PrismCollider::RaycastLocal(const glm::vec3& origin, const glm::vec3& direc
         const glm::vec2 a = corners_[i] + glm::vec2(center_.x, center_.z);
         const glm::vec2 b = corners_[(i + 1) % corners_.size()] + glm::vec2(center_.x, center_.z);
         const glm::vec2 e = b - a;
-        const glm::vec3 n = glm::normalize(glm::vec3(e.y, 0.0f, -e.x));  // outward for counter-clockwise
+        const glm::vec3 n =
+            glm::normalize(glm::vec3(e.y, 0.0f, -e.x));  // outward for counter-clockwise
         if (!clip(n, n.x * a.x + n.z * a.y)) return false;
     }
     if (enter < 0.0f) return false;  // starts inside

@@ -26,7 +26,9 @@ Camera* Camera::main() {
     // The first enabled camera tagged "MainCamera" that draws to the screen.
     Camera* best = nullptr;
     for (Camera* c : Enabled())
-        if (c->gameObject().tag() == "MainCamera" && !c->target_ && (!best || c->order_ < best->order_)) best = c;
+        if (c->gameObject().tag() == "MainCamera" && !c->target_ &&
+            (!best || c->order_ < best->order_))
+            best = c;
     return best;
 }
 
@@ -69,11 +71,13 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& vp) const {
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec3 vp = WorldToViewportPoint(world);
-    return {vp.x * static_cast<float>(pixelWidth()), vp.y * static_cast<float>(pixelHeight()), vp.z};
+    return {vp.x * static_cast<float>(pixelWidth()), vp.y * static_cast<float>(pixelHeight()),
+            vp.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const {
-    const float w = static_cast<float>(std::max(1, pixelWidth())), h = static_cast<float>(std::max(1, pixelHeight()));
+    const float w = static_cast<float>(std::max(1, pixelWidth())),
+                h = static_cast<float>(std::max(1, pixelHeight()));
     return ViewportToWorldPoint({s.x / w, s.y / h, s.z});
 }
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -51,14 +53,16 @@ std::optional<Color> ColorUtility::TryParseHtmlString(std::string_view text) {
     if (text[0] == '#') {
         const std::string_view hex = text.substr(1);
         std::array<int, 8> d{};
-        if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
+        if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8)
+            return std::nullopt;
         for (size_t i = 0; i < hex.size(); ++i) {
             d[i] = HexDigit(hex[i]);
             if (d[i] < 0) return std::nullopt;
         }
         Color c{0, 0, 0, 1};
         if (hex.size() <= 4) {
-            for (size_t i = 0; i < hex.size(); ++i) c[static_cast<int>(i)] = static_cast<float>(d[i] * 17) / 255.0f;
+            for (size_t i = 0; i < hex.size(); ++i)
+                c[static_cast<int>(i)] = static_cast<float>(d[i] * 17) / 255.0f;
         } else {
             for (size_t i = 0; i < hex.size() / 2; ++i)
                 c[static_cast<int>(i)] = static_cast<float>(d[2 * i] * 16 + d[2 * i + 1]) / 255.0f;
@@ -66,7 +70,8 @@ std::optional<Color> ColorUtility::TryParseHtmlString(std::string_view text) {
         return c;
     }
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
     for (const auto& n : kNames)
         if (n.name == lower) return n.color;
     return std::nullopt;

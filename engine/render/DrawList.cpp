@@ -10,7 +10,8 @@ void DrawList::Clear() {
 }
 
 DrawList::Command& DrawList::Batch(Kind kind, uint64_t texture) {
-    const uint32_t first = static_cast<uint32_t>(kind == Kind::Glyphs ? glyphs_.size() : indices_.size());
+    const uint32_t first =
+        static_cast<uint32_t>(kind == Kind::Glyphs ? glyphs_.size() : indices_.size());
     if (commands_.empty() || commands_.back().kind != kind || commands_.back().texture != texture)
         commands_.push_back(Command{kind, first, 0, texture});
     return commands_.back();
@@ -29,7 +30,8 @@ void DrawList::AddShape(const ShapeMesh& mesh, const ShapePlacement& at, Color32
     }
     for (const auto& clip : clips)
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const glm::vec2 tri[3] = {mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+            const glm::vec2 tri[3] = {mesh.vertices[mesh.indices[i]],
+                                      mesh.vertices[mesh.indices[i + 1]],
                                       mesh.vertices[mesh.indices[i + 2]]};
             AddClippedTriangle(tri, at, color, clip);
         }
@@ -79,7 +81,8 @@ void DrawList::AddGlyph(const GlyphQuad& g) {
     ++cmd.count;
 }
 
-void DrawList::AddTexture(uint64_t id, const std::array<glm::vec2, 4>& c, const Rect& uv, Color32 tint) {
+void DrawList::AddTexture(uint64_t id, const std::array<glm::vec2, 4>& c, const Rect& uv,
+                          Color32 tint) {
     if (tint.a == 0) return;
     Command& cmd = Batch(Kind::Texture, id);
     const uint32_t base = static_cast<uint32_t>(vertices_.size());

@@ -70,7 +70,8 @@ public:
     void AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, Color32 color);
     void AddGlyph(const GlyphQuad& g);
     // A render texture's picture over a quad (bl, tl, tr, br) with a uv rectangle.
-    void AddTexture(uint64_t textureId, const std::array<glm::vec2, 4>& corners, const Rect& uv, Color32 tint);
+    void AddTexture(uint64_t textureId, const std::array<glm::vec2, 4>& corners, const Rect& uv,
+                    Color32 tint);
 
     const std::vector<Command>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -80,7 +81,8 @@ public:
 
 private:
     Command& Batch(Kind kind, uint64_t texture = 0);
-    void AddClippedTriangle(const glm::vec2 tri[3], const ShapePlacement& at, Color32 color, const ClipRegion& clip);
+    void AddClippedTriangle(const glm::vec2 tri[3], const ShapePlacement& at, Color32 color,
+                            const ClipRegion& clip);
 
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;

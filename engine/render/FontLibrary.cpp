@@ -6,7 +6,8 @@
 
 namespace engine {
 namespace {
-constexpr float kFallbackAdvance = 0.6f, kFallbackAscent = 0.76f, kFallbackDescent = 0.24f, kFallbackSkip = 1.17f;
+constexpr float kFallbackAdvance = 0.6f, kFallbackAscent = 0.76f, kFallbackDescent = 0.24f,
+                kFallbackSkip = 1.17f;
 }
 
 const char* FontLibrary::FontPath(bool bold) {
@@ -16,14 +17,17 @@ const char* FontLibrary::FontPath(bool bold) {
 
 FontLibrary::FontLibrary(Application&) {
     if (TTF_Init() != 0) {
-        Debug::LogWarning(std::string("Text metrics are approximate: the font engine did not start: ") + TTF_GetError());
+        Debug::LogWarning(
+            std::string("Text metrics are approximate: the font engine did not start: ") +
+            TTF_GetError());
         return;
     }
     ttfStarted_ = true;
     for (int b = 0; b < 2; ++b) {
         fonts_[b] = TTF_OpenFont(FontPath(b == 1), kReferenceSize);
         if (!fonts_[b]) {
-            Debug::LogWarning(std::string("Text metrics are approximate: cannot open ") + FontPath(b == 1));
+            Debug::LogWarning(std::string("Text metrics are approximate: cannot open ") +
+                              FontPath(b == 1));
             continue;
         }
         reference_[b] = {static_cast<float>(TTF_FontAscent(fonts_[b])),
@@ -59,7 +63,8 @@ float FontLibrary::Advance(char32_t cp, float size, bool bold) {
     if (it == advances_.end()) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
         float a = kReferenceSize * kFallbackAdvance;
-        if (TTF_GlyphMetrics32(fonts_[b], static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0)
+        if (TTF_GlyphMetrics32(fonts_[b], static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy,
+                               &adv) == 0)
             a = static_cast<float>(adv);
         it = advances_.emplace(key, a).first;
     }

@@ -29,8 +29,8 @@ public:
     void Draw(WorldDrawContext& ctx) const override;
 
     // Draws a band through screen points with per-point widths and colours (trails use it too).
-    static void DrawBand(DrawList& list, const std::vector<glm::vec2>& points, const std::vector<float>& widths,
-                         const std::vector<Color>& colors);
+    static void DrawBand(DrawList& list, const std::vector<glm::vec2>& points,
+                         const std::vector<float>& widths, const std::vector<Color>& colors);
 
 private:
     std::vector<glm::vec3> positions_;

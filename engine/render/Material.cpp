@@ -31,7 +31,9 @@ const std::string& Shader::IdToName(int id) {
     static const std::string none;
     Names& n = TheNames();
     std::lock_guard lock(n.mutex);
-    return id >= 1 && static_cast<size_t>(id) <= n.names.size() ? n.names[static_cast<size_t>(id) - 1] : none;
+    return id >= 1 && static_cast<size_t>(id) <= n.names.size()
+               ? n.names[static_cast<size_t>(id) - 1]
+               : none;
 }
 
 std::optional<float> MaterialProperties::FindFloat(int id) const {

@@ -1,8 +1,9 @@
 #pragma once
 // Shader parameters by name (or by the numeric id of a name): floats, colours and vectors. Our
-// sprite drawing reads the ones that change the look: "_StrongTintFade" (0..1) and "_StrongTintTint"
-// (a flash colour), "_Saturation" (1 full colour, 0 grey), "_OuterOutlineFade" (0..1, a light rim
-// around the shape) with "_OuterOutlineColor". Others are kept for whoever reads them back.
+// sprite drawing reads the ones that change the look: "_StrongTintFade" (0..1) and
+// "_StrongTintTint" (a flash colour), "_Saturation" (1 full colour, 0 grey), "_OuterOutlineFade"
+// (0..1, a light rim around the shape) with "_OuterOutlineColor". Others are kept for whoever reads
+// them back.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,13 @@ public:
     void SetFloat(int id, float v) { floats_[id] = v; }
     void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
     void SetColor(int id, const Color& c) { vectors_[id] = c; }
-    void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
+    void SetColor(std::string_view name, const Color& c) {
+        SetColor(Shader::PropertyToID(name), c);
+    }
     void SetVector(int id, const glm::vec4& v) { vectors_[id] = v; }
-    void SetVector(std::string_view name, const glm::vec4& v) { SetVector(Shader::PropertyToID(name), v); }
+    void SetVector(std::string_view name, const glm::vec4& v) {
+        SetVector(Shader::PropertyToID(name), v);
+    }
 
     std::optional<float> FindFloat(int id) const;
     std::optional<glm::vec4> FindVector(int id) const;
@@ -37,9 +42,13 @@ public:
     Color GetColor(int id) const { return FindVector(id).value_or(Color(0.0f)); }
     Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
     glm::vec4 GetVector(int id) const { return FindVector(id).value_or(glm::vec4(0.0f)); }
-    glm::vec4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
+    glm::vec4 GetVector(std::string_view name) const {
+        return GetVector(Shader::PropertyToID(name));
+    }
     bool HasProperty(int id) const { return floats_.count(id) || vectors_.count(id); }
-    bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+    bool HasProperty(std::string_view name) const {
+        return HasProperty(Shader::PropertyToID(name));
+    }
     bool isEmpty() const { return floats_.empty() && vectors_.empty(); }
     void Clear() {
         floats_.clear();

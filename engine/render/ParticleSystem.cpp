@@ -37,7 +37,8 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
         const float a = angle(rng_);
         const glm::vec3 dir = planeAxisA * std::cos(a) + planeAxisB * std::sin(a);
-        particles_.push_back({origin, dir * main.startSpeed * spread(rng_), 0.0f, main.startLifetime});
+        particles_.push_back(
+            {origin, dir * main.startSpeed * spread(rng_), 0.0f, main.startLifetime});
     }
 }
 
@@ -71,11 +72,12 @@ void ParticleSystem::Draw(WorldDrawContext& ctx) const {
     const Color base = (s ? s->color : Colors::white) * main.startColor;
     const float ppu = ctx.pixelsPerUnit();
     for (const auto& p : particles_) {
-        const float life = p.lifetime > 0 ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+        const float life =
+            p.lifetime > 0 ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
         const float px = main.startSize * ppu * (0.4f + 0.6f * life);
         const ShapePlacement at{ctx.Project(p.position), {px, 0}, {0, px}};
-        DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, 1.0f, 0.0f, at, ToColor32(Color(glm::vec3(base), base.a * life)),
-                        {});
+        DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, 1.0f, 0.0f, at,
+                        ToColor32(Color(glm::vec3(base), base.a * life)), {});
     }
 }
 

@@ -7,7 +7,9 @@ namespace engine {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
-    static Rect MinMax(glm::vec2 min, glm::vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static Rect MinMax(glm::vec2 min, glm::vec2 max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
     glm::vec2 min() const { return {x, y}; }
     glm::vec2 max() const { return {x + width, y + height}; }
     glm::vec2 size() const { return {width, height}; }
@@ -17,7 +19,9 @@ struct Rect {
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
     // Min edges inclusive, max edges exclusive, as the engine's UI tests do.
-    bool Contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

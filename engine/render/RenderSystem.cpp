@@ -7,17 +7,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/backend/SdlBackend.h"
 
 namespace engine::render {
 
 const char* ToString(Backend b) {
     switch (b) {
-        case Backend::Window: return "window";
-        case Backend::Offscreen: return "offscreen";
-        case Backend::Null: return "null";
+        case Backend::Window:
+            return "window";
+        case Backend::Offscreen:
+            return "offscreen";
+        case Backend::Null:
+            return "null";
     }
     return "?";
 }
@@ -45,7 +48,8 @@ RenderSystem& RenderSystem::Install(Application& app, const RendererOptions& opt
 }
 
 RenderSystem* RenderSystem::Find() {
-    return Application::HasCurrent() ? Application::Current().FindExtension<RenderSystem>() : nullptr;
+    return Application::HasCurrent() ? Application::Current().FindExtension<RenderSystem>()
+                                     : nullptr;
 }
 
 bool RenderSystem::HasDisplay() {
@@ -65,16 +69,20 @@ bool RenderSystem::Open(const RendererOptions& options) {
     impl_.reset();
     std::unique_ptr<RenderBackend> b;
     const std::string& title = options.title.empty() ? app_.options().name : options.title;
-    if (options.backend == Backend::Window) b = SdlBackend::CreateWindow(options.width, options.height, title);
-    else if (options.backend == Backend::Offscreen) b = SdlBackend::CreateOffscreen(options.width, options.height);
+    if (options.backend == Backend::Window)
+        b = SdlBackend::CreateWindow(options.width, options.height, title);
+    else if (options.backend == Backend::Offscreen)
+        b = SdlBackend::CreateOffscreen(options.width, options.height);
     backend_ = b ? options.backend : Backend::Null;
     if (!b) {
         if (options.backend != Backend::Null)
-            Debug::LogWarning(std::string("Drawing nothing: the ") + ToString(options.backend) + " backend could not start.");
+            Debug::LogWarning(std::string("Drawing nothing: the ") + ToString(options.backend) +
+                              " backend could not start.");
         b = std::make_unique<NullBackend>(glm::ivec2(options.width, options.height));
     }
     impl_ = std::move(b);
-    const glm::ivec2 sz = backend_ == Backend::Null ? glm::ivec2(options.width, options.height) : impl_->Size();
+    const glm::ivec2 sz =
+        backend_ == Backend::Null ? glm::ivec2(options.width, options.height) : impl_->Size();
     Screen::width = sz.x;
     Screen::height = sz.y;
     Application::isHeadless = backend_ != Backend::Window;
@@ -83,7 +91,9 @@ bool RenderSystem::Open(const RendererOptions& options) {
 
 glm::ivec2 RenderSystem::size() const { return impl_->Size(); }
 
-EventHandle RenderSystem::AddOverlayPass(std::function<void(DrawList&)> pass) { return overlays_.Add(std::move(pass)); }
+EventHandle RenderSystem::AddOverlayPass(std::function<void(DrawList&)> pass) {
+    return overlays_.Add(std::move(pass));
+}
 void RenderSystem::RemoveOverlayPass(EventHandle h) { overlays_.Remove(h); }
 
 void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
@@ -111,7 +121,8 @@ void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
 }
 
 void RenderSystem::RenderFrame() {
-    if (backend_ == Backend::Null) return;  // draws nothing, costs nothing; the screen size stays as set
+    if (backend_ == Backend::Null)
+        return;  // draws nothing, costs nothing; the screen size stays as set
     const glm::ivec2 sz = impl_->Size();
     Screen::width = sz.x;
     Screen::height = sz.y;
@@ -121,7 +132,8 @@ void RenderSystem::RenderFrame() {
         if (!c->targetTexture()) continue;
         textureList_.Clear();
         DrawWorld(*c, textureList_);
-        impl_->DrawToTexture(*c->targetTexture(), c->backgroundColor(), c->clearsColor(), textureList_);
+        impl_->DrawToTexture(*c->targetTexture(), c->backgroundColor(), c->clearsColor(),
+                             textureList_);
     }
     screenList_.Clear();
     clearColor_ = Color(0, 0, 0, 1);
@@ -144,6 +156,8 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
     return impl_->SavePng(path, clearColor_, screenList_);
 }
 
-std::optional<Color32> RenderSystem::ReadPixel(int x, int y) { return impl_->ReadPixel(x, y, clearColor_, screenList_); }
+std::optional<Color32> RenderSystem::ReadPixel(int x, int y) {
+    return impl_->ReadPixel(x, y, clearColor_, screenList_);
+}
 
 }  // namespace engine::render

@@ -33,7 +33,7 @@ const char* ToString(Backend b);
 
 struct RendererOptions {
     Backend backend = Backend::Null;
-    int width = 720;   // a portrait phone
+    int width = 720;  // a portrait phone
     int height = 1280;
     std::string title;  // empty: the application's name
 };
@@ -65,7 +65,8 @@ public:
 
     // Draws the frame now (Stage::Render calls it; tests may call it between frames).
     void RenderFrame();
-    // The last frame as PNG. False (with an error in the log) on the null backend or a write failure.
+    // The last frame as PNG. False (with an error in the log) on the null backend or a write
+    // failure.
     bool SaveScreenshot(const std::filesystem::path& path);
     // A pixel of the last frame, origin at the bottom-left; none on the null backend or outside.
     std::optional<Color32> ReadPixel(int x, int y);

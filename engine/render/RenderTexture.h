@@ -8,7 +8,10 @@ namespace engine {
 class RenderTexture {
 public:
     RenderTexture(int width, int height, int depth = 24)
-        : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), depth_(depth), id_(NextId()) {}
+        : width_(width > 0 ? width : 1),
+          height_(height > 0 ? height : 1),
+          depth_(depth),
+          id_(NextId()) {}
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 

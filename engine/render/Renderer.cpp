@@ -12,7 +12,9 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
-glm::vec2 WorldDrawContext::Project(const glm::vec3& world) const { return glm::vec2(camera.WorldToScreenPoint(world)); }
+glm::vec2 WorldDrawContext::Project(const glm::vec3& world) const {
+    return glm::vec2(camera.WorldToScreenPoint(world));
+}
 float WorldDrawContext::pixelsPerUnit() const {
     const float u = camera.unitsPerPixel();
     return u > 0 ? 1.0f / u : 0.0f;

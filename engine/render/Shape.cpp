@@ -41,11 +41,14 @@ ShapeMesh Build(ShapeKind kind, float param, float aspect) {
             m.outline = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}};
             break;
         case ShapeKind::Hex:
-            // Flat-topped: corners at 0, 60, ... degrees, the unit square's width is corner to corner.
+            // Flat-topped: corners at 0, 60, ... degrees, the unit square's width is corner to
+            // corner.
             for (int i = 0; i < 6; ++i) {
                 const float a = tau * static_cast<float>(i) / 6.0f;
-                // Stretched to fill the unit square; a sprite of size (1, 0.866) is a regular hexagon.
-                m.outline.push_back({0.5f * std::cos(a), 0.5f * std::sin(a) / (std::sqrt(3.0f) / 2.0f)});
+                // Stretched to fill the unit square; a sprite of size (1, 0.866) is a regular
+                // hexagon.
+                m.outline.push_back(
+                    {0.5f * std::cos(a), 0.5f * std::sin(a) / (std::sqrt(3.0f) / 2.0f)});
             }
             break;
         case ShapeKind::Circle:
@@ -62,7 +65,8 @@ ShapeMesh Build(ShapeKind kind, float param, float aspect) {
                     m.vertices.push_back(m.outline[static_cast<size_t>(i)] * inner);
                 }
                 for (uint32_t i = 0; i < kSegments; ++i) {
-                    const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % kSegments), d = c + 1;
+                    const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % kSegments),
+                                   d = c + 1;
                     m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
                 }
                 return m;
@@ -72,14 +76,18 @@ ShapeMesh Build(ShapeKind kind, float param, float aspect) {
         case ShapeKind::RoundedRect: {
             // Radius as a fraction of the shorter side, kept circular on a stretched rectangle.
             const float r = std::clamp(param > 0.0f ? param : 0.2f, 0.0f, 0.5f);
-            const float w = aspect >= 1.0f ? 1.0f : aspect, h = aspect >= 1.0f ? 1.0f / aspect : 1.0f;
+            const float w = aspect >= 1.0f ? 1.0f : aspect,
+                        h = aspect >= 1.0f ? 1.0f / aspect : 1.0f;
             const float rx = r * std::min(w, h) / w, ry = r * std::min(w, h) / h;
-            const glm::vec2 centres[4] = {{0.5f - rx, 0.5f - ry}, {-0.5f + rx, 0.5f - ry}, {-0.5f + rx, -0.5f + ry},
+            const glm::vec2 centres[4] = {{0.5f - rx, 0.5f - ry},
+                                          {-0.5f + rx, 0.5f - ry},
+                                          {-0.5f + rx, -0.5f + ry},
                                           {0.5f - rx, -0.5f + ry}};
             constexpr int kPerCorner = 6;
             for (int c = 0; c < 4; ++c)
                 for (int i = 0; i <= kPerCorner; ++i) {
-                    const float a = tau * 0.25f * (static_cast<float>(c) + static_cast<float>(i) / kPerCorner);
+                    const float a =
+                        tau * 0.25f * (static_cast<float>(c) + static_cast<float>(i) / kPerCorner);
                     m.outline.push_back(centres[c] + glm::vec2(rx * std::cos(a), ry * std::sin(a)));
                 }
             break;
@@ -102,8 +110,9 @@ Store& TheStore() {
 
 bool FromString(std::string_view name, ShapeKind& out) {
     static const std::pair<std::string_view, ShapeKind> names[] = {
-        {"Rect", ShapeKind::Rect},     {"RoundedRect", ShapeKind::RoundedRect}, {"Circle", ShapeKind::Circle},
-        {"Hex", ShapeKind::Hex},       {"Ring", ShapeKind::Ring},               {"Triangle", ShapeKind::Triangle},
+        {"Rect", ShapeKind::Rect},      {"RoundedRect", ShapeKind::RoundedRect},
+        {"Circle", ShapeKind::Circle},  {"Hex", ShapeKind::Hex},
+        {"Ring", ShapeKind::Ring},      {"Triangle", ShapeKind::Triangle},
         {"Diamond", ShapeKind::Diamond}};
     for (auto& [n, k] : names)
         if (n == name) {
@@ -114,7 +123,8 @@ bool FromString(std::string_view name, ShapeKind& out) {
 }
 
 const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
-    // Parameters are quantised so stretching a rounded box by a pixel does not grow the cache forever.
+    // Parameters are quantised so stretching a rounded box by a pixel does not grow the cache
+    // forever.
     const int p = static_cast<int>(std::lround(param * 100.0f));
     int a = 0;
     if (kind == ShapeKind::RoundedRect) {
@@ -126,7 +136,9 @@ const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
     const auto key = std::make_tuple(static_cast<int>(kind), p, a);
     auto it = s.meshes.find(key);
     if (it == s.meshes.end())
-        it = s.meshes.emplace(key, Build(kind, static_cast<float>(p) / 100.0f, std::exp2(static_cast<float>(a) / 16.0f)))
+        it = s.meshes
+                 .emplace(key, Build(kind, static_cast<float>(p) / 100.0f,
+                                     std::exp2(static_cast<float>(a) / 16.0f)))
                  .first;
     return it->second;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The shapes every sprite is drawn from, tessellated once and cached: a mesh of triangles in the unit
-// square (-0.5..0.5 on both axes, y up).
+// The shapes every sprite is drawn from, tessellated once and cached: a mesh of triangles in the
+// unit square (-0.5..0.5 on both axes, y up).
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,8 +22,8 @@ struct ShapeMesh {
 
 class ShapeCache {
 public:
-    // param: corner radius as a fraction of the shorter side (rounded rect, with aspect = w/h so the
-    // corners stay round when stretched) or inner radius as a fraction of the outer (ring).
+    // param: corner radius as a fraction of the shorter side (rounded rect, with aspect = w/h so
+    // the corners stay round when stretched) or inner radius as a fraction of the outer (ring).
     static const ShapeMesh& Get(ShapeKind kind, float param = 0.0f, float aspect = 1.0f);
     static size_t cachedCount();
 };

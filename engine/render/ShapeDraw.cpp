@@ -6,8 +6,9 @@
 
 namespace engine {
 
-void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect, float rotationDegrees,
-                     const ShapePlacement& at, Color32 color, std::span<const ClipRegion> clips) {
+void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,
+                     float rotationDegrees, const ShapePlacement& at, Color32 color,
+                     std::span<const ClipRegion> clips) {
     const ShapeMesh& mesh = ShapeCache::Get(kind, param, aspect);
     if (rotationDegrees == 0.0f) {
         list.AddShape(mesh, at, color, clips);

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect, float rotationDegrees,
-                     const ShapePlacement& at, Color32 color, std::span<const ClipRegion> clips);
+void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,
+                     float rotationDegrees, const ShapePlacement& at, Color32 color,
+                     std::span<const ClipRegion> clips);
 
 }  // namespace engine

@@ -32,7 +32,9 @@ SpriteLibrary::SpriteLibrary(Application&) {
     }
 }
 
-SpriteLibrary& SpriteLibrary::Current() { return Application::Current().GetExtension<SpriteLibrary>(); }
+SpriteLibrary& SpriteLibrary::Current() {
+    return Application::Current().GetExtension<SpriteLibrary>();
+}
 
 const Sprite* SpriteLibrary::Find(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;

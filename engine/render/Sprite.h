@@ -22,8 +22,8 @@ struct Sprite {
     Color color{1, 1, 1, 1};
     glm::vec2 size{100.0f, 100.0f};  // pixels for UI; world size = size / pixelsPerUnit
     float pixelsPerUnit = 100.0f;
-    float param = 0.0f;              // corner radius (rounded rect) or inner radius (ring), fractions
-    float rotation = 0.0f;           // degrees, counter-clockwise (a triangle pointing right: -90)
+    float param = 0.0f;     // corner radius (rounded rect) or inner radius (ring), fractions
+    float rotation = 0.0f;  // degrees, counter-clockwise (a triangle pointing right: -90)
 
     void Read(const AssetReader& r);
 };

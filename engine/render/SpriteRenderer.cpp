@@ -56,7 +56,8 @@ void SpriteRenderer::Draw(WorldDrawContext& ctx) const {
         ShapePlacement grown{o, ax * 1.14f, ay * 1.14f};
         DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, grown, ToColor32(oc), {});
     }
-    DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, at, ToColor32(DrawColor()), {});
+    DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, at, ToColor32(DrawColor()),
+                    {});
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ void TrailRenderer::LateUpdate() {
     while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
     if (!emitting) return;
     const glm::vec3 p = transform().position();
-    if (points_.empty() || glm::length(p - points_.back().position) >= minVertexDistance) points_.push_back({p, now});
+    if (points_.empty() || glm::length(p - points_.back().position) >= minVertexDistance)
+        points_.push_back({p, now});
 }
 
 void TrailRenderer::Draw(WorldDrawContext& ctx) const {

@@ -16,7 +16,8 @@ namespace engine {
 class VirtualCameraBrain : public ApplicationExtension {
 public:
     explicit VirtualCameraBrain(Application& app) : app_(app) {
-        handle_ = app.AddStageCallback(Stage::LateUpdate, [this] { Drive(); }, StageOrder::Cameras);
+        handle_ = app.AddStageCallback(
+            Stage::LateUpdate, [this] { Drive(); }, StageOrder::Cameras);
     }
     void OnShutdown() override {
         cameras_.clear();
@@ -64,12 +65,14 @@ VirtualCamera* VirtualCamera::Live() {
 }
 
 void VirtualCamera::OnEnable() {
-    if (Application::HasCurrent()) Application::Current().GetExtension<VirtualCameraBrain>().Add(*this);
+    if (Application::HasCurrent())
+        Application::Current().GetExtension<VirtualCameraBrain>().Add(*this);
 }
 
 void VirtualCamera::OnDisable() {
     if (!Application::HasCurrent()) return;
-    if (auto* brain = Application::Current().FindExtension<VirtualCameraBrain>()) brain->Remove(*this);
+    if (auto* brain = Application::Current().FindExtension<VirtualCameraBrain>())
+        brain->Remove(*this);
 }
 
 glm::vec3 CameraNoise::Offset(float t) const {
@@ -79,7 +82,8 @@ glm::vec3 CameraNoise::Offset(float t) const {
     auto channel = [f](float a, float b, float c) {
         return (std::sin(f * a) + std::sin(f * b + 1.3f) + std::sin(f * c + 2.1f)) / 3.0f;
     };
-    return AmplitudeGain * glm::vec3(channel(11.0f, 17.3f, 29.1f), 0.0f, channel(13.7f, 19.1f, 23.9f));
+    return AmplitudeGain *
+           glm::vec3(channel(11.0f, 17.3f, 29.1f), 0.0f, channel(13.7f, 19.1f, 23.9f));
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 //   void Read(engine::AssetReader& r) { r.Field("TargetFrameRate", TargetFrameRate); }
 // Supported field types: bool, integers, float, double, std::string, enums (as numbers, or as names
 // when a `bool FromString(std::string_view, E&)` is found for the enum), std::vector of any of
-// these, glm vectors and colours ([x, y, ...] or {"x":..}), nested structs with a Read(AssetReader&)
-// member, and std::shared_ptr<Asset> for an asset written inline (with "$type") or referenced by
-// path ({"$ref": "Configs/Other"}).
+// these, glm vectors and colours ([x, y, ...] or {"x":..}), nested structs with a
+// Read(AssetReader&) member, and std::shared_ptr<Asset> for an asset written inline (with "$type")
+// or referenced by path ({"$ref": "Configs/Other"}).
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -41,7 +41,7 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 std::shared_ptr<ScriptableObject> ReadAssetValue(const AssetReader& parent, const nlohmann::json& j,
                                                  const std::string& where);
-}
+}  // namespace detail
 
 class AssetReader {
 public:
@@ -75,8 +75,9 @@ public:
             if (j.is_number_integer()) {
                 out = static_cast<U>(j.get<int64_t>());
             } else if (j.is_string()) {
-                if constexpr (requires(std::string_view s, U& e) { FromString(s, e); }) {
-                    if (!FromString(j.get<std::string>(), out)) Fail(where, "unknown name '" + j.get<std::string>() + "'");
+                if constexpr (requires(std::string_view s, U & e) { FromString(s, e); }) {
+                    if (!FromString(j.get<std::string>(), out))
+                        Fail(where, "unknown name '" + j.get<std::string>() + "'");
                 } else {
                     Fail(where, "expected a number");
                 }
@@ -87,7 +88,8 @@ public:
             if (!j.is_number_integer()) Fail(where, "expected an integer");
             const auto v = j.get<int64_t>();
             if (v < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
-                (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
+                (v > 0 &&
+                 static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
                 Fail(where, "integer out of range");
             out = static_cast<U>(v);
         } else if constexpr (std::is_floating_point_v<U>) {
@@ -120,7 +122,7 @@ public:
             auto typed = std::dynamic_pointer_cast<E>(asset);
             if (asset && !typed) Fail(where, "the asset is not of the expected type");
             out = std::move(typed);
-        } else if constexpr (requires(U& v, const AssetReader& r) { v.Read(r); }) {
+        } else if constexpr (requires(U & v, const AssetReader& r) { v.Read(r); }) {
             if (!j.is_object()) Fail(where, "expected an object");
             AssetReader sub(j, file_, where);
             out.Read(sub);
@@ -130,7 +132,9 @@ public:
     }
 
 private:
-    std::string Join(const char* name) const { return path_.empty() ? std::string(name) : path_ + "." + name; }
+    std::string Join(const char* name) const {
+        return path_.empty() ? std::string(name) : path_ + "." + name;
+    }
 
     template <typename V>
     void ReadVector(const nlohmann::json& j, const std::string& where, V& out) const {
@@ -138,7 +142,8 @@ private:
         static const char* keys[] = {"x", "y", "z", "w"};
         static const char* colorKeys[] = {"r", "g", "b", "a"};
         if (j.is_array()) {
-            if (static_cast<int>(j.size()) != n) Fail(where, "expected " + std::to_string(n) + " numbers");
+            if (static_cast<int>(j.size()) != n)
+                Fail(where, "expected " + std::to_string(n) + " numbers");
             for (int i = 0; i < n; ++i) {
                 if (!j[i].is_number()) Fail(where, "expected numbers");
                 out[i] = j[i].get<typename V::value_type>();

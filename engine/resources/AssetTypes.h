@@ -13,7 +13,8 @@ class AssetTypes {
 public:
     using Factory = std::function<std::shared_ptr<ScriptableObject>(const AssetReader&)>;
 
-    // T derives from ScriptableObject, is default-constructible and has void Read(const AssetReader&).
+    // T derives from ScriptableObject, is default-constructible and has void Read(const
+    // AssetReader&).
     template <typename T>
     static void Register(const std::string& typeName) {
         RegisterFactory(typeName, [](const AssetReader& r) -> std::shared_ptr<ScriptableObject> {
@@ -24,8 +25,10 @@ public:
     }
     static void RegisterFactory(const std::string& typeName, Factory factory);
     static bool IsRegistered(const std::string& typeName);
-    // Builds the asset described by an object with "$type"; throws AssetFormatError for an unknown type.
-    static std::shared_ptr<ScriptableObject> Create(const AssetReader& reader, const std::string& where);
+    // Builds the asset described by an object with "$type"; throws AssetFormatError for an unknown
+    // type.
+    static std::shared_ptr<ScriptableObject> Create(const AssetReader& reader,
+                                                    const std::string& where);
 };
 
 }  // namespace engine

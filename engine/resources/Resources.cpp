@@ -43,7 +43,8 @@ std::string StemOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::shared_ptr<ScriptableObject> ParseAsset(const std::filesystem::path& file, const std::string& name) {
+std::shared_ptr<ScriptableObject> ParseAsset(const std::filesystem::path& file,
+                                             const std::string& name) {
     auto text = ReadWholeFile(file, kMaxAssetBytes);
     if (!text) return nullptr;
     const std::string fileName = file.lexically_relative(ResourcesDir()).generic_string();
@@ -72,7 +73,8 @@ bool AssetTypes::IsRegistered(const std::string& typeName) {
     return Types().factories.count(typeName) > 0;
 }
 
-std::shared_ptr<ScriptableObject> AssetTypes::Create(const AssetReader& reader, const std::string& where) {
+std::shared_ptr<ScriptableObject> AssetTypes::Create(const AssetReader& reader,
+                                                     const std::string& where) {
     const auto& j = reader.json();
     auto it = j.find("$type");
     if (it == j.end() || !it->is_string()) reader.Fail(where, "the asset names no \"$type\"");
@@ -80,7 +82,8 @@ std::shared_ptr<ScriptableObject> AssetTypes::Create(const AssetReader& reader, 
     {
         std::lock_guard lock(Types().mutex);
         auto fit = Types().factories.find(it->get<std::string>());
-        if (fit == Types().factories.end()) reader.Fail(where, "unknown asset type '" + it->get<std::string>() + "'");
+        if (fit == Types().factories.end())
+            reader.Fail(where, "unknown asset type '" + it->get<std::string>() + "'");
         f = fit->second;
     }
     return f(reader);
@@ -135,9 +138,10 @@ std::vector<std::shared_ptr<ScriptableObject>> Resources::LoadFolder(const std::
     const auto dir = ResourcesDir() / f;
     std::vector<std::string> names;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            names.push_back(it->path().stem().string());
     }
     std::sort(names.begin(), names.end());
     std::vector<std::shared_ptr<ScriptableObject>> out;
@@ -149,7 +153,8 @@ std::vector<std::shared_ptr<ScriptableObject>> Resources::LoadFolder(const std::
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
     Cache& c = TheCache();
     const std::string key = "text:" + path;
-    if (auto it = c.assets.find(key); it != c.assets.end()) return std::static_pointer_cast<TextAsset>(it->second);
+    if (auto it = c.assets.find(key); it != c.assets.end())
+        return std::static_pointer_cast<TextAsset>(it->second);
     for (const char* ext : {".txt", ".json"}) {
         if (auto text = ReadWholeFile(ResourcesDir() / (path + ext), kMaxAssetBytes)) {
             auto t = std::make_shared<TextAsset>();

@@ -1,7 +1,7 @@
 #pragma once
 // The resource store: assets by path under assets/Resources/, without extension, as the game names
-// them ("Configs/AppConfig"). Settings are JSON files; text resources are .txt files. A loaded asset
-// is kept, so loading a path twice gives the same object.
+// them ("Configs/AppConfig"). Settings are JSON files; text resources are .txt files. A loaded
+// asset is kept, so loading a path twice gives the same object.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +13,8 @@ namespace engine {
 
 class Resources {
 public:
-    // The asset at path whatever its type, or null when there is none (no log: callers log their own
-    // words). A malformed file throws AssetFormatError naming the file and field.
+    // The asset at path whatever its type, or null when there is none (no log: callers log their
+    // own words). A malformed file throws AssetFormatError naming the file and field.
     static std::shared_ptr<ScriptableObject> Load(const std::string& path);
     template <typename T>
     static std::shared_ptr<T> Load(const std::string& path) {

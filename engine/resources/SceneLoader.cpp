@@ -16,13 +16,17 @@ std::map<std::string, SceneLoader::Builder>& Builders() {
 }
 }  // namespace
 
-void SceneLoader::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void SceneLoader::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 bool SceneLoader::Has(const std::string& name) { return Builders().count(name) > 0; }
 
 Scene& SceneLoader::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto it = Builders().find(name);
     if (it == Builders().end()) {
-        const std::string msg = "Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.";
+        const std::string msg =
+            "Scene '" + name +
+            "' couldn't be loaded because it has not been added to the build settings.";
         Debug::LogError(msg);
         throw std::runtime_error(msg);
     }

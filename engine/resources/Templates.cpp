@@ -13,7 +13,9 @@ std::map<std::string, Templates::Builder>& Builders() {
 }
 }  // namespace
 
-void Templates::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void Templates::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
 bool Templates::Has(const std::string& name) { return Builders().count(name) > 0; }
 
@@ -32,8 +34,8 @@ Ref<GameObject> Templates::Instantiate(const std::string& name, Transform* paren
     return result;
 }
 
-Ref<GameObject> Templates::Instantiate(const std::string& name, const glm::vec3& position, const glm::quat& rotation,
-                                       Transform* parent) {
+Ref<GameObject> Templates::Instantiate(const std::string& name, const glm::vec3& position,
+                                       const glm::quat& rotation, Transform* parent) {
     auto it = Builders().find(name);
     if (it == Builders().end()) {
         Debug::LogError("The template you want to instantiate is null: " + name);

@@ -21,8 +21,8 @@ public:
     // Null (with an error in the log) for a name that is not registered.
     static Ref<GameObject> Instantiate(const std::string& name, Transform* parent = nullptr);
     // The same, placed at a world position and rotation.
-    static Ref<GameObject> Instantiate(const std::string& name, const glm::vec3& position, const glm::quat& rotation,
-                                       Transform* parent = nullptr);
+    static Ref<GameObject> Instantiate(const std::string& name, const glm::vec3& position,
+                                       const glm::quat& rotation, Transform* parent = nullptr);
 };
 
 // Shorthand used across the game.

@@ -16,7 +16,9 @@ PublisherSdk::PublisherSdk(Application& app) : app_(app) {
 
 PublisherSdk::~PublisherSdk() { app_.RemoveStageCallback(Stage::Input, hook_); }
 
-PublisherSdk& PublisherSdk::Current() { return Application::Current().GetExtension<PublisherSdk>(); }
+PublisherSdk& PublisherSdk::Current() {
+    return Application::Current().GetExtension<PublisherSdk>();
+}
 
 EventHandle PublisherSdk::SubscribeInitializationFinished(std::function<void(bool, bool)> handler) {
     if (initialized_) {
@@ -56,7 +58,8 @@ nlohmann::json Props(const EventProperties* p) {
 }  // namespace
 
 void PublisherSdk::LevelStarted(const std::string& levelNumber, const EventProperties* properties) {
-    Append(nlohmann::json{{"event", "level_started"}, {"levelNumber", levelNumber}, {"properties", Props(properties)}}
+    Append(nlohmann::json{
+        {"event", "level_started"}, {"levelNumber", levelNumber}, {"properties", Props(properties)}}
                .dump());
 }
 

@@ -27,7 +27,8 @@ public:
     static PublisherSdk& Current();
 
     // A handler added after the event came is called at once: the SDK is ready for it.
-    EventHandle SubscribeInitializationFinished(std::function<void(bool adConsent, bool analyticsConsent)> handler);
+    EventHandle SubscribeInitializationFinished(
+        std::function<void(bool adConsent, bool analyticsConsent)> handler);
     bool initialized() const { return initialized_; }
     // Raises the event now (once).
     void FinishInitialization();

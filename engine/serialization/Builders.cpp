@@ -12,22 +12,16 @@ RecordBuilder& RecordBuilder::Add(std::string name, Value value) {
     return *this;
 }
 
-Value RecordBuilder::Build() const {
-    return Value(record_);
-}
+Value RecordBuilder::Build() const { return Value(record_); }
 
-ListBuilder::ListBuilder(TypeRef elementType) {
-    list_.elementType = std::move(elementType);
-}
+ListBuilder::ListBuilder(TypeRef elementType) { list_.elementType = std::move(elementType); }
 
 ListBuilder& ListBuilder::Add(Value item) {
     list_.items.push_back(std::move(item));
     return *this;
 }
 
-Value ListBuilder::Build() const {
-    return Value(list_);
-}
+Value ListBuilder::Build() const { return Value(list_); }
 
 MapBuilder::MapBuilder(TypeRef keyType, TypeRef valueType) {
     map_.keyType = std::move(keyType);
@@ -39,16 +33,12 @@ MapBuilder& MapBuilder::Add(Value key, Value value) {
     return *this;
 }
 
-Value MapBuilder::Build() const {
-    return Value(map_);
-}
+Value MapBuilder::Build() const { return Value(map_); }
 
 Value MakeEnum(TypeRef type, std::int32_t value) {
     return Value(Enum{std::move(type), value, PrimitiveType::Int32});
 }
 
-Value MakeDateTime(std::int64_t ticks, DateTimeKind kind) {
-    return Value(DateTime{ticks, kind});
-}
+Value MakeDateTime(std::int64_t ticks, DateTimeKind kind) { return Value(DateTime{ticks, kind}); }
 
 }  // namespace engine::nrbf

@@ -8,39 +8,40 @@
 //           .Add(RecordBuilder(propertyData).Add("Name", Value("TimeZoneOffset")).Add("Value",
 //           Value(-7200)).Build()) .Build())
 //       .Build();
-//   Value save = MapBuilder(types::String(), saveData).Add(Value("ServerTimeService"), container).Build();
+//   Value save = MapBuilder(types::String(), saveData).Add(Value("ServerTimeService"),
+//   container).Build();
 
 #include "engine/serialization/Value.h"
 
 namespace engine::nrbf {
 
 class RecordBuilder {
-  public:
+public:
     explicit RecordBuilder(TypeRef type, bool valueType = false);
     RecordBuilder& Add(std::string name, Value value);
     Value Build() const;
 
-  private:
+private:
     Record record_;
 };
 
 class ListBuilder {
-  public:
+public:
     explicit ListBuilder(TypeRef elementType);
     ListBuilder& Add(Value item);
     Value Build() const;
 
-  private:
+private:
     List list_;
 };
 
 class MapBuilder {
-  public:
+public:
     MapBuilder(TypeRef keyType, TypeRef valueType);
     MapBuilder& Add(Value key, Value value);
     Value Build() const;
 
-  private:
+private:
     Map map_;
 };
 

@@ -7,7 +7,8 @@
 
 namespace engine::nrbf {
 
-static_assert(std::endian::native == std::endian::little, "the stream is little-endian; add swapping");
+static_assert(std::endian::native == std::endian::little,
+              "the stream is little-endian; add swapping");
 
 void ByteReader::Fail(const std::string& what) const {
     throw FormatError("save stream: " + what + " (at byte " + std::to_string(pos_) + ")");
@@ -15,8 +16,8 @@ void ByteReader::Fail(const std::string& what) const {
 
 void ByteReader::Need(std::size_t count) const {
     if (count > remaining()) {
-        Fail("truncated: " + std::to_string(count) + " more bytes needed, " + std::to_string(remaining()) +
-             " left");
+        Fail("truncated: " + std::to_string(count) + " more bytes needed, " +
+             std::to_string(remaining()) + " left");
     }
 }
 
@@ -25,9 +26,7 @@ std::uint8_t ByteReader::U8() {
     return bytes_[pos_++];
 }
 
-std::int32_t ByteReader::I32() {
-    return Fixed<std::int32_t>();
-}
+std::int32_t ByteReader::I32() { return Fixed<std::int32_t>(); }
 
 template <class T>
 T ByteReader::Fixed() {
@@ -65,7 +64,8 @@ std::string ByteReader::String(std::size_t maxBytes) {
         }
     }
     if (length > maxBytes) {
-        Fail("string of " + std::to_string(length) + " bytes exceeds the cap of " + std::to_string(maxBytes));
+        Fail("string of " + std::to_string(length) + " bytes exceeds the cap of " +
+             std::to_string(maxBytes));
     }
     Need(length);
     std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);

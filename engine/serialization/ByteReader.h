@@ -10,7 +10,7 @@
 namespace engine::nrbf {
 
 class ByteReader {
-  public:
+public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t offset() const { return pos_; }
@@ -27,7 +27,7 @@ class ByteReader {
 
     [[noreturn]] void Fail(const std::string& what) const;
 
-  private:
+private:
     void Need(std::size_t count) const;
 
     std::span<const std::uint8_t> bytes_;

@@ -95,12 +95,13 @@ std::optional<std::int64_t> IntegralOf(const Value& v) {
 }
 
 class Decoder {
-  public:
-    Decoder(std::span<const std::uint8_t> bytes, const DecodeOptions& options) : in_(bytes), opt_(options) {}
+public:
+    Decoder(std::span<const std::uint8_t> bytes, const DecodeOptions& options)
+        : in_(bytes), opt_(options) {}
 
     Value Run();
 
-  private:
+private:
     void CountRecord();
     void CountSlots(std::size_t n);
     void ReadLibrary();
@@ -132,7 +133,8 @@ class Decoder {
     ByteReader in_;
     const DecodeOptions& opt_;
     std::deque<ClassMeta> metas_;
-    std::vector<RawObject> objects_;  // only appended while parsing, so references stay valid while resolving
+    std::vector<RawObject>
+        objects_;  // only appended while parsing, so references stay valid while resolving
     std::unordered_map<std::int32_t, std::uint32_t> objectById_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::size_t records_ = 0;
@@ -141,14 +143,15 @@ class Decoder {
 
 Value Decoder::Run() {
     if (in_.remaining() > opt_.maxFileSize) {
-        throw FormatError("save stream: " + std::to_string(in_.remaining()) + " bytes exceed the cap of " +
-                          std::to_string(opt_.maxFileSize));
+        throw FormatError("save stream: " + std::to_string(in_.remaining()) +
+                          " bytes exceed the cap of " + std::to_string(opt_.maxFileSize));
     }
     // A record takes at least a few bytes; this spares the id table its rehashing.
     const std::size_t guess = std::min<std::size_t>(in_.remaining() / 16, 4096);
     objectById_.reserve(guess);
     objects_.reserve(guess);
-    if (in_.remaining() == 0 || in_.U8() != static_cast<std::uint8_t>(RecordType::SerializationHeader)) {
+    if (in_.remaining() == 0 ||
+        in_.U8() != static_cast<std::uint8_t>(RecordType::SerializationHeader)) {
         in_.Fail("bad header: not a binary object stream");
     }
     const std::int32_t rootId = in_.I32();
@@ -441,7 +444,8 @@ std::uint32_t Decoder::ReadClass(std::uint8_t type, std::size_t depth, bool inli
     }
     // Every member takes at least one byte, also for a record that reuses another's metadata.
     if (meta->types.size() > in_.remaining()) {
-        in_.Fail("truncated: " + std::to_string(meta->types.size()) + " members do not fit the bytes left");
+        in_.Fail("truncated: " + std::to_string(meta->types.size()) +
+                 " members do not fit the bytes left");
     }
     const std::uint32_t index = NewObject(RawObject::Kind::Class, id, inlined);
     objects_[index].meta = meta;
@@ -469,9 +473,11 @@ std::uint32_t Decoder::ReadArray(std::uint8_t type, std::size_t depth, bool inli
         case RecordType::BinaryArray: {
             const std::uint8_t shape = in_.U8();
             if (shape != 0) {
-                in_.Fail(shape <= 5 ? "only single-dimension, zero-based arrays are supported (array kind " +
-                                          std::to_string(shape) + ")"
-                                    : "bad array kind " + std::to_string(shape));
+                in_.Fail(
+                    shape <= 5
+                        ? "only single-dimension, zero-based arrays are supported (array kind " +
+                              std::to_string(shape) + ")"
+                        : "bad array kind " + std::to_string(shape));
             }
             const std::int32_t rank = in_.I32();
             if (rank != 1) {
@@ -536,7 +542,8 @@ void Decoder::ReadPrimitiveElements(RawObject& array, PrimitiveType type, std::i
     }
     const auto count = static_cast<std::size_t>(length);
     if (count > in_.remaining() / width) {
-        in_.Fail("truncated: array of " + std::to_string(count) + " elements does not fit the bytes left");
+        in_.Fail("truncated: array of " + std::to_string(count) +
+                 " elements does not fit the bytes left");
     }
     CountSlots(count);
     Array out;
@@ -586,9 +593,10 @@ std::size_t Decoder::ReadSlot(Slot& slot, std::size_t depth, bool inArray) {
                 if (!inArray) {
                     in_.Fail("a run of nulls outside an array");
                 }
-                const std::int64_t n = type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)
-                                           ? in_.U8()
-                                           : in_.I32();
+                const std::int64_t n =
+                    type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)
+                        ? in_.U8()
+                        : in_.I32();
                 if (n <= 0) {
                     in_.Fail("bad null run of " + std::to_string(n));
                 }
@@ -718,13 +726,13 @@ Value Decoder::BuildClass(RawObject& object, std::size_t depth, std::uint64_t& s
             return BuildList(object, depth, size);
         }
         // A boxed primitive written as its own class.
-        if (PrimitiveOfSystemName(meta.name) && meta.names.size() == 1 && meta.names[0] == "m_value" &&
-            object.slots[0].kind == Slot::Kind::Value) {
+        if (PrimitiveOfSystemName(meta.name) && meta.names.size() == 1 &&
+            meta.names[0] == "m_value" && object.slots[0].kind == Slot::Kind::Value) {
             return object.slots[0].value;
         }
     }
-    if (meta.names.size() == 1 && meta.names[0] == "value__" && meta.types[0].type == BinaryType::Primitive &&
-        IsIntegral(meta.types[0].primitive)) {
+    if (meta.names.size() == 1 && meta.names[0] == "value__" &&
+        meta.types[0].type == BinaryType::Primitive && IsIntegral(meta.types[0].primitive)) {
         return Value(Enum{meta.type, *IntegralOf(object.slots[0].value), meta.types[0].primitive});
     }
     Record record;
@@ -732,7 +740,8 @@ Value Decoder::BuildClass(RawObject& object, std::size_t depth, std::uint64_t& s
     record.valueType = object.inlined;
     record.members.reserve(meta.names.size());
     for (std::size_t i = 0; i < meta.names.size(); ++i) {
-        record.members.push_back(MemberValue{meta.names[i], ResolveSlot(object.slots[i], depth, size)});
+        record.members.push_back(
+            MemberValue{meta.names[i], ResolveSlot(object.slots[i], depth, size)});
     }
     return Value(std::move(record));
 }
@@ -744,7 +753,8 @@ Value Decoder::BuildList(RawObject& object, std::size_t depth, std::uint64_t& si
     }
     const Slot* sizeSlot = FindMember(object, "_size");
     const Slot* itemsSlot = FindMember(object, "_items");
-    if (sizeSlot == nullptr || itemsSlot == nullptr || sizeSlot->value.As<std::int32_t>() == nullptr) {
+    if (sizeSlot == nullptr || itemsSlot == nullptr ||
+        sizeSlot->value.As<std::int32_t>() == nullptr) {
         FailObject(object, "list record without _items and an Int32 _size");
     }
     const std::int32_t count = *sizeSlot->value.As<std::int32_t>();
@@ -759,7 +769,8 @@ Value Decoder::BuildList(RawObject& object, std::size_t depth, std::uint64_t& si
         FailObject(object, "list _size " + std::to_string(count) + " outside its array of " +
                                std::to_string(available));
     }
-    size = std::min<std::uint64_t>(size + itemsSize, static_cast<std::uint64_t>(opt_.maxTreeNodes) + 1);
+    size = std::min<std::uint64_t>(size + itemsSize,
+                                   static_cast<std::uint64_t>(opt_.maxTreeNodes) + 1);
     List list;
     list.elementType = args[0];
     if (array != nullptr) {
@@ -791,7 +802,8 @@ Value Decoder::BuildMap(RawObject& object, std::size_t depth, std::uint64_t& siz
         FailObject(object, "map KeyValuePairs is not an array");
     }
     if (hashSize > 0 && array == nullptr) {
-        FailObject(object, "map has HashSize " + std::to_string(hashSize) + " but no KeyValuePairs");
+        FailObject(object,
+                   "map has HashSize " + std::to_string(hashSize) + " but no KeyValuePairs");
     }
     if (hashSize == 0 && array != nullptr && !array->items.empty()) {
         FailObject(object, "map has KeyValuePairs but HashSize 0");

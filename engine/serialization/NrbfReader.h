@@ -20,7 +20,7 @@ struct DecodeOptions {
     std::size_t maxSlots = 1u << 20;        // members and elements of all records together
     std::size_t maxMembers = 4096;          // members of one class record
     std::size_t maxDepth = 64;              // records nested in records
-    std::size_t maxTreeNodes = 8u << 20;    // nodes of the tree with shared objects counted each time
+    std::size_t maxTreeNodes = 8u << 20;  // nodes of the tree with shared objects counted each time
     // The save's own check: the root must be a string-keyed map of records (RequireSaveRoot).
     bool requireSaveRoot = false;
 };

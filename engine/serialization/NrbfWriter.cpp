@@ -81,9 +81,10 @@ SlotType SlotTypeOf(const TypeRef& type) {
         slot.type = BinaryType::ObjectArray;
     } else if (name == "System.String[]") {
         slot.type = BinaryType::StringArray;
-    } else if (auto element = name.size() > 2 && name.ends_with("[]")
-                                  ? PrimitiveOfSystemName(std::string_view(name).substr(0, name.size() - 2))
-                                  : std::nullopt) {
+    } else if (auto element =
+                   name.size() > 2 && name.ends_with("[]")
+                       ? PrimitiveOfSystemName(std::string_view(name).substr(0, name.size() - 2))
+                       : std::nullopt) {
         slot.type = BinaryType::PrimitiveArray;
         slot.primitive = *element;
     } else {
@@ -93,9 +94,7 @@ SlotType SlotTypeOf(const TypeRef& type) {
     return slot;
 }
 
-TypeRef ArrayOf(const TypeRef& element) {
-    return TypeRef{element.name + "[]", element.library};
-}
+TypeRef ArrayOf(const TypeRef& element) { return TypeRef{element.name + "[]", element.library}; }
 
 std::string ListName(const TypeRef& element) {
     return "System.Collections.Generic.List`1[[" + QualifiedName(element) + "]]";
@@ -155,11 +154,10 @@ std::int32_t HashSizeFor(std::size_t count) {
     return static_cast<std::int32_t>(n);
 }
 
-std::string RecordKey(const TypeRef& type) {
-    return type.library + "\n" + type.name;
-}
+std::string RecordKey(const TypeRef& type) { return type.library + "\n" + type.name; }
 
-// What the members of each record type hold across the whole tree: one type, or object when they differ.
+// What the members of each record type hold across the whole tree: one type, or object when they
+// differ.
 struct Vote {
     std::optional<SlotType> type;
     bool mixed = false;
@@ -167,10 +165,10 @@ struct Vote {
 };
 
 class Encoder {
-  public:
+public:
     std::vector<std::uint8_t> Run(const Value& root);
 
-  private:
+private:
     enum class Job : std::uint8_t { Object, ListItems, MapPairs, Comparer };
     struct Pending {
         Value value;
@@ -516,9 +514,9 @@ void Encoder::WriteTopLevel(const Pending& job) {
     }
 }
 
-void Encoder::ClassHeader(const std::string& key, const std::string& name, const std::string& library,
-                          const std::vector<std::string>& names, const std::vector<SlotType>& types,
-                          std::int32_t id) {
+void Encoder::ClassHeader(const std::string& key, const std::string& name,
+                          const std::string& library, const std::vector<std::string>& names,
+                          const std::vector<SlotType>& types, std::int32_t id) {
     EnsureLibraries(library, types);
     const auto it = metas_.find(key);
     if (it != metas_.end() && it->second.names == names && it->second.types == types) {
@@ -590,7 +588,8 @@ void Encoder::WriteEnum(const Enum& value, std::int32_t id) {
     SlotType type;
     type.type = BinaryType::Primitive;
     type.primitive = value.underlying;
-    ClassHeader(RecordKey(value.type), value.type.name, value.type.library, {"value__"}, {type}, id);
+    ClassHeader(RecordKey(value.type), value.type.name, value.type.library, {"value__"}, {type},
+                id);
     const std::int64_t v = value.value;
     switch (value.underlying) {
         case PrimitiveType::Byte:
@@ -645,19 +644,21 @@ void Encoder::WriteMap(const Value& value, std::int32_t id) {
         if (pair.key.IsNull()) {
             throw FormatError("map " + MapName(map) + " has a null key");
         }
-        if (auto print = MapKeyFingerprint(pair.key); print && !seen.insert(std::move(*print)).second) {
+        if (auto print = MapKeyFingerprint(pair.key);
+            print && !seen.insert(std::move(*print)).second) {
             throw FormatError("map " + MapName(map) + " has a duplicate key");
         }
         enumKeys = enumKeys || pair.key.kind() == Kind::Enum;
     }
     const std::string name = MapName(map);
     const SlotType keySlot = SlotTypeOf(map.keyType);
-    const char* comparer = keySlot.type == BinaryType::Primitive || keySlot.type == BinaryType::String
-                               ? "GenericEqualityComparer`1"
-                           : enumKeys ? "EnumEqualityComparer`1"
-                                      : "ObjectEqualityComparer`1";
-    const std::string comparerName =
-        std::string("System.Collections.Generic.") + comparer + "[[" + QualifiedName(map.keyType) + "]]";
+    const char* comparer =
+        keySlot.type == BinaryType::Primitive || keySlot.type == BinaryType::String
+            ? "GenericEqualityComparer`1"
+        : enumKeys ? "EnumEqualityComparer`1"
+                   : "ObjectEqualityComparer`1";
+    const std::string comparerName = std::string("System.Collections.Generic.") + comparer + "[[" +
+                                     QualifiedName(map.keyType) + "]]";
     SlotType int32;
     int32.type = BinaryType::Primitive;
     int32.primitive = PrimitiveType::Int32;
@@ -701,7 +702,8 @@ void Encoder::WritePairs(const Map& map, std::int32_t id) {
     }
 }
 
-void Encoder::WriteArray(const TypeRef& elementType, const std::vector<Value>& items, std::int32_t id) {
+void Encoder::WriteArray(const TypeRef& elementType, const std::vector<Value>& items,
+                         std::int32_t id) {
     const SlotType element = SlotTypeOf(elementType);
     const auto length = static_cast<std::int32_t>(items.size());
     if (element.type == BinaryType::Primitive) {
@@ -715,8 +717,9 @@ void Encoder::WriteArray(const TypeRef& elementType, const std::vector<Value>& i
         return;
     }
     if (element.type == BinaryType::String || element.type == BinaryType::Object) {
-        U8(static_cast<std::uint8_t>(element.type == BinaryType::String ? RecordType::ArraySingleString
-                                                                        : RecordType::ArraySingleObject));
+        U8(static_cast<std::uint8_t>(element.type == BinaryType::String
+                                         ? RecordType::ArraySingleString
+                                         : RecordType::ArraySingleObject));
         I32(id);
         I32(length);
     } else {
@@ -785,7 +788,8 @@ void Encoder::WriteSlot(const Value& value, const SlotType& declared) {
         WriteString(*value.As<std::string>());
         return;
     }
-    const bool typedSlot = declared.type == BinaryType::Class || declared.type == BinaryType::SystemClass;
+    const bool typedSlot =
+        declared.type == BinaryType::Class || declared.type == BinaryType::SystemClass;
     if (typedSlot && kind == Kind::Enum) {
         WriteEnum(*value.As<Enum>(), -(nextId_++));
         return;
@@ -814,8 +818,6 @@ void Encoder::WriteString(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::uint8_t> Encode(const Value& root) {
-    return Encoder().Run(root);
-}
+std::vector<std::uint8_t> Encode(const Value& root) { return Encoder().Run(root); }
 
 }  // namespace engine::nrbf

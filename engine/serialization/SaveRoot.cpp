@@ -18,7 +18,8 @@ void RequireSaveRoot(const Value& root, std::string_view recordType) {
         const Pair& pair = map->pairs[i];
         const Record* record = pair.value.As<Record>();
         if (pair.key.As<std::string>() == nullptr || record == nullptr) {
-            throw FormatError("save root entry " + std::to_string(i) + " is not a string key with a record");
+            throw FormatError("save root entry " + std::to_string(i) +
+                              " is not a string key with a record");
         }
         if (!recordType.empty() && record->type.name != recordType) {
             throw FormatError("save root entry \"" + *pair.key.As<std::string>() + "\" is a " +

@@ -47,7 +47,8 @@ constexpr std::array<std::pair<PrimitiveType, std::string_view>, 15> kPrimitiveN
 
 bool IsCoreLibrary(std::string_view assembly) {
     assembly = Trim(assembly);
-    return StartsWithLibrary(assembly, "mscorlib") || StartsWithLibrary(assembly, "System.Private.CoreLib");
+    return StartsWithLibrary(assembly, "mscorlib") ||
+           StartsWithLibrary(assembly, "System.Private.CoreLib");
 }
 
 std::string QualifiedName(const TypeRef& type) {
@@ -68,7 +69,9 @@ std::vector<TypeRef> GenericArguments(std::string_view name) {
     if (pos == std::string_view::npos) {
         return args;
     }
-    auto fail = [&] { return FormatError("malformed generic type name \"" + std::string(name) + "\""); };
+    auto fail = [&] {
+        return FormatError("malformed generic type name \"" + std::string(name) + "\"");
+    };
     ++pos;  // past the list's '['
     while (true) {
         if (pos >= name.size() || name[pos] != '[') {

@@ -10,72 +10,28 @@ void Value::Make(Kind kind, T&& payload) {
     kind_ = kind;
 }
 
-Value::Value(bool v) : kind_(Kind::Boolean) {
-    scalar_.b = v;
-}
-Value::Value(std::uint8_t v) : kind_(Kind::Byte) {
-    scalar_.u8 = v;
-}
-Value::Value(std::int8_t v) : kind_(Kind::SByte) {
-    scalar_.i8 = v;
-}
-Value::Value(Char v) : kind_(Kind::Char) {
-    scalar_.c = v;
-}
-Value::Value(std::int16_t v) : kind_(Kind::Int16) {
-    scalar_.i16 = v;
-}
-Value::Value(std::uint16_t v) : kind_(Kind::UInt16) {
-    scalar_.u16 = v;
-}
-Value::Value(std::int32_t v) : kind_(Kind::Int32) {
-    scalar_.i32 = v;
-}
-Value::Value(std::uint32_t v) : kind_(Kind::UInt32) {
-    scalar_.u32 = v;
-}
-Value::Value(std::int64_t v) : kind_(Kind::Int64) {
-    scalar_.i64 = v;
-}
-Value::Value(std::uint64_t v) : kind_(Kind::UInt64) {
-    scalar_.u64 = v;
-}
-Value::Value(float v) : kind_(Kind::Single) {
-    scalar_.f = v;
-}
-Value::Value(double v) : kind_(Kind::Double) {
-    scalar_.d = v;
-}
-Value::Value(TimeSpan v) : kind_(Kind::TimeSpan) {
-    scalar_.ts = v;
-}
-Value::Value(DateTime v) : kind_(Kind::DateTime) {
-    scalar_.dt = v;
-}
-Value::Value(Decimal v) {
-    Make(Kind::Decimal, std::move(v));
-}
-Value::Value(std::string v) {
-    Make(Kind::String, std::move(v));
-}
-Value::Value(const char* v) {
-    Make(Kind::String, std::string(v));
-}
-Value::Value(Enum v) {
-    Make(Kind::Enum, std::move(v));
-}
-Value::Value(Record v) {
-    Make(Kind::Record, std::move(v));
-}
-Value::Value(List v) {
-    Make(Kind::List, std::move(v));
-}
-Value::Value(Map v) {
-    Make(Kind::Map, std::move(v));
-}
-Value::Value(Array v) {
-    Make(Kind::Array, std::move(v));
-}
+Value::Value(bool v) : kind_(Kind::Boolean) { scalar_.b = v; }
+Value::Value(std::uint8_t v) : kind_(Kind::Byte) { scalar_.u8 = v; }
+Value::Value(std::int8_t v) : kind_(Kind::SByte) { scalar_.i8 = v; }
+Value::Value(Char v) : kind_(Kind::Char) { scalar_.c = v; }
+Value::Value(std::int16_t v) : kind_(Kind::Int16) { scalar_.i16 = v; }
+Value::Value(std::uint16_t v) : kind_(Kind::UInt16) { scalar_.u16 = v; }
+Value::Value(std::int32_t v) : kind_(Kind::Int32) { scalar_.i32 = v; }
+Value::Value(std::uint32_t v) : kind_(Kind::UInt32) { scalar_.u32 = v; }
+Value::Value(std::int64_t v) : kind_(Kind::Int64) { scalar_.i64 = v; }
+Value::Value(std::uint64_t v) : kind_(Kind::UInt64) { scalar_.u64 = v; }
+Value::Value(float v) : kind_(Kind::Single) { scalar_.f = v; }
+Value::Value(double v) : kind_(Kind::Double) { scalar_.d = v; }
+Value::Value(TimeSpan v) : kind_(Kind::TimeSpan) { scalar_.ts = v; }
+Value::Value(DateTime v) : kind_(Kind::DateTime) { scalar_.dt = v; }
+Value::Value(Decimal v) { Make(Kind::Decimal, std::move(v)); }
+Value::Value(std::string v) { Make(Kind::String, std::move(v)); }
+Value::Value(const char* v) { Make(Kind::String, std::string(v)); }
+Value::Value(Enum v) { Make(Kind::Enum, std::move(v)); }
+Value::Value(Record v) { Make(Kind::Record, std::move(v)); }
+Value::Value(List v) { Make(Kind::List, std::move(v)); }
+Value::Value(Map v) { Make(Kind::Map, std::move(v)); }
+Value::Value(Array v) { Make(Kind::Array, std::move(v)); }
 
 const Value* Value::Member(std::string_view name) const {
     const Record* record = As<Record>();

@@ -38,24 +38,19 @@ struct TypeRef {
 
 // The system types the save uses most.
 namespace types {
-inline TypeRef Object() {
-    return TypeRef::System("System.Object");
-}
-inline TypeRef String() {
-    return TypeRef::System("System.String");
-}
-inline TypeRef Int32() {
-    return TypeRef::System("System.Int32");
-}
-inline TypeRef Boolean() {
-    return TypeRef::System("System.Boolean");
-}
-inline TypeRef DateTime() {
-    return TypeRef::System("System.DateTime");
-}
+inline TypeRef Object() { return TypeRef::System("System.Object"); }
+inline TypeRef String() { return TypeRef::System("System.String"); }
+inline TypeRef Int32() { return TypeRef::System("System.Int32"); }
+inline TypeRef Boolean() { return TypeRef::System("System.Boolean"); }
+inline TypeRef DateTime() { return TypeRef::System("System.DateTime"); }
 }  // namespace types
 
-enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguousDst = 3 };
+enum class DateTimeKind : std::uint8_t {
+    Unspecified = 0,
+    Utc = 1,
+    Local = 2,
+    LocalAmbiguousDst = 3
+};
 
 struct DateTime {
     std::int64_t ticks = 0;  // 100 ns units since 0001-01-01
@@ -139,7 +134,7 @@ enum class Kind : std::uint8_t {
 const char* KindName(Kind kind);
 
 class Value {
-  public:
+public:
     Value() = default;
     explicit Value(bool v);
     explicit Value(std::uint8_t v);
@@ -183,7 +178,7 @@ class Value {
     // Deep comparison (floats compare by value, so NaN != NaN).
     friend bool operator==(const Value& a, const Value& b);
 
-  private:
+private:
     struct Node;
     union Scalar {
         Scalar() : i64(0) {}

@@ -22,7 +22,8 @@ public:
     }
     bool TrySetException(std::exception_ptr e) const { return owner_->state->TrySetException(e); }
     bool TrySetCanceled() const {
-        return owner_->state->TrySetException(std::make_exception_ptr(OperationCanceledException()));
+        return owner_->state->TrySetException(
+            std::make_exception_ptr(OperationCanceledException()));
     }
 
 private:
@@ -30,8 +31,8 @@ private:
         std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
         ~Owner() {
             if (!state->done())
-                state->TrySetException(std::make_exception_ptr(
-                    OperationCanceledException("The completion source was dropped before it completed.")));
+                state->TrySetException(std::make_exception_ptr(OperationCanceledException(
+                    "The completion source was dropped before it completed.")));
         }
     };
     std::shared_ptr<Owner> owner_;

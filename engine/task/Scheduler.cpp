@@ -7,7 +7,8 @@
 namespace engine {
 
 TaskScheduler::TaskScheduler(Application& app) : app_(app) {
-    hook_ = app_.AddStageCallback(Stage::Update, [this] { Tick(); }, StageOrder::Tasks);
+    hook_ = app_.AddStageCallback(
+        Stage::Update, [this] { Tick(); }, StageOrder::Tasks);
 }
 
 TaskScheduler::~TaskScheduler() {
@@ -15,7 +16,9 @@ TaskScheduler::~TaskScheduler() {
     app_.RemoveStageCallback(Stage::Update, hook_);
 }
 
-TaskScheduler& TaskScheduler::Current() { return Application::Current().GetExtension<TaskScheduler>(); }
+TaskScheduler& TaskScheduler::Current() {
+    return Application::Current().GetExtension<TaskScheduler>();
+}
 
 namespace {
 std::exception_ptr Canceled() { return std::make_exception_ptr(OperationCanceledException()); }
@@ -140,10 +143,11 @@ namespace {
 
 Task<> MakeWait(std::function<bool()> poll, CancellationToken token) {
     auto state = std::make_shared<detail::TaskState<void>>();
-    TaskScheduler::Current().AddWait(std::move(poll), std::move(token), [state](std::exception_ptr error) {
-        if (error) state->TrySetException(error);
-        else state->TrySetResult();
-    });
+    TaskScheduler::Current().AddWait(std::move(poll), std::move(token),
+                                     [state](std::exception_ptr error) {
+                                         if (error) state->TrySetException(error);
+                                         else state->TrySetResult();
+                                     });
     return Task<>(state);
 }
 
@@ -178,7 +182,9 @@ Task<> Delay(int milliseconds, DelayType type, CancellationToken token) {
 }
 
 Task<> Delay(int milliseconds, bool ignoreTimeScale, CancellationToken token) {
-    return Delay(milliseconds, ignoreTimeScale ? DelayType::UnscaledDeltaTime : DelayType::DeltaTime, std::move(token));
+    return Delay(milliseconds,
+                 ignoreTimeScale ? DelayType::UnscaledDeltaTime : DelayType::DeltaTime,
+                 std::move(token));
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {

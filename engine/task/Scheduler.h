@@ -26,7 +26,8 @@ public:
 
     // poll answers true when the wait is over; it runs once per frame until then.
     // done(error) completes the wait's task: no error, the cancellation, or what poll threw.
-    void AddWait(std::function<bool()> poll, CancellationToken token, std::function<void(std::exception_ptr)> done);
+    void AddWait(std::function<bool()> poll, CancellationToken token,
+                 std::function<void(std::exception_ptr)> done);
     // Runs fn on the main thread at the next update stage. Safe from any thread.
     void Post(std::function<void()> fn);
     // Runs job on a worker thread.

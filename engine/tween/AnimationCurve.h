@@ -16,7 +16,8 @@ struct Keyframe {
     float outTangent = 0.0f;  // slope leaving the key
 
     Keyframe() = default;
-    Keyframe(float t, float v, float in = 0.0f, float out = 0.0f) : time(t), value(v), inTangent(in), outTangent(out) {}
+    Keyframe(float t, float v, float in = 0.0f, float out = 0.0f)
+        : time(t), value(v), inTangent(in), outTangent(out) {}
 };
 
 class AnimationCurve {
@@ -27,7 +28,8 @@ public:
 
     // A straight line, and an S-shaped curve with flat ends, between two keys.
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
-    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                    float valueEnd);
 
     float Evaluate(float time) const;
 

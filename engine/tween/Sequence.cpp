@@ -8,21 +8,25 @@
 namespace engine {
 namespace {
 
-detail::SequenceCore* Buildable(const std::weak_ptr<detail::TweenCore>& handle, std::shared_ptr<detail::TweenCore>& hold) {
+detail::SequenceCore* Buildable(const std::weak_ptr<detail::TweenCore>& handle,
+                                std::shared_ptr<detail::TweenCore>& hold) {
     hold = handle.lock();
     if (!hold) return nullptr;
     if (hold->killed() || hold->nested() || !hold->untouched()) {
-        Debug::LogWarning("A sequence cannot change once it has started or joined another sequence.");
+        Debug::LogWarning(
+            "A sequence cannot change once it has started or joined another sequence.");
         return nullptr;
     }
     return dynamic_cast<detail::SequenceCore*>(hold.get());
 }
 
-std::shared_ptr<detail::TweenCore> Nestable(const TweenHandle& tween, const detail::TweenCore& sequence) {
+std::shared_ptr<detail::TweenCore> Nestable(const TweenHandle& tween,
+                                            const detail::TweenCore& sequence) {
     auto t = tween.core().lock();
     if (!t) return nullptr;
     if (t.get() == &sequence || t->killed() || t->nested() || !t->untouched()) {
-        Debug::LogWarning("Only a live tween that has not started and is in no sequence can go into a sequence.");
+        Debug::LogWarning(
+            "Only a live tween that has not started and is in no sequence can go into a sequence.");
         return nullptr;
     }
     return t;

@@ -2,7 +2,8 @@
 // A sequence handle: tweens, intervals and callbacks on one timeline, played as one tween.
 //
 //   Sequence s = Tweens::Sequence();
-//   s.Append(DOScale(t, 1.2f, 0.1f)).Join(DOFade(group, 1, 0.1f)).AppendInterval(0.5f).AppendCallback(fn);
+//   s.Append(DOScale(t, 1.2f, 0.1f)).Join(DOFade(group, 1,
+//   0.1f)).AppendInterval(0.5f).AppendCallback(fn);
 //
 // A sequence is built before it starts: once it has played (or joined another sequence) building
 // calls are ignored with a warning. A tween goes into at most one sequence, before it has started;
@@ -18,7 +19,8 @@ namespace engine {
 class Sequence final : public TweenSettings<Sequence> {
 public:
     Sequence() = default;
-    explicit Sequence(std::weak_ptr<detail::TweenCore> core) : TweenSettings<Sequence>(std::move(core)) {}
+    explicit Sequence(std::weak_ptr<detail::TweenCore> core)
+        : TweenSettings<Sequence>(std::move(core)) {}
 
     // At the current end of the timeline.
     Sequence Append(const TweenHandle& tween) const;

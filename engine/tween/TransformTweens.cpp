@@ -132,8 +132,12 @@ struct PunchPlugin {
             offset = punch * ((1.0f - u) * w);
         }
         switch (kind) {
-            case PunchKind::Position: t->SetLocalPosition(atRest ? start : start + offset); break;
-            case PunchKind::Scale: t->SetLocalScale(atRest ? start : start + offset); break;
+            case PunchKind::Position:
+                t->SetLocalPosition(atRest ? start : start + offset);
+                break;
+            case PunchKind::Scale:
+                t->SetLocalScale(atRest ? start : start + offset);
+                break;
             case PunchKind::Rotation:
                 t->SetLocalRotation(atRest ? startRotation : startRotation * EulerToQuat(offset));
                 break;
@@ -141,9 +145,12 @@ struct PunchPlugin {
     }
 };
 
-Tween Punch(Transform& t, PunchKind kind, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    const float swings = std::max(2.0f, std::floor(static_cast<float>(vibrato) * std::max(duration, 0.0f)));
-    return MakeTweener(PunchPlugin{&t, kind, punch, swings, std::clamp(elasticity, 0.0f, 1.0f)}, duration, &t);
+Tween Punch(Transform& t, PunchKind kind, const glm::vec3& punch, float duration, int vibrato,
+            float elasticity) {
+    const float swings =
+        std::max(2.0f, std::floor(static_cast<float>(vibrato) * std::max(duration, 0.0f)));
+    return MakeTweener(PunchPlugin{&t, kind, punch, swings, std::clamp(elasticity, 0.0f, 1.0f)},
+                       duration, &t);
 }
 
 }  // namespace
@@ -167,14 +174,17 @@ Tween DOLocalMoveZ(Transform& t, float end, float duration) {
 Tween DOJump(Transform& t, const glm::vec3& end, float jumpPower, int numJumps, float duration) {
     return MakeTweener(JumpPlugin{&t, end, jumpPower, std::max(numJumps, 1)}, duration, &t);
 }
-Tween DOLocalJump(Transform& t, const glm::vec3& end, float jumpPower, int numJumps, float duration) {
+Tween DOLocalJump(Transform& t, const glm::vec3& end, float jumpPower, int numJumps,
+                  float duration) {
     return MakeTweener(JumpPlugin{&t, end, jumpPower, std::max(numJumps, 1), true}, duration, &t);
 }
 
 Tween DOScale(Transform& t, const glm::vec3& end, float duration) {
     return MakeTweener(ScalePlugin{&t, {}, end}, duration, &t);
 }
-Tween DOScale(Transform& t, float end, float duration) { return DOScale(t, glm::vec3(end), duration); }
+Tween DOScale(Transform& t, float end, float duration) {
+    return DOScale(t, glm::vec3(end), duration);
+}
 
 Tween DORotate(Transform& t, const glm::vec3& end, float duration, RotateMode mode) {
     return MakeTweener(RotatePlugin{&t, false, mode, end}, duration, &t);
@@ -183,13 +193,16 @@ Tween DOLocalRotate(Transform& t, const glm::vec3& end, float duration, RotateMo
     return MakeTweener(RotatePlugin{&t, true, mode, end}, duration, &t);
 }
 
-Tween DOPunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween DOPunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato,
+                      float elasticity) {
     return Punch(t, PunchKind::Position, punch, duration, vibrato, elasticity);
 }
-Tween DOPunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween DOPunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato,
+                   float elasticity) {
     return Punch(t, PunchKind::Scale, punch, duration, vibrato, elasticity);
 }
-Tween DOPunchRotation(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween DOPunchRotation(Transform& t, const glm::vec3& punch, float duration, int vibrato,
+                      float elasticity) {
     return Punch(t, PunchKind::Rotation, punch, duration, vibrato, elasticity);
 }
 

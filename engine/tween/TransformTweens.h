@@ -22,15 +22,18 @@ Tween DOLocalMoveZ(Transform& transform, float endValue, float duration);
 // Moves in a straight line to endValue (world space) while the height gains `numJumps` arcs of
 // `jumpPower` each: y = line(p).y + jumpPower * 4 f (1 - f), f = fract(p * numJumps), p the eased
 // progress. Lands exactly on endValue.
-Tween DOJump(Transform& transform, const glm::vec3& endValue, float jumpPower, int numJumps, float duration);
+Tween DOJump(Transform& transform, const glm::vec3& endValue, float jumpPower, int numJumps,
+             float duration);
 // The same in the parent's space: endValue is a local position and the arcs rise along local y.
-Tween DOLocalJump(Transform& transform, const glm::vec3& endValue, float jumpPower, int numJumps, float duration);
+Tween DOLocalJump(Transform& transform, const glm::vec3& endValue, float jumpPower, int numJumps,
+                  float duration);
 
 Tween DOScale(Transform& transform, const glm::vec3& endValue, float duration);
 Tween DOScale(Transform& transform, float endValue, float duration);
 
 // Euler angles in degrees, world or local.
-Tween DORotate(Transform& transform, const glm::vec3& endValue, float duration, RotateMode mode = RotateMode::Fast);
+Tween DORotate(Transform& transform, const glm::vec3& endValue, float duration,
+               RotateMode mode = RotateMode::Fast);
 Tween DOLocalRotate(Transform& transform, const glm::vec3& endValue, float duration,
                     RotateMode mode = RotateMode::Fast);
 
@@ -39,11 +42,11 @@ Tween DOLocalRotate(Transform& transform, const glm::vec3& endValue, float durat
 // (w < 0) scaled by elasticity (0: never past the start, 1: as far as out). swings = vibrato *
 // duration, at least 2: vibrato is how many swings a second. Position and rotation are local;
 // rotation punches are Euler degrees on top of the start rotation.
-Tween DOPunchPosition(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
-                      float elasticity = 1.0f);
+Tween DOPunchPosition(Transform& transform, const glm::vec3& punch, float duration,
+                      int vibrato = 10, float elasticity = 1.0f);
 Tween DOPunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
                    float elasticity = 1.0f);
-Tween DOPunchRotation(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
-                      float elasticity = 1.0f);
+Tween DOPunchRotation(Transform& transform, const glm::vec3& punch, float duration,
+                      int vibrato = 10, float elasticity = 1.0f);
 
 }  // namespace engine

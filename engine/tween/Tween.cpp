@@ -49,7 +49,9 @@ void SetEase(TweenCore& t, Ease ease, float overshootOrAmplitude, float period) 
     t.curve.reset();
 }
 
-void SetEase(TweenCore& t, AnimationCurve curve) { t.curve = std::make_shared<const AnimationCurve>(std::move(curve)); }
+void SetEase(TweenCore& t, AnimationCurve curve) {
+    t.curve = std::make_shared<const AnimationCurve>(std::move(curve));
+}
 
 // Timing is fixed once a tween has started or joined a sequence (the sequence laid it out already).
 void SetDelay(TweenCore& t, float delay) {
@@ -68,10 +70,18 @@ void SetTarget(TweenCore& t, const Object& target) { t.BindTarget(target); }
 
 void SetCallback(TweenCore& t, Callback which, std::function<void()> fn) {
     switch (which) {
-        case Callback::Start: t.onStart = std::move(fn); break;
-        case Callback::Update: t.onUpdate = std::move(fn); break;
-        case Callback::Complete: t.onComplete = std::move(fn); break;
-        case Callback::Kill: t.onKill = std::move(fn); break;
+        case Callback::Start:
+            t.onStart = std::move(fn);
+            break;
+        case Callback::Update:
+            t.onUpdate = std::move(fn);
+            break;
+        case Callback::Complete:
+            t.onComplete = std::move(fn);
+            break;
+        case Callback::Kill:
+            t.onKill = std::move(fn);
+            break;
     }
 }
 

@@ -43,7 +43,8 @@ public:
     // Alive, not paused and not yet complete.
     bool IsPlaying() const;
 
-    // Completes when the tween completes or is killed (a killed tween resumes its awaiter normally).
+    // Completes when the tween completes or is killed (a killed tween resumes its awaiter
+    // normally).
     Task<> AwaitCompletion() const;
     Task<> ToAwaitable() const { return AwaitCompletion(); }
 
@@ -72,33 +73,56 @@ public:
     TweenSettings() = default;
     explicit TweenSettings(std::weak_ptr<detail::TweenCore> core) : TweenHandle(std::move(core)) {}
 
-    Self SetEase(Ease ease) const { return With([&](auto& t) { detail::SetEase(t, ease, EaseDefaults::overshootOrAmplitude, EaseDefaults::period); }); }
+    Self SetEase(Ease ease) const {
+        return With([&](auto& t) {
+            detail::SetEase(t, ease, EaseDefaults::overshootOrAmplitude, EaseDefaults::period);
+        });
+    }
     // Back eases: the overshoot; elastic eases: the amplitude.
     Self SetEase(Ease ease, float overshootOrAmplitude) const {
-        return With([&](auto& t) { detail::SetEase(t, ease, overshootOrAmplitude, EaseDefaults::period); });
+        return With(
+            [&](auto& t) { detail::SetEase(t, ease, overshootOrAmplitude, EaseDefaults::period); });
     }
     Self SetEase(Ease ease, float amplitude, float period) const {
         return With([&](auto& t) { detail::SetEase(t, ease, amplitude, period); });
     }
     // An authored curve over the pass (the curve's first to last key stand for start to end).
-    Self SetEase(AnimationCurve curve) const { return With([&](auto& t) { detail::SetEase(t, std::move(curve)); }); }
-    Self SetDelay(float seconds) const { return With([&](auto& t) { detail::SetDelay(t, seconds); }); }
+    Self SetEase(AnimationCurve curve) const {
+        return With([&](auto& t) { detail::SetEase(t, std::move(curve)); });
+    }
+    Self SetDelay(float seconds) const {
+        return With([&](auto& t) { detail::SetDelay(t, seconds); });
+    }
     // loops: passes to play, -1 forever.
     Self SetLoops(int loops, LoopType type = LoopType::Restart) const {
         return With([&](auto& t) { detail::SetLoops(t, loops, type); });
     }
     // true: runs on unscaled time (goes on at time scale 0).
-    Self SetUpdate(bool unscaled) const { return With([&](auto& t) { detail::SetUpdate(t, unscaled); }); }
+    Self SetUpdate(bool unscaled) const {
+        return With([&](auto& t) { detail::SetUpdate(t, unscaled); });
+    }
     // Off: a completed tween stays alive (it can be restarted) until killed.
-    Self SetAutoKill(bool autoKill = true) const { return With([&](auto& t) { detail::SetAutoKill(t, autoKill); }); }
+    Self SetAutoKill(bool autoKill = true) const {
+        return With([&](auto& t) { detail::SetAutoKill(t, autoKill); });
+    }
     // Binds the tween to an object: killed and completed with it by target, and killed silently
     // when the object is destroyed.
-    Self SetTarget(const Object& target) const { return With([&](auto& t) { detail::SetTarget(t, target); }); }
+    Self SetTarget(const Object& target) const {
+        return With([&](auto& t) { detail::SetTarget(t, target); });
+    }
 
-    Self OnStart(std::function<void()> fn) const { return Callback(detail::Callback::Start, std::move(fn)); }
-    Self OnUpdate(std::function<void()> fn) const { return Callback(detail::Callback::Update, std::move(fn)); }
-    Self OnComplete(std::function<void()> fn) const { return Callback(detail::Callback::Complete, std::move(fn)); }
-    Self OnKill(std::function<void()> fn) const { return Callback(detail::Callback::Kill, std::move(fn)); }
+    Self OnStart(std::function<void()> fn) const {
+        return Callback(detail::Callback::Start, std::move(fn));
+    }
+    Self OnUpdate(std::function<void()> fn) const {
+        return Callback(detail::Callback::Update, std::move(fn));
+    }
+    Self OnComplete(std::function<void()> fn) const {
+        return Callback(detail::Callback::Complete, std::move(fn));
+    }
+    Self OnKill(std::function<void()> fn) const {
+        return Callback(detail::Callback::Kill, std::move(fn));
+    }
 
 private:
     template <typename Fn>

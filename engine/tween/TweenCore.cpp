@@ -40,7 +40,8 @@ TweenCore& TweenCore::root() {
 
 bool TweenCore::Fire(std::function<void()>& fn, uint32_t epoch) {
     if (fn) {
-        // Moved out while it runs, so a callback that replaces itself does not destroy the running one.
+        // Moved out while it runs, so a callback that replaces itself does not destroy the running
+        // one.
         std::function<void()> running = std::move(fn);
         fn = nullptr;
         try {
@@ -250,7 +251,8 @@ void TweenCore::ResetNested() {
     nestedTime_ = -1.0f;
 }
 
-void TweenCore::RenderRange(int fromLoop, float fromPos, int toLoop, float toPos, bool fresh, bool silent) {
+void TweenCore::RenderRange(int fromLoop, float fromPos, int toLoop, float toPos, bool fresh,
+                            bool silent) {
     const uint32_t e = rootEpoch();
     if (toLoop == fromLoop) {
         Render(fromPos, toPos, toLoop, fresh, silent);

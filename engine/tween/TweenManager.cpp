@@ -9,7 +9,8 @@
 namespace engine {
 
 TweenManager::TweenManager(Application& app) : app_(app) {
-    hook_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Tick(); }, StageOrder::Tweens);
+    hook_ = app_.AddStageCallback(
+        Stage::LateUpdate, [this] { Tick(); }, StageOrder::Tweens);
     tweens_.reserve(256);
     added_.reserve(64);
 }
@@ -21,7 +22,9 @@ TweenManager::~TweenManager() {
     auto added = std::move(added_);
 }
 
-TweenManager& TweenManager::Current() { return Application::Current().GetExtension<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+    return Application::Current().GetExtension<TweenManager>();
+}
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
     if (shutDown_) {
@@ -56,7 +59,9 @@ void TweenManager::Tick() {
 }
 
 void TweenManager::Compact() {
-    std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& t) { return t->killed() || t->nested(); });
+    std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& t) {
+        return t->killed() || t->nested();
+    });
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
@@ -95,7 +100,9 @@ int TweenManager::Complete(const void* target) {
 }
 
 size_t TweenManager::activeCount() const {
-    auto live = [](const std::shared_ptr<detail::TweenCore>& t) { return !t->killed() && !t->nested(); };
+    auto live = [](const std::shared_ptr<detail::TweenCore>& t) {
+        return !t->killed() && !t->nested();
+    };
     return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), live) +
                                std::count_if(added_.begin(), added_.end(), live));
 }

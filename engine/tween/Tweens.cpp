@@ -9,19 +9,21 @@ namespace engine {
 
 namespace detail {
 template <typename T>
-Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T start, T end, float duration,
-                     const Object* target) {
+Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T start, T end,
+                     float duration, const Object* target) {
     ValuePlugin<T> plugin{std::move(getter), std::move(setter), start, end};
     return MakeTweener(std::move(plugin), duration, target);
 }
-template Tween MakeValueTween<float>(std::function<float()>, std::function<void(float)>, float, float, float, const Object*);
-template Tween MakeValueTween<int>(std::function<int()>, std::function<void(int)>, int, int, float, const Object*);
-template Tween MakeValueTween<glm::vec2>(std::function<glm::vec2()>, std::function<void(glm::vec2)>, glm::vec2,
-                                         glm::vec2, float, const Object*);
-template Tween MakeValueTween<glm::vec3>(std::function<glm::vec3()>, std::function<void(glm::vec3)>, glm::vec3,
-                                         glm::vec3, float, const Object*);
-template Tween MakeValueTween<glm::vec4>(std::function<glm::vec4()>, std::function<void(glm::vec4)>, glm::vec4,
-                                         glm::vec4, float, const Object*);
+template Tween MakeValueTween<float>(std::function<float()>, std::function<void(float)>, float,
+                                     float, float, const Object*);
+template Tween MakeValueTween<int>(std::function<int()>, std::function<void(int)>, int, int, float,
+                                   const Object*);
+template Tween MakeValueTween<glm::vec2>(std::function<glm::vec2()>, std::function<void(glm::vec2)>,
+                                         glm::vec2, glm::vec2, float, const Object*);
+template Tween MakeValueTween<glm::vec3>(std::function<glm::vec3()>, std::function<void(glm::vec3)>,
+                                         glm::vec3, glm::vec3, float, const Object*);
+template Tween MakeValueTween<glm::vec4>(std::function<glm::vec4()>, std::function<void(glm::vec4)>,
+                                         glm::vec4, glm::vec4, float, const Object*);
 }  // namespace detail
 
 namespace Tweens {
@@ -41,7 +43,9 @@ engine::Sequence Sequence() {
     return handle;
 }
 
-int Kill(const Object& target, bool complete) { return TweenManager::Current().Kill(&target, complete); }
+int Kill(const Object& target, bool complete) {
+    return TweenManager::Current().Kill(&target, complete);
+}
 int Complete(const Object& target) { return TweenManager::Current().Complete(&target); }
 int TotalActiveTweens() { return static_cast<int>(TweenManager::Current().activeCount()); }
 

@@ -15,8 +15,8 @@ namespace engine {
 
 namespace detail {
 template <typename T>
-Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T start, T end, float duration,
-                     const Object* target);
+Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T start, T end,
+                     float duration, const Object* target);
 }
 
 namespace Tweens {
@@ -25,11 +25,11 @@ namespace Tweens {
 // `endValue`. T: float, int, glm::vec2, glm::vec3 or glm::vec4 (colours). Bind it to an object with
 // SetTarget when the getter or setter reaches into one.
 template <typename T, typename Getter, typename Setter>
-    requires detail::kTweenable<T>
-Tween To(Getter&& getter, Setter&& setter, T endValue, float duration) {
+requires detail::kTweenable<T> Tween To(Getter&& getter, Setter&& setter, T endValue,
+                                        float duration) {
     return detail::MakeValueTween<T>(std::function<T()>(std::forward<Getter>(getter)),
-                                     std::function<void(T)>(std::forward<Setter>(setter)), T{}, endValue, duration,
-                                     nullptr);
+                                     std::function<void(T)>(std::forward<Setter>(setter)), T{},
+                                     endValue, duration, nullptr);
 }
 
 // A value of its own, from `from` to `to`, handed to onUpdate every frame.
@@ -50,7 +50,9 @@ int TotalActiveTweens();
 
 }  // namespace Tweens
 
-inline int DOKill(const Object& target, bool complete = false) { return Tweens::Kill(target, complete); }
+inline int DOKill(const Object& target, bool complete = false) {
+    return Tweens::Kill(target, complete);
+}
 inline int DOComplete(const Object& target) { return Tweens::Complete(target); }
 
 }  // namespace engine

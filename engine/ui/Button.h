@@ -1,6 +1,6 @@
 #pragma once
-// A button: its click listeners run on a click (press and release over it) while it is interactable,
-// or when code invokes onClick directly.
+// A button: its click listeners run on a click (press and release over it) while it is
+// interactable, or when code invokes onClick directly.
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -76,7 +76,8 @@ void Canvas::SyncToScreen() {
         if (rt->rotation() != glm::quat(1, 0, 0, 0)) rt->SetRotation(glm::quat(1, 0, 0, 0));
     } else {
         if (rt->localPosition() != pos) rt->SetLocalPosition(pos);
-        if (rt->localRotation() != glm::quat(1, 0, 0, 0)) rt->SetLocalRotation(glm::quat(1, 0, 0, 0));
+        if (rt->localRotation() != glm::quat(1, 0, 0, 0))
+            rt->SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
     if (rt->lossyScale() != scale) {
         const glm::vec3 ps = rt->parent() ? rt->parent()->lossyScale() : glm::vec3(1.0f);

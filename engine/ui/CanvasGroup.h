@@ -16,7 +16,8 @@ public:
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
 
-    // What the groups at and above `object` say together (a missing group says alpha 1, true, true).
+    // What the groups at and above `object` say together (a missing group says alpha 1, true,
+    // true).
     struct Effective {
         float alpha = 1.0f;
         bool interactable = true;

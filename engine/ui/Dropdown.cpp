@@ -40,7 +40,9 @@ void Dropdown::SetValue(int v) {
 
 void Dropdown::RefreshShownValue() {
     if (auto* t = caption_.get())
-        t->SetText(value_ >= 0 && static_cast<size_t>(value_) < options_.size() ? options_[static_cast<size_t>(value_)].text : "");
+        t->SetText(value_ >= 0 && static_cast<size_t>(value_) < options_.size()
+                       ? options_[static_cast<size_t>(value_)].text
+                       : "");
 }
 
 void Dropdown::SetCaptionText(Text* t) {
@@ -82,11 +84,13 @@ void Dropdown::Show() {
     const float rowH = self->rect().height > 0 ? self->rect().height : 40.0f;
     const glm::vec3 topLeftWorld = c[0];
     for (size_t i = 0; i < options_.size(); ++i) {
-        GameObject& row = GameObject::CreateWith<RectTransform>("Item " + std::to_string(i) + ": " + options_[i].text, lrt);
+        GameObject& row = GameObject::CreateWith<RectTransform>(
+            "Item " + std::to_string(i) + ": " + options_[i].text, lrt);
         auto& rrt = dynamic_cast<RectTransform&>(row.transform());
         rrt.SetSizeDelta({self->rect().width, rowH});
         rrt.SetPivot({0, 1});
-        rrt.SetPosition(topLeftWorld - glm::vec3(0, rowH * static_cast<float>(i) * self->lossyScale().y, 0));
+        rrt.SetPosition(topLeftWorld -
+                        glm::vec3(0, rowH * static_cast<float>(i) * self->lossyScale().y, 0));
         auto& bg = row.AddComponent<Image>();
         bg.SetSprite("UISprite");
         bg.SetColor(static_cast<int>(i) == value_ ? Color(0.85f, 0.9f, 1.0f, 1.0f) : Colors::white);

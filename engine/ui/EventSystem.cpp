@@ -63,7 +63,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (selected_.get() == go) return;
-    if (GameObject* old = selected_.get()) Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (GameObject* old = selected_.get())
+        Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     selected_ = go;
     if (go) Send<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
 }
@@ -90,14 +91,16 @@ void EventSystem::Press(Pointer& p) {
     GameObject* downTarget = HandlerObject<IPointerDownHandler>(go);
     GameObject* clickTarget = HandlerObject<IPointerClickHandler>(go);
     // Pressing anything but the selected object drops the selection (an input field ends its edit).
-    if (selected_ && selected_.get() != (downTarget ? downTarget : clickTarget)) SetSelectedGameObject(nullptr);
+    if (selected_ && selected_.get() != (downTarget ? downTarget : clickTarget))
+        SetSelectedGameObject(nullptr);
     Send<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     d.pointerPress = downTarget ? downTarget : clickTarget;
     p.clickTarget = clickTarget;
     d.clickCount = 1;
     d.pointerDrag = HandlerObject<IDragHandler>(go);
     if (GameObject* drag = d.pointerDrag.get())
-        Send<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+        Send<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
     p.pressed = true;
 }
 
@@ -117,7 +120,8 @@ void EventSystem::Move(Pointer& p) {
         d.eligibleForClick = false;
     }
     if (d.dragging && d.delta != glm::vec2(0.0f))
-        if (GameObject* dg = d.pointerDrag.get()) Send<IDragHandler>(dg, [&](IDragHandler& h) { h.OnDrag(d); });
+        if (GameObject* dg = d.pointerDrag.get())
+            Send<IDragHandler>(dg, [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
 void EventSystem::Release(Pointer& p, bool cancelled) {
@@ -132,11 +136,13 @@ void EventSystem::Release(Pointer& p, bool cancelled) {
     if (!cancelled && d.eligibleForClick && p.clickTarget) {
         GameObject* target = HandlerObject<IPointerClickHandler>(over);
         if (target && target == p.clickTarget.get())
-            Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+            Send<IPointerClickHandler>(target,
+                                       [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging) {
         if (!cancelled && over) Send<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(d); });
-        if (GameObject* drag = d.pointerDrag.get()) Send<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+        if (GameObject* drag = d.pointerDrag.get())
+            Send<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
     d.dragging = false;
     d.pointerPress = nullptr;
@@ -150,9 +156,12 @@ void EventSystem::Hover(Pointer& p) {
     GameObject* over = hits.empty() ? nullptr : hits.front().gameObject.get();
     GameObject* enterTarget = HandlerObject<IPointerEnterHandler>(over);
     if (enterTarget == d.pointerEnter.get()) return;
-    if (GameObject* old = d.pointerEnter.get()) Send<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+    if (GameObject* old = d.pointerEnter.get())
+        Send<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
     d.pointerEnter = enterTarget;
-    if (enterTarget) Send<IPointerEnterHandler>(enterTarget, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+    if (enterTarget)
+        Send<IPointerEnterHandler>(enterTarget,
+                                   [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
 }
 
 void EventSystem::Process() {
@@ -168,10 +177,20 @@ void EventSystem::Process() {
             p.data.delta = t.position - p.data.position;
             p.data.position = t.position;
             switch (t.phase) {
-                case TouchPhase::Began: Press(p); break;
-                case TouchPhase::Moved: case TouchPhase::Stationary: Move(p); break;
-                case TouchPhase::Ended: Move(p); Release(p, false); break;
-                case TouchPhase::Canceled: Release(p, true); break;
+                case TouchPhase::Began:
+                    Press(p);
+                    break;
+                case TouchPhase::Moved:
+                case TouchPhase::Stationary:
+                    Move(p);
+                    break;
+                case TouchPhase::Ended:
+                    Move(p);
+                    Release(p, false);
+                    break;
+                case TouchPhase::Canceled:
+                    Release(p, true);
+                    break;
             }
         }
     } else {
@@ -191,14 +210,16 @@ void EventSystem::Process() {
             const auto hits = RaycastAll(pos);
             if (!hits.empty()) {
                 p.data.scrollDelta = in.mouseScrollDelta();
-                Send<IScrollHandler>(hits.front().gameObject.get(), [&](IScrollHandler& h) { h.OnScroll(p.data); });
+                Send<IScrollHandler>(hits.front().gameObject.get(),
+                                     [&](IScrollHandler& h) { h.OnScroll(p.data); });
             }
         }
     }
     // A finger gone without an end (the application lost focus) cancels its press.
     for (auto& p : pointers_)
         if (!p.seen && p.pressed) Release(p, true);
-    std::erase_if(pointers_, [](const Pointer& p) { return !p.seen && !p.pressed && p.data.pointerId >= 0; });
+    std::erase_if(pointers_,
+                  [](const Pointer& p) { return !p.seen && !p.pressed && p.data.pointerId >= 0; });
 }
 
 bool IsPointerOverUI() {

@@ -1,8 +1,8 @@
 #pragma once
 // The UI event system: a scene component that, every frame, turns the pointers (the touches when
 // there are any, else the left mouse button) into pointer events for the UI under them: down, up,
-// click, enter and exit, drags and scrolls. The UI under a point is found by raycasting every canvas
-// in draw order (see UiSystem::RaycastAll).
+// click, enter and exit, drags and scrolls. The UI under a point is found by raycasting every
+// canvas in draw order (see UiSystem::RaycastAll).
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -86,15 +86,18 @@ void Image::Draw(UiDrawContext& ctx) const {
         const float f = fillAmount_;
         switch (fillMethod_) {
             case FillMethod::Horizontal:
-                if (fillOrigin_ == static_cast<int>(OriginHorizontal::Right)) clips.push_back({{{{1, 0}, -(0.5f - f)}}});
+                if (fillOrigin_ == static_cast<int>(OriginHorizontal::Right))
+                    clips.push_back({{{{1, 0}, -(0.5f - f)}}});
                 else clips.push_back({{{{-1, 0}, -0.5f + f}}});
                 break;
             case FillMethod::Vertical:
-                if (fillOrigin_ == static_cast<int>(OriginVertical::Top)) clips.push_back({{{{0, 1}, -(0.5f - f)}}});
+                if (fillOrigin_ == static_cast<int>(OriginVertical::Top))
+                    clips.push_back({{{{0, 1}, -(0.5f - f)}}});
                 else clips.push_back({{{{0, -1}, -0.5f + f}}});
                 break;
             case FillMethod::Radial90: {
-                static const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+                static const glm::vec2 corners[4] = {
+                    {-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
                 static const float inward[4] = {45.0f, -45.0f, -135.0f, 135.0f};
                 const int o = std::clamp(fillOrigin_, 0, 3);
                 const float start = fillClockwise_ ? inward[o] + 45.0f : inward[o] - 45.0f;
@@ -118,8 +121,8 @@ void Image::Draw(UiDrawContext& ctx) const {
         }
     }
     const float lx = glm::length(ax), ly = glm::length(ay);
-    DrawSpriteShape(ctx.list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f, ly > 0 ? lx / ly : 1.0f,
-                    s ? s->rotation : 0.0f, at, ToColor32(c), clips);
+    DrawSpriteShape(ctx.list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f,
+                    ly > 0 ? lx / ly : 1.0f, s ? s->rotation : 0.0f, at, ToColor32(c), clips);
 }
 
 }  // namespace engine

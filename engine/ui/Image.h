@@ -1,6 +1,6 @@
 #pragma once
-// A UI image: a sprite of the sprite table (a shape with its own colour) tinted by the image colour,
-// optionally filled partly (horizontal, vertical or radial).
+// A UI image: a sprite of the sprite table (a shape with its own colour) tinted by the image
+// colour, optionally filled partly (horizontal, vertical or radial).
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -36,8 +36,8 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool v) { preserveAspect_ = v; }
 
-    // Per-instance offset of the image's texture coordinates (scrolling patterns); kept per image so
-    // animating one never moves another.
+    // Per-instance offset of the image's texture coordinates (scrolling patterns); kept per image
+    // so animating one never moves another.
     glm::vec2 textureOffset() const { return textureOffset_; }
     void SetTextureOffset(glm::vec2 v) { textureOffset_ = v; }
 

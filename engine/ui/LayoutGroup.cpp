@@ -16,7 +16,8 @@ std::vector<RectTransform*> LayoutChildren(const Transform& t, bool reverse) {
     for (size_t i = 0; i < t.childCount(); ++i) {
         auto* rt = dynamic_cast<RectTransform*>(t.GetChild(i));
         if (!rt || !rt->gameObject().activeSelf()) continue;
-        if (auto* le = rt->gameObject().GetComponent<LayoutElement>(); le && le->isActiveAndEnabled() && le->ignoreLayout)
+        if (auto* le = rt->gameObject().GetComponent<LayoutElement>();
+            le && le->isActiveAndEnabled() && le->ignoreLayout)
             continue;
         out.push_back(rt);
     }
@@ -35,7 +36,8 @@ float PreferredSizeOf(const RectTransform& rt, int axis) {
         const float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
         if (v >= 0) return v;
     }
-    if (auto* g = go.GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) return g->Preferred(axis);
+    if (auto* g = go.GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled())
+        return g->Preferred(axis);
     for (Graphic* gr : go.GetComponents<Graphic>()) {
         const float v = axis == 0 ? gr->preferredWidth() : gr->preferredHeight();
         if (v >= 0 && gr->isActiveAndEnabled()) return v;
@@ -61,7 +63,8 @@ float LayoutGroup::Preferred(int axis) const {
         sum += v;
         max = std::max(max, v);
     }
-    if (axis == main) return pad + sum + spacing * static_cast<float>(children.empty() ? 0 : children.size() - 1);
+    if (axis == main)
+        return pad + sum + spacing * static_cast<float>(children.empty() ? 0 : children.size() - 1);
     return pad + max;
 }
 
@@ -73,33 +76,41 @@ void LayoutGroup::SetLayout() {
     const int main = isVertical() ? 1 : 0, cross = 1 - main;
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
-    const float inner[2] = {r.width - padding.left - padding.right, r.height - padding.top - padding.bottom};
+    const float inner[2] = {r.width - padding.left - padding.right,
+                            r.height - padding.top - padding.bottom};
 
     // Sizes along the main axis: preferred (or own), then the free space shared out.
     std::vector<float> size(children.size());
-    float used = spacing * static_cast<float>(children.empty() ? 0 : children.size() - 1), flexTotal = 0;
+    float used = spacing * static_cast<float>(children.empty() ? 0 : children.size() - 1),
+          flexTotal = 0;
     for (size_t i = 0; i < children.size(); ++i) {
-        size[i] = control[main] ? PreferredSizeOf(*children[i], main) : children[i]->rect().size()[main];
+        size[i] =
+            control[main] ? PreferredSizeOf(*children[i], main) : children[i]->rect().size()[main];
         used += size[i];
         flexTotal += FlexibleSizeOf(*children[i], main);
     }
     const float free = inner[main] - used;
     if (control[main] && free > 0) {
         for (size_t i = 0; i < children.size(); ++i) {
-            const float flex = expand[main] ? std::max(1.0f, FlexibleSizeOf(*children[i], main)) : FlexibleSizeOf(*children[i], main);
-            const float total = expand[main] ? std::max(flexTotal, static_cast<float>(children.size())) : flexTotal;
+            const float flex = expand[main] ? std::max(1.0f, FlexibleSizeOf(*children[i], main))
+                                            : FlexibleSizeOf(*children[i], main);
+            const float total =
+                expand[main] ? std::max(flexTotal, static_cast<float>(children.size())) : flexTotal;
             if (total > 0) size[i] += free * flex / total;
         }
         used = inner[main];
     }
     // Where the run starts: the alignment places the whole run in the free space.
-    const float left = free > 0 && !(control[main] && (expand[main] || flexTotal > 0)) ? inner[main] - used : 0.0f;
+    const float left =
+        free > 0 && !(control[main] && (expand[main] || flexTotal > 0)) ? inner[main] - used : 0.0f;
     const int alignMain = main == 0 ? Horizontal(childAlignment) : Vertical(childAlignment);
-    float pos = (main == 0 ? padding.left : padding.top) + left * 0.5f * static_cast<float>(alignMain);
+    float pos =
+        (main == 0 ? padding.left : padding.top) + left * 0.5f * static_cast<float>(alignMain);
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform& c = *children[i];
         glm::vec2 sz = c.rect().size();  // before the anchors change
-        const float crossSize = control[cross] ? (expand[cross] ? inner[cross] : PreferredSizeOf(c, cross)) : sz[cross];
+        const float crossSize =
+            control[cross] ? (expand[cross] ? inner[cross] : PreferredSizeOf(c, cross)) : sz[cross];
         const int alignCross = cross == 0 ? Horizontal(childAlignment) : Vertical(childAlignment);
         const float crossPos = (cross == 0 ? padding.left : padding.top) +
                                (inner[cross] - crossSize) * 0.5f * static_cast<float>(alignCross);
@@ -109,8 +120,8 @@ void LayoutGroup::SetLayout() {
         if (control[main]) sz[main] = size[i];
         if (control[cross]) sz[cross] = crossSize;
         c.SetSizeDelta(sz);
-        const float x = main == 0 ? pos : crossPos;      // distance from the left edge
-        const float y = main == 1 ? pos : crossPos;      // distance from the top edge
+        const float x = main == 0 ? pos : crossPos;  // distance from the left edge
+        const float y = main == 1 ? pos : crossPos;  // distance from the top edge
         const glm::vec2 pv = c.pivot();
         c.SetAnchoredPosition({x + sz.x * pv.x, -(y + sz.y * (1.0f - pv.y))});
         pos += size[i] + spacing;
@@ -129,7 +140,8 @@ void ContentSizeFitter::Fit() {
 namespace {
 void Collect(GameObject& go, int depth, std::vector<std::pair<int, GameObject*>>& out) {
     if (!go.activeSelf()) return;
-    if (go.GetComponent<LayoutGroup>() || go.GetComponent<ContentSizeFitter>()) out.push_back({depth, &go});
+    if (go.GetComponent<LayoutGroup>() || go.GetComponent<ContentSizeFitter>())
+        out.push_back({depth, &go});
     for (auto& c : go.children()) Collect(*c, depth + 1, out);
 }
 }  // namespace
@@ -138,11 +150,13 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     std::vector<std::pair<int, GameObject*>> items;
     Collect(root.gameObject(), 0, items);
     if (items.empty()) return;
-    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](auto& a, auto& b) { return a.first > b.first; });
     for (auto& [d, go] : items)
         if (auto* f = go->GetComponent<ContentSizeFitter>(); f && f->isActiveAndEnabled()) f->Fit();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (auto* g = it->second->GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) g->SetLayout();
+        if (auto* g = it->second->GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled())
+            g->SetLayout();
 }
 
 }  // namespace engine

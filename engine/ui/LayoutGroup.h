@@ -1,16 +1,26 @@
 #pragma once
 // Vertical and horizontal layout groups: their active children in sibling order, one after another,
 // with padding and spacing, aligned in the group's rectangle. A group that controls a child's size
-// gives it its preferred size (or stretches it over the free space when forced to expand); otherwise
-// the child keeps its own size. A content size fitter sizes an object to what its content prefers.
-// Layouts rebuild every frame after the late update, or at once with LayoutRebuilder.
+// gives it its preferred size (or stretches it over the free space when forced to expand);
+// otherwise the child keeps its own size. A content size fitter sizes an object to what its content
+// prefers. Layouts rebuild every frame after the late update, or at once with LayoutRebuilder.
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class RectTransform;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -60,7 +70,8 @@ float FlexibleSizeOf(const RectTransform& rt, int axis);
 
 class LayoutRebuilder {
 public:
-    // Fits and lays out the subtree under `root` now (deepest fitters first, then groups from the top).
+    // Fits and lays out the subtree under `root` now (deepest fitters first, then groups from the
+    // top).
     static void ForceRebuildLayoutImmediate(RectTransform& root);
     // Layouts are rebuilt every frame anyway; kept so callers can say what they mean.
     static void MarkLayoutForRebuild(RectTransform&) {}

@@ -13,7 +13,8 @@ void RawImage::Draw(UiDrawContext& ctx) const {
     c.a *= ctx.alpha;
     std::array<glm::vec3, 4> w;
     rt->GetWorldCorners(w);
-    const std::array<glm::vec2, 4> s{ctx.Project(w[0]), ctx.Project(w[1]), ctx.Project(w[2]), ctx.Project(w[3])};
+    const std::array<glm::vec2, 4> s{ctx.Project(w[0]), ctx.Project(w[1]), ctx.Project(w[2]),
+                                     ctx.Project(w[3])};
     if (texture_) ctx.list.AddTexture(texture_->id(), s, uvRect_, ToColor32(c));
     else ctx.list.AddQuad(s, ToColor32(c));
 }

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-const RectTransform* ParentRect(const Transform& t) { return dynamic_cast<const RectTransform*>(t.parent()); }
+const RectTransform* ParentRect(const Transform& t) {
+    return dynamic_cast<const RectTransform*>(t.parent());
+}
 }  // namespace
 
 glm::vec2 RectTransform::parentSize() const {
@@ -46,7 +48,8 @@ void RectTransform::RefreshFromParent() { ApplyAnchoredPosition(); }
 
 void RectTransform::OnTransformChanged() {
     if (applying_) return;
-    // Moved through the plain transform (a tween of the local position): the anchored position follows.
+    // Moved through the plain transform (a tween of the local position): the anchored position
+    // follows.
     anchoredPosition_ = glm::vec2(localPosition()) - AnchorReference();
 }
 
@@ -68,7 +71,9 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     anchoredPosition_ = v;
     ApplyAnchoredPosition();
 }
-glm::vec3 RectTransform::anchoredPosition3D() const { return {anchoredPosition_, localPosition().z}; }
+glm::vec3 RectTransform::anchoredPosition3D() const {
+    return {anchoredPosition_, localPosition().z};
+}
 void RectTransform::SetAnchoredPosition3D(glm::vec3 v) {
     anchoredPosition_ = glm::vec2(v);
     const glm::vec2 ref = AnchorReference();
@@ -85,7 +90,9 @@ void RectTransform::SetSizeDelta(glm::vec2 v) {
 }
 
 glm::vec2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     const glm::vec2 offset = v - offsetMin();
@@ -134,8 +141,10 @@ std::array<glm::vec3, 4> RectTransform::worldCorners() const {
     return c;
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
-                                                              const Camera* camera, glm::vec3& worldPoint) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              glm::vec2 screenPoint,
+                                                              const Camera* camera,
+                                                              glm::vec3& worldPoint) {
     // A ray through the screen point meets the rectangle's plane.
     Ray ray;
     if (camera) ray = camera->ScreenPointToRay({screenPoint, 0.0f});
@@ -148,15 +157,18 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
-                                                              const Camera* camera, glm::vec2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              glm::vec2 screenPoint,
+                                                              const Camera* camera,
+                                                              glm::vec2& localPoint) {
     glm::vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
     localPoint = glm::vec2(rect.InverseTransformPoint(world));
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
+                                                        glm::vec2 screenPoint,
                                                         const Camera* camera) {
     glm::vec2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;

@@ -49,13 +49,14 @@ public:
     // Shorthand: anchors stretched over the whole parent, no offsets.
     void StretchToParent();
 
-    // Bottom-left, top-left, top-right, bottom-right, in world space. On a screen-space canvas world
-    // space is screen pixels with the origin at the bottom-left.
+    // Bottom-left, top-left, top-right, bottom-right, in world space. On a screen-space canvas
+    // world space is screen pixels with the origin at the bottom-left.
     void GetWorldCorners(std::array<glm::vec3, 4>& corners) const;
     std::array<glm::vec3, 4> worldCorners() const;
     void GetLocalCorners(std::array<glm::vec3, 4>& corners) const;
 
-    // The size of the parent rectangle this one is anchored in (zero when the parent is not a UI object).
+    // The size of the parent rectangle this one is anchored in (zero when the parent is not a UI
+    // object).
     glm::vec2 parentSize() const;
 
     // Re-places this rectangle and its children after the parent rectangle changed.

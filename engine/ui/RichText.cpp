@@ -12,7 +12,11 @@ std::u32string DecodeUtf8(std::string_view s) {
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        int len = c < 0x80           ? 1
+                  : (c >> 5) == 0x6  ? 2
+                  : (c >> 4) == 0xE  ? 3
+                  : (c >> 3) == 0x1E ? 4
+                                     : 0;
         if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
             out.push_back(0xFFFD);
             ++i;
@@ -58,12 +62,15 @@ namespace {
 
 std::string Utf8(std::u32string_view s, bool lower) {
     std::string out;
-    for (char32_t c : s) AppendUtf8(out, lower && c < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c);
+    for (char32_t c : s)
+        AppendUtf8(out,
+                   lower && c < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c);
     return out;
 }
 
 std::string Unquote(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -85,8 +92,8 @@ struct State {
 
 // Applies one tag; false when it is not one of ours (it then stays as text).
 // Tag names and attribute names are case-blind; values (sprite names) keep their case.
-bool ApplyTag(const std::string& tag, const std::string& lowered, State& st, const RichTextStyle& base,
-              std::vector<RichChar>& out, const RichChar& proto) {
+bool ApplyTag(const std::string& tag, const std::string& lowered, State& st,
+              const RichTextStyle& base, std::vector<RichChar>& out, const RichChar& proto) {
     const bool closing = !tag.empty() && tag[0] == '/';
     const std::string body = closing ? tag.substr(1) : tag;
     const std::string lbody = closing ? lowered.substr(1) : lowered;
@@ -96,13 +103,16 @@ bool ApplyTag(const std::string& tag, const std::string& lowered, State& st, con
     const std::string value = eq == std::string::npos ? "" : Unquote(body.substr(eq + 1));
     if (closing) {
         // A closing tag of ours is taken out even when nothing of its kind is open.
-        if (name == "color") { if (!st.colors.empty()) st.colors.pop_back(); }
-        else if (name == "size") { if (!st.sizes.empty()) st.sizes.pop_back(); }
-        else if (name == "alpha") { if (!st.alphas.empty()) st.alphas.pop_back(); }
-        else if (name == "b") st.bold = std::max(0, st.bold - 1);
+        if (name == "color") {
+            if (!st.colors.empty()) st.colors.pop_back();
+        } else if (name == "size") {
+            if (!st.sizes.empty()) st.sizes.pop_back();
+        } else if (name == "alpha") {
+            if (!st.alphas.empty()) st.alphas.pop_back();
+        } else if (name == "b") st.bold = std::max(0, st.bold - 1);
         else if (name == "i") st.italic = std::max(0, st.italic - 1);
-        else if (name == "sprite") {}
-        else return false;
+        else if (name == "sprite") {
+        } else return false;
         return true;
     }
     if (name == "b" && lbody == "b") {
@@ -129,7 +139,9 @@ bool ApplyTag(const std::string& tag, const std::string& lowered, State& st, con
         }
     } else if (name == "alpha" && eq != std::string::npos) {
         if (!value.empty() && value[0] == '#') {
-            auto c = value.size() == 3 ? ColorUtility::TryParseHtmlString("#000000" + value.substr(1)) : std::nullopt;
+            auto c = value.size() == 3
+                         ? ColorUtility::TryParseHtmlString("#000000" + value.substr(1))
+                         : std::nullopt;
             if (!c) return false;
             st.alphas.push_back(c->a);
         } else {
@@ -145,7 +157,8 @@ bool ApplyTag(const std::string& tag, const std::string& lowered, State& st, con
             std::string rest = body.substr(np + 5);
             if (!rest.empty() && (rest[0] == '"' || rest[0] == '\'')) {
                 const size_t close = rest.find(rest[0], 1);
-                spriteName = rest.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+                spriteName =
+                    rest.substr(1, close == std::string::npos ? std::string::npos : close - 1);
             } else {
                 spriteName = rest.substr(0, rest.find(' '));
             }

@@ -12,8 +12,8 @@
 namespace engine {
 
 struct RichChar {
-    char32_t codepoint = 0;  // 0 for an inline sprite
-    std::string sprite;      // the sprite's name for an inline sprite
+    char32_t codepoint = 0;   // 0 for an inline sprite
+    std::string sprite;       // the sprite's name for an inline sprite
     Color color{1, 1, 1, 1};  // a <color> tag's colour, or the base; alpha from <alpha> or the tag
     bool hasColor = false;    // a <color> tag set it (the text's own colour does not apply then)
     float size = 36.0f;
@@ -32,7 +32,8 @@ struct RichTextStyle {
 class RichText {
 public:
     // UTF-8 in; `rich` false takes every character literally.
-    static std::vector<RichChar> Parse(std::string_view text, const RichTextStyle& base, bool rich = true);
+    static std::vector<RichChar> Parse(std::string_view text, const RichTextStyle& base,
+                                       bool rich = true);
     // The characters as UTF-8, sprites written as U+FFFC.
     static std::string Plain(const std::vector<RichChar>& chars);
 };

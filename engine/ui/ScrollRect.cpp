@@ -35,7 +35,8 @@ glm::vec2 ScrollRect::normalizedPosition() const {
     glm::vec2 out;
     for (int i = 0; i < 2; ++i) {
         const float hidden = c.size()[i] - v.size()[i];
-        out[i] = hidden > 0 ? (v.min()[i] - c.min()[i]) / hidden : (v.min()[i] > c.min()[i] ? 1.0f : 0.0f);
+        out[i] = hidden > 0 ? (v.min()[i] - c.min()[i]) / hidden
+                            : (v.min()[i] > c.min()[i] ? 1.0f : 0.0f);
     }
     return out;
 }
@@ -45,9 +46,11 @@ void ScrollRect::MoveContent(glm::vec2 delta) {
     RectTransform* v = viewport();
     if (!c || !v || delta == glm::vec2(0.0f)) return;
     // A delta in the viewport's space, applied in the content's parent space.
-    const glm::vec3 world = v->TransformPoint(glm::vec3(delta, 0)) - v->TransformPoint(glm::vec3(0));
+    const glm::vec3 world =
+        v->TransformPoint(glm::vec3(delta, 0)) - v->TransformPoint(glm::vec3(0));
     Transform* parent = c->parent();
-    const glm::vec3 local = parent ? parent->InverseTransformPoint(parent->position() + world) : world;
+    const glm::vec3 local =
+        parent ? parent->InverseTransformPoint(parent->position() + world) : world;
     c->SetAnchoredPosition(c->anchoredPosition() + glm::vec2(local));
 }
 
@@ -65,8 +68,12 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
     if (normalizedPosition() != before) onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, normalizedPosition().y});
+}
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
 void ScrollRect::Clamp() {
     Rect c, v;

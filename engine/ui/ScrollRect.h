@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view: a content rectangle moved inside a viewport by drags and the mouse wheel, kept
-// inside its bounds. Normalised positions run from 0 (left / bottom shown) to 1 (right / top shown).
+// inside its bounds. Normalised positions run from 0 (left / bottom shown) to 1 (right / top
+// shown).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Rect.h"

@@ -13,7 +13,9 @@ void Selectable::Awake() {
 
 void Selectable::SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Resolve(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::Resolve(gameObject()).interactable;
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
@@ -36,7 +38,9 @@ void Selectable::OnDisable() {
 void Selectable::LateUpdate() {
     // The look follows the state: a pressed or disabled control is tinted.
     if (auto* g = targetGraphic_.get())
-        g->SetStateTint(!IsInteractable() ? disabledColor : pressed_ ? pressedColor : Colors::white);
+        g->SetStateTint(!IsInteractable() ? disabledColor
+                        : pressed_        ? pressedColor
+                                          : Colors::white);
 }
 
 }  // namespace engine

@@ -23,20 +23,42 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::SetValue(float v) { Set(v, true); }
 void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
-void Slider::SetMinValue(float v) { min_ = v; Set(value_, true); }
-void Slider::SetMaxValue(float v) { max_ = v; Set(value_, true); }
-void Slider::SetWholeNumbers(bool v) { whole_ = v; Set(value_, true); }
-void Slider::SetDirection(Direction d) { direction_ = d; UpdateVisuals(); }
+void Slider::SetMinValue(float v) {
+    min_ = v;
+    Set(value_, true);
+}
+void Slider::SetMaxValue(float v) {
+    max_ = v;
+    Set(value_, true);
+}
+void Slider::SetWholeNumbers(bool v) {
+    whole_ = v;
+    Set(value_, true);
+}
+void Slider::SetDirection(Direction d) {
+    direction_ = d;
+    UpdateVisuals();
+}
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_);
+}
 void Slider::SetNormalizedValue(float v) { SetValue(min_ + (max_ - min_) * v); }
 
-void Slider::SetFillRect(RectTransform* r) { fill_ = r; UpdateVisuals(); }
-void Slider::SetHandleRect(RectTransform* r) { handle_ = r; UpdateVisuals(); }
+void Slider::SetFillRect(RectTransform* r) {
+    fill_ = r;
+    UpdateVisuals();
+}
+void Slider::SetHandleRect(RectTransform* r) {
+    handle_ = r;
+    UpdateVisuals();
+}
 
 void Slider::UpdateVisuals() {
-    const int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-    const bool reverse = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    const int axis =
+        direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    const bool reverse =
+        direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
     const float n = normalizedValue();
     if (auto* f = fill_.get()) {
         glm::vec2 mn = f->anchorMin(), mx = f->anchorMax();
@@ -60,9 +82,11 @@ void Slider::FromPointer(const PointerEventData& e) {
     if (!track) return;
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     glm::vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, canvas ? canvas->eventCamera() : nullptr, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *track, e.position, canvas ? canvas->eventCamera() : nullptr, local))
         return;
-    const int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    const int axis =
+        direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
     const Rect r = track->rect();
     const float len = r.size()[axis];
     if (len <= 0) return;

@@ -11,16 +11,30 @@ namespace engine {
 namespace {
 int HAlign(TextAlignment a) {
     switch (a) {
-        case TextAlignment::Top: case TextAlignment::Center: case TextAlignment::Bottom: return 1;
-        case TextAlignment::TopRight: case TextAlignment::Right: case TextAlignment::BottomRight: return 2;
-        default: return 0;
+        case TextAlignment::Top:
+        case TextAlignment::Center:
+        case TextAlignment::Bottom:
+            return 1;
+        case TextAlignment::TopRight:
+        case TextAlignment::Right:
+        case TextAlignment::BottomRight:
+            return 2;
+        default:
+            return 0;
     }
 }
 int VAlign(TextAlignment a) {
     switch (a) {
-        case TextAlignment::Left: case TextAlignment::Center: case TextAlignment::Right: return 1;
-        case TextAlignment::BottomLeft: case TextAlignment::Bottom: case TextAlignment::BottomRight: return 2;
-        default: return 0;
+        case TextAlignment::Left:
+        case TextAlignment::Center:
+        case TextAlignment::Right:
+            return 1;
+        case TextAlignment::BottomLeft:
+        case TextAlignment::Bottom:
+        case TextAlignment::BottomRight:
+            return 2;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -115,21 +129,23 @@ void Text::Draw(UiDrawContext& ctx) const {
     for (const auto& g : l.glyphs) {
         if (g.index >= maxVisible_) break;
         const RichChar& ch = *g.ch;
-        Color c = ch.hasColor ? Color(glm::vec3(ch.color), ch.color.a * own.a) : Color(glm::vec3(own), own.a * ch.color.a);
+        Color c = ch.hasColor ? Color(glm::vec3(ch.color), ch.color.a * own.a)
+                              : Color(glm::vec3(own), own.a * ch.color.a);
         c.a *= ctx.alpha;
         if (c.a <= 0.0f) continue;
         if (ch.isSprite()) {
             // Inline icons keep their own colours; only the text's alpha reaches them.
             const Sprite* s = SpriteLibrary::Current().Find(ch.sprite);
             const float side = ch.size * 0.9f;
-            const glm::vec3 centre{g.rect.x + g.rect.width * 0.5f, g.baseline + ch.size * 0.3f, 0.0f};
+            const glm::vec3 centre{g.rect.x + g.rect.width * 0.5f, g.baseline + ch.size * 0.3f,
+                                   0.0f};
             const glm::vec2 o = ctx.Project(t.TransformPoint(centre));
             const glm::vec2 ax = ctx.Project(t.TransformPoint(centre + glm::vec3(side, 0, 0))) - o;
             const glm::vec2 ay = ctx.Project(t.TransformPoint(centre + glm::vec3(0, side, 0))) - o;
             Color sc = (s ? s->color : Colors::white);
             sc.a *= own.a * ctx.alpha * ch.color.a;
-            DrawSpriteShape(ctx.list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f, 1.0f, s ? s->rotation : 0.0f,
-                            {o, ax, ay}, ToColor32(sc), {});
+            DrawSpriteShape(ctx.list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f, 1.0f,
+                            s ? s->rotation : 0.0f, {o, ax, ay}, ToColor32(sc), {});
             continue;
         }
         if (ch.codepoint <= 32) continue;

@@ -10,7 +10,17 @@
 
 namespace engine {
 
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextAlignment {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
@@ -51,7 +61,10 @@ public:
     void Draw(UiDrawContext& ctx) const override;
 
 private:
-    void Invalidate() { layoutValid_ = false; parsedValid_ = false; }
+    void Invalidate() {
+        layoutValid_ = false;
+        parsedValid_ = false;
+    }
     const std::vector<RichChar>& parsed() const;
 
     std::string text_;

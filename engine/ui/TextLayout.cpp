@@ -22,7 +22,9 @@ TextLayout::Result TextLayout::Layout(const std::vector<RichChar>& chars, const 
     std::vector<float> adv(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) adv[i] = Advance(chars[i]);
 
-    auto isSpace = [&](size_t i) { return !chars[i].isSprite() && (chars[i].codepoint == ' ' || chars[i].codepoint == '\t'); };
+    auto isSpace = [&](size_t i) {
+        return !chars[i].isSprite() && (chars[i].codepoint == ' ' || chars[i].codepoint == '\t');
+    };
     std::vector<Line> lines;
     size_t begin = 0;
     float x = 0;
@@ -73,7 +75,8 @@ TextLayout::Result TextLayout::Layout(const std::vector<RichChar>& chars, const 
         total += l.skip;
         r.size.x = std::max(r.size.x, l.width);
     }
-    if (lines.size() > 1) total += static_cast<float>(lines.size() - 1) * p.lineSpacing * 0.01f * lines.front().skip;
+    if (lines.size() > 1)
+        total += static_cast<float>(lines.size() - 1) * p.lineSpacing * 0.01f * lines.front().skip;
     r.size.y = total;
     r.lineCount = static_cast<int>(lines.size());
 

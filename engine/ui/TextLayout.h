@@ -25,11 +25,11 @@ public:
         int lineCount = 0;
     };
     struct Params {
-        Rect box;                 // where the text goes, local space
+        Rect box;  // where the text goes, local space
         bool wrap = true;
-        int hAlign = 0;           // 0 left, 1 centre, 2 right
-        int vAlign = 0;           // 0 top, 1 middle, 2 bottom
-        float lineSpacing = 0.0f; // extra space between lines, in hundredths of the font size
+        int hAlign = 0;            // 0 left, 1 centre, 2 right
+        int vAlign = 0;            // 0 top, 1 middle, 2 bottom
+        float lineSpacing = 0.0f;  // extra space between lines, in hundredths of the font size
     };
 
     static Result Layout(const std::vector<RichChar>& chars, const Params& params);

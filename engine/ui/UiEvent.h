@@ -1,5 +1,6 @@
 #pragma once
-// The listener list of a UI control (a button's click, a slider's value), with the names UI code uses.
+// The listener list of a UI control (a button's click, a slider's value), with the names UI code
+// uses.
 #include <functional>
 #include <utility>
 

@@ -13,8 +13,10 @@
 namespace engine {
 
 UiSystem::UiSystem(Application& app) : app_(app) {
-    lateHook_ = app_.AddStageCallback(Stage::LateUpdate, [this] { Refresh(); }, StageOrder::Layout);
-    drawHook_ = app_.GetExtension<render::RenderSystem>().AddOverlayPass([this](DrawList& list) { Draw(list); });
+    lateHook_ = app_.AddStageCallback(
+        Stage::LateUpdate, [this] { Refresh(); }, StageOrder::Layout);
+    drawHook_ = app_.GetExtension<render::RenderSystem>().AddOverlayPass(
+        [this](DrawList& list) { Draw(list); });
 }
 
 UiSystem::~UiSystem() {
@@ -23,7 +25,9 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem& UiSystem::Current() { return Application::Current().GetExtension<UiSystem>(); }
-UiSystem* UiSystem::Find() { return Application::HasCurrent() ? Application::Current().FindExtension<UiSystem>() : nullptr; }
+UiSystem* UiSystem::Find() {
+    return Application::HasCurrent() ? Application::Current().FindExtension<UiSystem>() : nullptr;
+}
 
 void UiSystem::Register(Canvas& c) {
     if (std::find(canvases_.begin(), canvases_.end(), &c) != canvases_.end()) return;
@@ -43,10 +47,12 @@ void UiSystem::Unregister(Canvas& c) {
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<std::pair<Canvas*, uint64_t>> list;
     for (size_t i = 0; i < canvases_.size(); ++i)
-        if (canvases_[i]->isActiveAndEnabled() && canvases_[i]->drawsSeparately()) list.push_back({canvases_[i], order_[i]});
+        if (canvases_[i]->isActiveAndEnabled() && canvases_[i]->drawsSeparately())
+            list.push_back({canvases_[i], order_[i]});
     // By sorting order; equal orders draw in the order the canvases came up.
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        if (a.first->sortingOrder() != b.first->sortingOrder()) return a.first->sortingOrder() < b.first->sortingOrder();
+        if (a.first->sortingOrder() != b.first->sortingOrder())
+            return a.first->sortingOrder() < b.first->sortingOrder();
         return a.second < b.second;
     });
     std::vector<Canvas*> out;
@@ -64,12 +70,13 @@ void UiSystem::Refresh() {
 
 namespace {
 
-// Walks one canvas's tree in draw order, calling fn(graphic, effectiveGroup) for each enabled graphic.
-// Nested canvases that sort on their own are left for their own turn.
+// Walks one canvas's tree in draw order, calling fn(graphic, effectiveGroup) for each enabled
+// graphic. Nested canvases that sort on their own are left for their own turn.
 template <typename Fn>
 void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective group, Fn&& fn) {
     if (!go.activeSelf()) return;
-    if (const Canvas* c = go.GetComponent<Canvas>(); c && c != &canvas && c->isActiveAndEnabled() && c->drawsSeparately())
+    if (const Canvas* c = go.GetComponent<Canvas>();
+        c && c != &canvas && c->isActiveAndEnabled() && c->drawsSeparately())
         return;
     for (CanvasGroup* cg : go.GetComponents<CanvasGroup>()) {
         if (!cg->isActiveAndEnabled()) continue;
@@ -94,11 +101,12 @@ void UiSystem::Draw(DrawList& list) const {
     for (Canvas* c : SortedCanvases()) {
         UiDrawContext ctx{list, 1.0f, c->eventCamera()};
         if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
-        Walk(c->gameObject(), *c, Above(*c), [&](const Graphic& g, const CanvasGroup::Effective& e) {
-            if (e.alpha <= 0.0f) return;
-            ctx.alpha = e.alpha;
-            g.Draw(ctx);
-        });
+        Walk(c->gameObject(), *c, Above(*c),
+             [&](const Graphic& g, const CanvasGroup::Effective& e) {
+                 if (e.alpha <= 0.0f) return;
+                 ctx.alpha = e.alpha;
+                 g.Draw(ctx);
+             });
     }
 }
 
@@ -112,7 +120,8 @@ std::vector<RaycastResult> UiSystem::RaycastAll(glm::vec2 p) const {
             ++depth;
             if (!g.raycastTarget() || !e.blocksRaycasts) return;
             if (!g.Raycast(p, cam)) return;
-            hits.push_back({Ref<GameObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(c), p, c->sortingOrder(), depth});
+            hits.push_back({Ref<GameObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(c), p,
+                            c->sortingOrder(), depth});
         });
     }
     std::reverse(hits.begin(), hits.end());

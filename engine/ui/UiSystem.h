@@ -1,8 +1,9 @@
 #pragma once
-// The UI of the running application: its canvases, the late-update pass (screen-space canvases follow
-// the screen, layout groups rebuild) and the draw pass after the world (root canvases by sorting
-// order, each tree in hierarchy order). Raycasts walk the same order, so what is drawn on top is hit
-// first. None of this needs a renderer: with the null backend only the drawing is skipped.
+// The UI of the running application: its canvases, the late-update pass (screen-space canvases
+// follow the screen, layout groups rebuild) and the draw pass after the world (root canvases by
+// sorting order, each tree in hierarchy order). Raycasts walk the same order, so what is drawn on
+// top is hit first. None of this needs a renderer: with the null backend only the drawing is
+// skipped.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -37,8 +38,9 @@ public:
     void Register(Canvas& c);
     void Unregister(Canvas& c);
 
-    // Every graphic under the screen point that takes raycasts, topmost first. A graphic counts when
-    // it is active and enabled, a raycast target, under no canvas group that stops raycasts, and hit.
+    // Every graphic under the screen point that takes raycasts, topmost first. A graphic counts
+    // when it is active and enabled, a raycast target, under no canvas group that stops raycasts,
+    // and hit.
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) const;
 
     // Canvases in draw order (root canvases and canvases that override sorting).

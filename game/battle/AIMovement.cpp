@@ -28,7 +28,8 @@ void AIMovement::RecalculatePath() {
     IDamageReceiver* target = actor->Target();
     if (!target) return;
     engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(target->Transform().position(), hit, 2.0f, engine::NavMesh::AllAreas))
+    if (engine::NavMesh::SamplePosition(target->Transform().position(), hit, 2.0f,
+                                        engine::NavMesh::AllAreas))
         agent->SetDestination(hit.position);
 }
 

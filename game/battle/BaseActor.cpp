@@ -92,10 +92,12 @@ float BaseActor::ApplyDamage(const DamageData& damage) {
         healthBar.SetProgress(_health->Percent());
         auto config = ConfigsData::TroopsConfig();
         if (config && !config->TroopHitVfxPrefab.empty())
-            BattleEffects::PlayPooled(config->TroopHitVfxPrefab, transform().position() + glm::vec3(0.0f, 0.25f, 0.0f),
+            BattleEffects::PlayPooled(config->TroopHitVfxPrefab,
+                                      transform().position() + glm::vec3(0.0f, 0.25f, 0.0f),
                                       transform().parent());
     }
-    const glm::vec3 at = (healthBar ? healthBar.Position() : transform().position()) + glm::vec3(0.0f, 0.25f, 0.0f);
+    const glm::vec3 at =
+        (healthBar ? healthBar.Position() : transform().position()) + glm::vec3(0.0f, 0.25f, 0.0f);
     BattleEffects::ShowDamageNumber(transform(), dealt, at);
     return static_cast<float>(dealt);
 }
@@ -112,7 +114,9 @@ void BaseActor::ApplyHeal(int hp) {
 
 void BaseActor::DeathFx() {
     auto config = ConfigsData::TroopsConfig();
-    if (config) BattleEffects::PlayPooled(config->DeathVFX, transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    if (config)
+        BattleEffects::PlayPooled(config->DeathVFX,
+                                  transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
 }
 
 void BaseActor::Die() {

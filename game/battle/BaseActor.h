@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "game/battle/ActorStats.h"
-#include "game/battle/HealthBarHook.h"
 #include "game/battle/Health.h"
+#include "game/battle/HealthBarHook.h"
 #include "game/battle/IDamageReceiver.h"
 #include "game/core/pools/IPoolable.h"
 

@@ -33,8 +33,9 @@ constexpr int kDetailOrder = 23;
 constexpr int kProjectileOrder = 30;
 constexpr int kEffectOrder = 32;
 
-engine::SpriteRenderer& Sprite(const std::string& name, Transform* parent, const std::string& sprite, Color color,
-                               int order, glm::vec3 localPos = glm::vec3(0.0f)) {
+engine::SpriteRenderer& Sprite(const std::string& name, Transform* parent,
+                               const std::string& sprite, Color color, int order,
+                               glm::vec3 localPos = glm::vec3(0.0f)) {
     auto& go = GameObject::Create(name, parent);
     go.transform().SetLocalPosition(localPos);
     auto& r = go.AddComponent<engine::SpriteRenderer>();
@@ -54,7 +55,8 @@ GameObject& FlatPivot(const std::string& name, Transform* parent) {
 // Where the health bar of the HUD work sits; its template is used once it is registered.
 GameObject& HealthBarPlace(Transform* parent, glm::vec3 localPos) {
     engine::Ref<GameObject> bar;
-    if (engine::Templates::Has("EntityHealthView")) bar = engine::Instantiate("EntityHealthView", parent);
+    if (engine::Templates::Has("EntityHealthView"))
+        bar = engine::Instantiate("EntityHealthView", parent);
     GameObject& go = bar ? *bar : GameObject::Create("HealthBar", parent);
     go.transform().SetLocalPosition(localPos);
     go.SetActive(false);
@@ -85,9 +87,11 @@ GameObject& BuildTroop(const TroopLook& look, Transform* parent) {
     Sprite("Shadow", &pivot.transform(), "Troop_Shadow", Color(1.0f), kShadowOrder);
     auto& model = GameObject::Create("Model", &pivot.transform());
     auto& body = Sprite("Body", &model.transform(), look.sprite, look.color, kBodyOrder);
-    Sprite("Eye", &model.transform(), "Troop_Eye", Color(1.0f), kDetailOrder, {-0.08f, 0.06f, 0.0f});
+    Sprite("Eye", &model.transform(), "Troop_Eye", Color(1.0f), kDetailOrder,
+           {-0.08f, 0.06f, 0.0f});
     if (look.weapon)
-        Sprite("Weapon", &model.transform(), "Troop_Weapon", {0.85f, 0.85f, 0.9f, 1.0f}, kDetailOrder, {-0.22f, 0.04f, 0.0f});
+        Sprite("Weapon", &model.transform(), "Troop_Weapon", {0.85f, 0.85f, 0.9f, 1.0f},
+               kDetailOrder, {-0.22f, 0.04f, 0.0f});
     root.transform().SetLocalScale(glm::vec3(look.scale));
     GameObject& bar = HealthBarPlace(&root.transform(), {0.0f, 0.05f, 0.42f});
 
@@ -128,9 +132,27 @@ struct ProjectileLook {
 };
 
 constexpr ProjectileLook kProjectiles[] = {
-    {"ProjectileArrow", "Projectile_Arrow", {0.95f, 0.9f, 0.6f, 1.0f}, 10.0f, 1.0f, 0.0f, "ProjectileHitVFX"},
-    {"ProjectileStone", "Projectile_Ball", {0.55f, 0.45f, 0.35f, 1.0f}, 8.0f, 1.5f, 0.0f, "ProjectileHitVFX"},
-    {"ProjectileCannonball", "Projectile_Ball", {0.15f, 0.15f, 0.18f, 1.0f}, 7.0f, 2.5f, 1.5f, "CannonHitVFX"},
+    {"ProjectileArrow",
+     "Projectile_Arrow",
+     {0.95f, 0.9f, 0.6f, 1.0f},
+     10.0f,
+     1.0f,
+     0.0f,
+     "ProjectileHitVFX"},
+    {"ProjectileStone",
+     "Projectile_Ball",
+     {0.55f, 0.45f, 0.35f, 1.0f},
+     8.0f,
+     1.5f,
+     0.0f,
+     "ProjectileHitVFX"},
+    {"ProjectileCannonball",
+     "Projectile_Ball",
+     {0.15f, 0.15f, 0.18f, 1.0f},
+     7.0f,
+     2.5f,
+     1.5f,
+     "CannonHitVFX"},
 };
 
 GameObject& BuildProjectile(const ProjectileLook& look, Transform* parent) {
@@ -196,14 +218,19 @@ GameObject& BuildCastle(Transform* parent) {
     auto& flat = FlatPivot("Pivot", &visual.transform());
     const Color stone{0.55f, 0.5f, 0.52f, 1.0f};
     const Color roof{0.75f, 0.18f, 0.18f, 1.0f};
-    Sprite("Shadow", &flat.transform(), "Troop_Shadow", Color(1.0f), kShadowOrder, {0.0f, -0.1f, 0.0f})
-        .transform().SetLocalScale({3.0f, 1.2f, 1.0f});
+    Sprite("Shadow", &flat.transform(), "Troop_Shadow", Color(1.0f), kShadowOrder,
+           {0.0f, -0.1f, 0.0f})
+        .transform()
+        .SetLocalScale({3.0f, 1.2f, 1.0f});
     auto& keep = Sprite("Keep", &flat.transform(), "Castle_Keep", stone, kBodyOrder);
-    auto& left = Sprite("TowerLeft", &flat.transform(), "Castle_Tower", stone * 0.9f, kBodyOrder, {-0.7f, 0.15f, 0.0f});
-    auto& right = Sprite("TowerRight", &flat.transform(), "Castle_Tower", stone * 0.9f, kBodyOrder, {0.7f, 0.15f, 0.0f});
+    auto& left = Sprite("TowerLeft", &flat.transform(), "Castle_Tower", stone * 0.9f, kBodyOrder,
+                        {-0.7f, 0.15f, 0.0f});
+    auto& right = Sprite("TowerRight", &flat.transform(), "Castle_Tower", stone * 0.9f, kBodyOrder,
+                         {0.7f, 0.15f, 0.0f});
     Sprite("RoofLeft", &flat.transform(), "Castle_Roof", roof, kDetailOrder, {-0.7f, 0.95f, 0.0f});
     Sprite("RoofRight", &flat.transform(), "Castle_Roof", roof, kDetailOrder, {0.7f, 0.95f, 0.0f});
-    Sprite("Gate", &flat.transform(), "Castle_Gate", {0.3f, 0.2f, 0.12f, 1.0f}, kDetailOrder, {0.0f, -0.27f, 0.0f});
+    Sprite("Gate", &flat.transform(), "Castle_Gate", {0.3f, 0.2f, 0.12f, 1.0f}, kDetailOrder,
+           {0.0f, -0.27f, 0.0f});
     auto& tent = FlatPivot("Tent", &root.transform());
     tent.transform().SetLocalPosition({1.35f, 0.0f, -0.35f});
     Sprite("Canvas", &tent.transform(), "Castle_Tent", {0.85f, 0.75f, 0.45f, 1.0f}, kBodyOrder);
@@ -211,7 +238,8 @@ GameObject& BuildCastle(Transform* parent) {
 
     auto& castle = root.AddComponent<EnemyCastle>();
     auto& flash = root.AddComponent<FlashFX>();
-    flash.visualSprite = {engine::Ref<engine::SpriteRenderer>(keep), engine::Ref<engine::SpriteRenderer>(left),
+    flash.visualSprite = {engine::Ref<engine::SpriteRenderer>(keep),
+                          engine::Ref<engine::SpriteRenderer>(left),
                           engine::Ref<engine::SpriteRenderer>(right)};
     castle.castleTransform = engine::Ref<Transform>(root.transform());
     castle.castleVisual = engine::Ref<GameObject>(visual);
@@ -229,13 +257,19 @@ void RegisterBattleAssetTypes() { engine::AssetTypes::Register<TroopsConfigSO>("
 
 void RegisterBattleTemplates() {
     for (const TroopLook& look : kTroops)
-        engine::Templates::Register(look.templateName, [look](Transform* parent) -> GameObject& { return BuildTroop(look, parent); });
+        engine::Templates::Register(look.templateName, [look](Transform* parent) -> GameObject& {
+            return BuildTroop(look, parent);
+        });
     for (const ProjectileLook& look : kProjectiles)
-        engine::Templates::Register(look.templateName,
-                                    [look](Transform* parent) -> GameObject& { return BuildProjectile(look, parent); });
+        engine::Templates::Register(look.templateName, [look](Transform* parent) -> GameObject& {
+            return BuildProjectile(look, parent);
+        });
     for (const EffectLook& look : kEffects)
-        engine::Templates::Register(look.templateName, [look](Transform* parent) -> GameObject& { return BuildEffect(look, parent); });
-    engine::Templates::Register("EnemyCastle", [](Transform* parent) -> GameObject& { return BuildCastle(parent); });
+        engine::Templates::Register(look.templateName, [look](Transform* parent) -> GameObject& {
+            return BuildEffect(look, parent);
+        });
+    engine::Templates::Register(
+        "EnemyCastle", [](Transform* parent) -> GameObject& { return BuildCastle(parent); });
 }
 
 }  // namespace game

@@ -11,12 +11,14 @@
 
 namespace game {
 
-void BattleEffects::PlayPooled(const std::string& templateName, const glm::vec3& position, engine::Transform* parent) {
+void BattleEffects::PlayPooled(const std::string& templateName, const glm::vec3& position,
+                               engine::Transform* parent) {
     if (templateName.empty()) return;
     auto& pools = Service::Pools();
-    engine::ParticleSystem* fx = parent ? pools.Spawn<engine::ParticleSystem>(templateName, position, glm::quat(1, 0, 0, 0),
-                                                                               parent, true)
-                                        : pools.Spawn<engine::ParticleSystem>(templateName, position, glm::quat(1, 0, 0, 0));
+    engine::ParticleSystem* fx =
+        parent ? pools.Spawn<engine::ParticleSystem>(templateName, position, glm::quat(1, 0, 0, 0),
+                                                     parent, true)
+               : pools.Spawn<engine::ParticleSystem>(templateName, position, glm::quat(1, 0, 0, 0));
     if (!fx) return;
     fx->Play();
     pools.Despawn(fx, fx->main.duration);
@@ -27,7 +29,8 @@ engine::Transform* BattleEffects::LevelGroupTransform() {
     return group ? &group->transform() : nullptr;
 }
 
-void BattleEffects::ShowDamageNumber(engine::Transform& receiver, int dealt, const glm::vec3& position) {
+void BattleEffects::ShowDamageNumber(engine::Transform& receiver, int dealt,
+                                     const glm::vec3& position) {
     DamageView* view = Service::UI().ShowDamage(receiver, dealt, false);
     if (!view) return;
     view->transform().SetParent(LevelGroupTransform(), true);

@@ -20,7 +20,9 @@
 namespace game {
 namespace {
 
-float Horizontal(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(b.x - a.x, b.z - a.z)); }
+float Horizontal(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(b.x - a.x, b.z - a.z));
+}
 
 // A registered troop that can still fight and be fought.
 TroopActor* Live(const engine::Ref<TroopActor>& ref) {
@@ -33,7 +35,8 @@ TroopActor* Live(const engine::Ref<TroopActor>& ref) {
 void BattleService::Init() {
     auto& flow = Service::GameFlow();
     flow.OnStateChanged.Remove(_stateHandle);
-    _stateHandle = flow.OnStateChanged.Add([this](GameState s, GameState p) { GameStateChangeListener(s, p); });
+    _stateHandle = flow.OnStateChanged.Add(
+        [this](GameState s, GameState p) { GameStateChangeListener(s, p); });
 }
 
 void BattleService::GameStateChangeListener(GameState gameState, GameState previousState) {
@@ -68,8 +71,10 @@ void BattleService::AssignBoard(IBattleBoard* board) {
 }
 
 TroopActor* BattleService::GetTroop(const ActorData& troopType) {
-    if (troopType.ActorPrefab.empty() || !engine::Templates::Has(troopType.ActorPrefab)) return nullptr;
-    engine::Ref<engine::GameObject> go = engine::Instantiate(troopType.ActorPrefab, BattleEffects::LevelGroupTransform());
+    if (troopType.ActorPrefab.empty() || !engine::Templates::Has(troopType.ActorPrefab))
+        return nullptr;
+    engine::Ref<engine::GameObject> go =
+        engine::Instantiate(troopType.ActorPrefab, BattleEffects::LevelGroupTransform());
     if (!go) return nullptr;
     return go->GetComponent<TroopActor>();
 }
@@ -89,7 +94,8 @@ void BattleService::AddTroop(TroopActor& troop) {
 
 void BattleService::RemoveTroop(TroopActor& troop) {
     auto drop = [&](TroopList& list) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<TroopActor>& r) { return r.get() == &troop; });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const engine::Ref<TroopActor>& r) { return r.get() == &troop; });
         if (it != list.end()) list.erase(it);
     };
     if (TroopList* list = TeamList(troop.TeamId())) drop(*list);
@@ -197,7 +203,9 @@ IDamageReceiver* BattleService::FindNearestEnemy(int TeamID, const engine::Trans
     return result;
 }
 
-std::vector<IDamageReceiver*> BattleService::FindEnemiesInArea(int TeamID, const engine::Transform& target, float range) {
+std::vector<IDamageReceiver*> BattleService::FindEnemiesInArea(int TeamID,
+                                                               const engine::Transform& target,
+                                                               float range) {
     std::vector<IDamageReceiver*> found;
     FindEnemiesInArea(TeamID, target, range, found);
     return found;
@@ -210,7 +218,8 @@ void BattleService::FindEnemiesInArea(int TeamID, const engine::Transform& targe
     if (TroopList* list = TeamList(Teams::Opposing(TeamID))) {
         for (const auto& ref : *list) {
             TroopActor* troop = Live(ref);
-            if (troop && Horizontal(from, troop->transform().position()) <= range) into.push_back(troop);
+            if (troop && Horizontal(from, troop->transform().position()) <= range)
+                into.push_back(troop);
         }
     }
     if (IDamageReceiver* base = OpposingBase(TeamID))

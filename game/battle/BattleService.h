@@ -38,7 +38,8 @@ public:
     void Init();
     void GameStateChangeListener(GameState gameState, GameState previousState);
 
-    // Each time the battle phase starts: the navigation surface is rebuilt, the containers made once.
+    // Each time the battle phase starts: the navigation surface is rebuilt, the containers made
+    // once.
     void CreateBattleGrid();
 
     // A new troop object from the definition's template under the level group in play; null when
@@ -58,16 +59,20 @@ public:
     IDamageReceiver* FindEnemySource(int TeamID);
     // Live opposing troops within range (x and z, inclusive), then the opposing base when strictly
     // inside. A new list.
-    std::vector<IDamageReceiver*> FindEnemiesInArea(int TeamID, const engine::Transform& target, float range);
+    std::vector<IDamageReceiver*> FindEnemiesInArea(int TeamID, const engine::Transform& target,
+                                                    float range);
     // The same into a list the caller keeps, for callers that hit every frame.
     void FindEnemiesInArea(int TeamID, const engine::Transform& target, float range,
                            std::vector<IDamageReceiver*>& into);
 
-    // The board of the level in play; null when it is torn down (which also closes the energy gate).
+    // The board of the level in play; null when it is torn down (which also closes the energy
+    // gate).
     void AssignBoard(IBattleBoard* board);
     IBattleBoard* Board() const { return _board.get(); }
     // The enemy manager of the level group in play (for the castle as team 0's base).
-    void SetEnemyManager(std::weak_ptr<EnemyManager> manager) { _enemyManager = std::move(manager); }
+    void SetEnemyManager(std::weak_ptr<EnemyManager> manager) {
+        _enemyManager = std::move(manager);
+    }
     // The HUD asks it whether the wave in play is a castle raid; null between levels.
     std::shared_ptr<EnemyManager> CurrentEnemyManager() const { return _enemyManager.lock(); }
 

@@ -7,18 +7,18 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "game/battle/BattleEffects.h"
+#include "game/battle/BattleService.h"
 #include "game/battle/FlashFX.h"
 #include "game/battle/Teams.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
-#include "game/battle/BattleService.h"
 #include "game/economy/WalletConfig.h"
-#include "game/platform/FeedbackService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
-#include "game/ui/FlyingPayout.h"
+#include "game/platform/FeedbackService.h"
 #include "game/ui/FlyingCurrencyObject.h"
 #include "game/ui/FlyingCurrencyWindow.h"
+#include "game/ui/FlyingPayout.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
 
@@ -59,9 +59,11 @@ float EnemyCastle::ApplyDamage(const DamageData& damage) {
         healthBar.SetProgress(_health->Percent());
     }
     if (healthBar && healthBar.bar)
-        BattleEffects::ShowDamageNumber(healthBar.bar->transform(), dealt, healthBar.Position() + glm::vec3(0, 0.25f, 0));
+        BattleEffects::ShowDamageNumber(healthBar.bar->transform(), dealt,
+                                        healthBar.Position() + glm::vec3(0, 0.25f, 0));
     else
-        BattleEffects::ShowDamageNumber(Transform(), dealt, Transform().position() + glm::vec3(0, 0.25f, 0));
+        BattleEffects::ShowDamageNumber(Transform(), dealt,
+                                        Transform().position() + glm::vec3(0, 0.25f, 0));
     if (Service::Has<FeedbackService>()) Service::Feedbacks().Play(HapticType::Strong);
     return static_cast<float>(dealt);
 }
@@ -78,7 +80,8 @@ void EnemyCastle::Die() {
     if (auto* t = tent.get()) t->SetActive(false);
     _isDead = true;
     if (!castleDestroyVfxPrefab.empty())
-        engine::Templates::Instantiate(castleDestroyVfxPrefab, Transform().position() + glm::vec3(0.0f, 0.1f, 0.0f),
+        engine::Templates::Instantiate(castleDestroyVfxPrefab,
+                                       Transform().position() + glm::vec3(0.0f, 0.1f, 0.0f),
                                        glm::quat(1, 0, 0, 0));
     OnDeath.Invoke(*this);
 }

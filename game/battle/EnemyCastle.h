@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/battle/HealthBarHook.h"
 #include "game/battle/Health.h"
+#include "game/battle/HealthBarHook.h"
 #include "game/battle/IDamageReceiver.h"
 
 namespace game {
@@ -26,7 +26,9 @@ public:
 
     EnemyCastle() { _teamId = 1; }
 
-    engine::Transform& Transform() override { return castleTransform ? *castleTransform : transform(); }
+    engine::Transform& Transform() override {
+        return castleTransform ? *castleTransform : transform();
+    }
     float ApplyDamage(const DamageData& damage) override;
     void Kill() override {}
     void ApplyHeal(int hp) override;

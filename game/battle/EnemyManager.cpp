@@ -21,7 +21,9 @@ EnemyManager::~EnemyManager() {
     if (auto* castle = EnemyCastle.get()) castle->RemoveOnDeath(this);
 }
 
-void EnemyManager::AssignEnemyCastle(game::EnemyCastle& castle) { EnemyCastle = engine::Ref<game::EnemyCastle>(castle); }
+void EnemyManager::AssignEnemyCastle(game::EnemyCastle& castle) {
+    EnemyCastle = engine::Ref<game::EnemyCastle>(castle);
+}
 
 void EnemyManager::SetWaveData(const WaveData& waveData) {
     _waveData = waveData;
@@ -58,11 +60,13 @@ void EnemyManager::StartSpawning(bool canSpawn) {
 void EnemyManager::OnUpdate(float deltaTime) {
     (void)deltaTime;
     if (!_canSpawn || !Service::BattleService().FirstPulseAfterBattleStart()) return;
-    if (Service::GameFlow().State != GameState::Gameplay || _totalEnemySpawned >= _totalEnemies) return;
+    if (Service::GameFlow().State != GameState::Gameplay || _totalEnemySpawned >= _totalEnemies)
+        return;
     const float now = engine::Time::time;
     if (!(_currentInterval < now)) return;
-    const size_t batch = static_cast<size_t>(_batchIndex) < _waveData.Batches.size() ? static_cast<size_t>(_batchIndex)
-                                                                                   : _waveData.Batches.size() - 1;
+    const size_t batch = static_cast<size_t>(_batchIndex) < _waveData.Batches.size()
+                             ? static_cast<size_t>(_batchIndex)
+                             : _waveData.Batches.size() - 1;
     _currentInterval = now + _waveData.Batches[batch].SpawnInterval;
     Spawn();
 }
@@ -74,8 +78,9 @@ void EnemyManager::MoveToNextBatch() {
 
 void EnemyManager::Spawn() {
     if (_waveData.Batches.empty()) return;
-    const size_t index = static_cast<size_t>(_batchIndex) < _waveData.Batches.size() ? static_cast<size_t>(_batchIndex)
-                                                                                   : _waveData.Batches.size() - 1;
+    const size_t index = static_cast<size_t>(_batchIndex) < _waveData.Batches.size()
+                             ? static_cast<size_t>(_batchIndex)
+                             : _waveData.Batches.size() - 1;
     const Batch& batch = _waveData.Batches[index];
     auto& battle = Service::BattleService();
     TroopActor* troop = batch.EnemyTroop ? battle.GetTroop(*batch.EnemyTroop) : nullptr;
@@ -92,8 +97,9 @@ void EnemyManager::Spawn() {
         troop->OnSpawn();
         battle.AddTroop(*troop);
     } else {
-        engine::Debug::LogError(fmt::format("Enemy of batch {0} could not be spawned: template \"{1}\" has no troop.",
-                                            index, batch.EnemyTroop ? batch.EnemyTroop->ActorPrefab : std::string()));
+        engine::Debug::LogError(
+            fmt::format("Enemy of batch {0} could not be spawned: template \"{1}\" has no troop.",
+                        index, batch.EnemyTroop ? batch.EnemyTroop->ActorPrefab : std::string()));
     }
     _totalEnemySpawned += 1;
     _totalBatchEnemiesSpawned += 1;

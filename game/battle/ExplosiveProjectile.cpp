@@ -10,7 +10,8 @@ void ExplosiveProjectile::ApplyDamage() {
     if (!_isInitialized) return;
     Service::BattleService().FindEnemiesInArea(_teamID, transform(), areaOfEffect, _hits);
     // The list is our own copy: a receiver that dies on the way cannot shift the others.
-    for (IDamageReceiver* receiver : _hits) receiver->ApplyDamage(DamageData(_damage, glm::vec3(0.0f), nullptr));
+    for (IDamageReceiver* receiver : _hits)
+        receiver->ApplyDamage(DamageData(_damage, glm::vec3(0.0f), nullptr));
     _hits.clear();
     SpawnHitFx();
     Despawn();

@@ -17,7 +17,8 @@ int FlashFX::StrongTintTintID() {
     return id;
 }
 
-void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration) {
+void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color,
+                          float duration) {
     engine::Material& material = sprite.material();
     const float strength = color.a;
     material.SetFloat(StrongTintFadeID(), strength);
@@ -25,14 +26,15 @@ void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& c
     engine::Ref<engine::SpriteRenderer> target(sprite);
     engine::Tweens::Float(strength, 0.0f, duration,
                           [target](float s) {
-                              if (auto* r = target.get()) r->material().SetFloat(StrongTintFadeID(), s);
+                              if (auto* r = target.get())
+                                  r->material().SetFloat(StrongTintFadeID(), s);
                           })
         .SetEase(engine::Ease::InQuad)
         .SetTarget(sprite);
 }
 
-void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration,
-                          engine::Tween& kept) {
+void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color,
+                          float duration, engine::Tween& kept) {
     engine::Material& material = sprite.material();
     material.SetFloat(StrongTintFadeID(), color.a);
     material.SetColor(StrongTintTintID(), color);
@@ -43,7 +45,8 @@ void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& c
     engine::Ref<engine::SpriteRenderer> target(sprite);
     kept = engine::Tweens::Float(color.a, 0.0f, duration,
                                  [target](float s) {
-                                     if (auto* r = target.get()) r->material().SetFloat(StrongTintFadeID(), s);
+                                     if (auto* r = target.get())
+                                         r->material().SetFloat(StrongTintFadeID(), s);
                                  })
                .SetEase(engine::Ease::InQuad)
                .SetTarget(sprite)
@@ -52,7 +55,8 @@ void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& c
 
 void FlashFX::Flash() {
     auto config = ConfigsData::Board();
-    const engine::Color color = config ? config->DamageFlashColor : engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    const engine::Color color =
+        config ? config->DamageFlashColor : engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     const float duration = config ? config->DamageFlashDuration : 0.2f;
     _flashTweens.resize(visualSprite.size());
     for (size_t i = 0; i < visualSprite.size(); ++i)

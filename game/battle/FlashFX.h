@@ -19,11 +19,12 @@ public:
     void Flash();
 
     // The flash of one sprite, for receivers that tint a single sprite without a FlashFX.
-    static void FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration);
+    static void FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color,
+                            float duration);
     // The same flash through a tween the receiver keeps: built on its first hit and restarted on
     // the next ones, so a receiver hit every frame makes no new tween. One kept tween per sprite.
-    static void FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color, float duration,
-                            engine::Tween& kept);
+    static void FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& color,
+                            float duration, engine::Tween& kept);
 
     static int StrongTintFadeID();
     static int StrongTintTintID();

@@ -38,7 +38,8 @@ int Health::SelfHeal() {
     const float now = engine::Time::time;
     if (!(_lastDamageTime < now && _currentTime < now)) return 0;
     _currentTime = now + 1.0f / _healRate;
-    return static_cast<int>(std::floor(static_cast<float>(_healHPPercent) / 100.0f * static_cast<float>(_maxHealth)));
+    return static_cast<int>(
+        std::floor(static_cast<float>(_healHPPercent) / 100.0f * static_cast<float>(_maxHealth)));
 }
 
 void Health::AttackListner() { _lastDamageTime = engine::Time::time + _healDelay; }

@@ -14,7 +14,9 @@ public:
     void Reset() { _currentHealth = _maxHealth; }
     void SetMaxHealth(int maxHealth) { _maxHealth = maxHealth; }
     bool IsDead() const { return _currentHealth <= 0; }
-    float Percent() const { return static_cast<float>(_currentHealth) / static_cast<float>(_maxHealth); }
+    float Percent() const {
+        return static_cast<float>(_currentHealth) / static_cast<float>(_maxHealth);
+    }
     int CurrentHealth() const { return _currentHealth; }
     int MaxHealth() const { return _maxHealth; }
 

@@ -11,8 +11,10 @@ void HealthBarHook::Find() {
     if (_found || !bar) return;
     _found = true;
     _progressBar = engine::Ref<ProgressBar>(bar->GetComponentInChildren<ProgressBar>(true));
-    _separator = engine::Ref<EntityHealthViewSeparator>(bar->GetComponentInChildren<EntityHealthViewSeparator>(true));
-    _style = engine::Ref<EntityHealthViewStyle>(bar->GetComponentInChildren<EntityHealthViewStyle>(true));
+    _separator = engine::Ref<EntityHealthViewSeparator>(
+        bar->GetComponentInChildren<EntityHealthViewSeparator>(true));
+    _style = engine::Ref<EntityHealthViewStyle>(
+        bar->GetComponentInChildren<EntityHealthViewStyle>(true));
 }
 
 void HealthBarHook::Show() {

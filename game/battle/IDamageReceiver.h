@@ -52,7 +52,9 @@ public:
         OnDamageTaken.Add(std::move(handler), owner);
     }
     void RemoveOnDamageTaken(const void* owner) override { OnDamageTaken.RemoveOwner(owner); }
-    void AddOnDeath(DeathHandler handler, const void* owner) override { OnDeath.Add(std::move(handler), owner); }
+    void AddOnDeath(DeathHandler handler, const void* owner) override {
+        OnDeath.Add(std::move(handler), owner);
+    }
     void RemoveOnDeath(const void* owner) override { OnDeath.RemoveOwner(owner); }
 };
 

@@ -14,7 +14,9 @@
 namespace game {
 namespace {
 
-float Horizontal(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(b.x - a.x, b.z - a.z)); }
+float Horizontal(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(b.x - a.x, b.z - a.z));
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void ProjectileBase::OnSpawn() {
     }
 }
 
-void ProjectileBase::Initialize(const DamageData& damageData, IDamageReceiver& target, glm::vec3 moveDirection) {
+void ProjectileBase::Initialize(const DamageData& damageData, IDamageReceiver& target,
+                                glm::vec3 moveDirection) {
     const IDamageReceiver* damager = damageData.damager.get();
     _teamID = damager ? damager->TeamId() : 0;
     _damage = damageData.damageValue;
@@ -81,7 +84,8 @@ void ProjectileBase::Movement() {
     if (speed <= 0.0f) return;
     engine::Transform& t = transform();
     const glm::vec3 pos = t.position();
-    if (IDamageReceiver* target = _target.get()) _targetPos = target->Transform().position() + glm::vec3(0.0f, pos.y, 0.0f);
+    if (IDamageReceiver* target = _target.get())
+        _targetPos = target->Transform().position() + glm::vec3(0.0f, pos.y, 0.0f);
     const float distance = Horizontal(pos, _targetPos);
     if (distance < 0.2f) {
         if (_target) ApplyDamage();
@@ -89,7 +93,8 @@ void ProjectileBase::Movement() {
         return;
     }
     glm::vec3 dir(0.0f);
-    if (distance > 0.00001f) dir = glm::vec3(_targetPos.x - pos.x, 0.0f, _targetPos.z - pos.z) / distance;
+    if (distance > 0.00001f)
+        dir = glm::vec3(_targetPos.x - pos.x, 0.0f, _targetPos.z - pos.z) / distance;
     const glm::vec3 step = dir * (speed * engine::Time::deltaTime);
     _traveledDistance += glm::length(step);
     const float height = _startPos.y + CalculateCurveHeight(Progress());
@@ -117,7 +122,9 @@ void ProjectileBase::ApplyDamage(IDamageReceiver& target) {
     Despawn();
 }
 
-void ProjectileBase::SpawnHitFx() { BattleEffects::PlayPooled(hitFx, transform().position(), transform().parent()); }
+void ProjectileBase::SpawnHitFx() {
+    BattleEffects::PlayPooled(hitFx, transform().position(), transform().parent());
+}
 
 void ProjectileBase::Despawn() {
     if (!_isInitialized) return;

@@ -27,7 +27,8 @@ public:
 
     void OnSpawn() override;
     void OnDespawn() override;
-    virtual void Initialize(const DamageData& damageData, IDamageReceiver& target, glm::vec3 moveDirection);
+    virtual void Initialize(const DamageData& damageData, IDamageReceiver& target,
+                            glm::vec3 moveDirection);
     virtual void Movement();
     virtual float CalculateCurveHeight(float progress) const;
     virtual void ApplyDamage();

@@ -37,13 +37,16 @@ void TroopActor::Init(std::shared_ptr<const ActorData> actorData, int teamId, in
 
 void TroopActor::ApplyStatsMultiplier(float multiplier) {
     if (multiplier == 1.0f) return;
-    ActorStats.Health = static_cast<int>(std::floor(static_cast<float>(ActorStats.Health) * multiplier));
+    ActorStats.Health =
+        static_cast<int>(std::floor(static_cast<float>(ActorStats.Health) * multiplier));
     if (_health) {
         _health->SetMaxHealth(ActorStats.Health);
         _health->Reset();
     }
-    ActorStats.Damage = static_cast<int>(std::floor(static_cast<float>(ActorStats.Damage) * multiplier));
-    ActorStats.Armor = static_cast<int>(std::floor(static_cast<float>(ActorStats.Armor) * multiplier));
+    ActorStats.Damage =
+        static_cast<int>(std::floor(static_cast<float>(ActorStats.Damage) * multiplier));
+    ActorStats.Armor =
+        static_cast<int>(std::floor(static_cast<float>(ActorStats.Armor) * multiplier));
 }
 
 IDamageReceiver* TroopActor::Target() {
@@ -60,17 +63,24 @@ IDamageReceiver* TroopActor::Target() {
 void TroopActor::OnUpdate(float deltaTime) {
     (void)deltaTime;
     switch (ActorState) {
-        case ActorState::IDLE: IdleState(); break;
-        case ActorState::CHASE: ChaseState(); break;
-        case ActorState::ATTACK: AttackState(); break;
+        case ActorState::IDLE:
+            IdleState();
+            break;
+        case ActorState::CHASE:
+            ChaseState();
+            break;
+        case ActorState::ATTACK:
+            AttackState();
+            break;
     }
 }
 
 void TroopActor::IdleState() {
     if (!Target()) {
         auto& battle = Service::BattleService();
-        IDamageReceiver* found =
-            Data && Data->TargetOnlyEnemySource ? battle.FindEnemySource(TeamId()) : battle.FindNearestEnemy(*this);
+        IDamageReceiver* found = Data && Data->TargetOnlyEnemySource
+                                     ? battle.FindEnemySource(TeamId())
+                                     : battle.FindNearestEnemy(*this);
         if (!found) return;
         AssignNewTarget(*found);
     }
@@ -99,7 +109,8 @@ void TroopActor::ChaseState() {
         _currentUpdateDelay = now + (config ? config->TroopUpdateDelay : 0.05f);
         if (auto* m = AIMovement.get()) SetFacing(m->Velocity().x > 0.0f);
     }
-    if (glm::distance(transform().position(), target->Transform().position()) < ActorStats.Range - 0.01f)
+    if (glm::distance(transform().position(), target->Transform().position()) <
+        ActorStats.Range - 0.01f)
         SwitchState(ActorState::ATTACK);
 }
 
@@ -181,9 +192,11 @@ void TroopActor::AttackListner() {
     }
     engine::Transform& t = transform();
     const glm::vec3 at = t.position() + 0.25f * t.forward() + 0.25f * t.up();
-    auto* projectile = Service::Pools().Spawn<ProjectileBase>(_projectilePrefab, at, glm::quat(1, 0, 0, 0));
+    auto* projectile =
+        Service::Pools().Spawn<ProjectileBase>(_projectilePrefab, at, glm::quat(1, 0, 0, 0));
     if (!projectile) return;
-    glm::vec2 d(target->Transform().position().x - t.position().x, target->Transform().position().y - t.position().y);
+    glm::vec2 d(target->Transform().position().x - t.position().x,
+                target->Transform().position().y - t.position().y);
     const float len = glm::length(d);
     const glm::vec2 dir = len > 0.00001f ? d / len : glm::vec2(0.0f);
     projectile->Initialize(damage, *target, glm::vec3(dir, 0.0f));

@@ -1,7 +1,7 @@
 #pragma once
-// A fighting unit of either side: it looks for a target (the nearest enemy, or only the enemy base),
-// walks to it, and attacks when in range: in melee, or by launching a projectile at the hit frame
-// of its attack animation.
+// A fighting unit of either side: it looks for a target (the nearest enemy, or only the enemy
+// base), walks to it, and attacks when in range: in melee, or by launching a projectile at the hit
+// frame of its attack animation.
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"

@@ -22,9 +22,15 @@ std::shared_ptr<const engine::AnimatorController> TroopPose::Controller() {
         c->AddState("Attack", attack);
         c->AddTransition("Idle", "Walk").When("Walking", AnimatorConditionMode::If);
         c->AddTransition("Walk", "Idle").When("Walking", AnimatorConditionMode::IfNot);
-        c->AddAnyStateTransition("Attack").When("Attack", AnimatorConditionMode::If).canTransitionToSelf = true;
-        c->AddTransition("Attack", "Walk").AtExitTime(1.0f).When("Walking", AnimatorConditionMode::If);
-        c->AddTransition("Attack", "Idle").AtExitTime(1.0f).When("Walking", AnimatorConditionMode::IfNot);
+        c->AddAnyStateTransition("Attack")
+            .When("Attack", AnimatorConditionMode::If)
+            .canTransitionToSelf = true;
+        c->AddTransition("Attack", "Walk")
+            .AtExitTime(1.0f)
+            .When("Walking", AnimatorConditionMode::If);
+        c->AddTransition("Attack", "Idle")
+            .AtExitTime(1.0f)
+            .When("Walking", AnimatorConditionMode::IfNot);
         return c;
     }();
     return controller;

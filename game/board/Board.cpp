@@ -43,11 +43,14 @@ std::shared_ptr<BoardConfig> Settings() {
     return config ? config : std::make_shared<BoardConfig>();
 }
 
-GameState CurrentState() { return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload; }
+GameState CurrentState() {
+    return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload;
+}
 
 template <typename T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
-    return std::any_of(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.get() == item; });
+    return std::any_of(list.begin(), list.end(),
+                       [item](const engine::Ref<T>& r) { return r.get() == item; });
 }
 
 // The layout coordinate of a cube of the board's convention (the inverse of the fresh build's).
@@ -59,7 +62,8 @@ std::vector<glm::vec3> HexCorners(const glm::vec3& centre, float radius) {
     corners.reserve(6);
     for (int i = 0; i < 6; ++i) {
         const float a = glm::radians(60.0f * static_cast<float>(i));
-        corners.emplace_back(centre.x + radius * std::cos(a), centre.y, centre.z + radius * std::sin(a));
+        corners.emplace_back(centre.x + radius * std::cos(a), centre.y,
+                             centre.z + radius * std::sin(a));
     }
     return corners;
 }
@@ -108,7 +112,8 @@ void Board::Initialize(const LevelData& levelData) {
     _unlockedCellsNeighbours.clear();
     TriggeredPulse.clear();
 
-    const bool levelStart = Service::Has<LevelService>() && Service::Level().CurrentLevelNo() == 1 &&
+    const bool levelStart = Service::Has<LevelService>() &&
+                            Service::Level().CurrentLevelNo() == 1 &&
                             Service::Level().CurrentWaveId() == 0;
     const bool hasSave = Service::Has<BoardService>() && !Service::BoardService().CellSaves.empty();
     if (hasSave && !levelStart && IsSaveUsable()) GenerateCellsFromSave();
@@ -123,20 +128,28 @@ void Board::Initialize(const LevelData& levelData) {
     if (!_subscribed) {
         engine::Ref<Board> self(*this);
         if (Service::Has<TouchService>()) {
-            Service::Touch().OnTouch.Add([self](glm::vec3 p) {
-                if (Board* b = self.get()) b->TouchListener(p);
-            }, this);
-            Service::Touch().OnTouchBegin.Add([self](glm::vec3 p) {
-                if (Board* b = self.get()) b->TouchBeginListener(p);
-            }, this);
+            Service::Touch().OnTouch.Add(
+                [self](glm::vec3 p) {
+                    if (Board* b = self.get()) b->TouchListener(p);
+                },
+                this);
+            Service::Touch().OnTouchBegin.Add(
+                [self](glm::vec3 p) {
+                    if (Board* b = self.get()) b->TouchBeginListener(p);
+                },
+                this);
         }
-        OnBoardSetupChanged.Add([self] {
-            if (Board* b = self.get()) b->OnBoardSetupChangedListener();
-        }, this);
+        OnBoardSetupChanged.Add(
+            [self] {
+                if (Board* b = self.get()) b->OnBoardSetupChangedListener();
+            },
+            this);
         if (Service::Has<GameFlowService>())
-            Service::GameFlow().OnStateChanged.Add([self](GameState n, GameState o) {
-                if (Board* b = self.get()) b->StageChangeListner(n, o);
-            }, this);
+            Service::GameFlow().OnStateChanged.Add(
+                [self](GameState n, GameState o) {
+                    if (Board* b = self.get()) b->StageChangeListner(n, o);
+                },
+                this);
         _subscribed = true;
     }
     SizeCameras();
@@ -154,7 +167,8 @@ void Board::SizeCameras() const {
     if (Service::Has<CameraService>()) {
         CameraService& cameras = Service::Camera();
         if (CameraHandler* handler = cameras.CurrentCameraHandler.get())
-            if (engine::VirtualCamera* camera = handler->Camera()) camera->Lens.OrthographicSize = size;
+            if (engine::VirtualCamera* camera = handler->Camera())
+                camera->Lens.OrthographicSize = size;
         if (engine::Camera* main = cameras.Camera()) main->SetOrthographicSize(size);
     } else if (engine::Camera* main = engine::Camera::main()) {
         main->SetOrthographicSize(size);
@@ -165,7 +179,8 @@ void Board::Deinitialize() {
     for (const auto& ref : PulseSources)
         if (PulseElement* s = ref.get()) s->RemoveOnDeath(this);
     // A board torn down takes its sources, and the battle's energy gate, with it.
-    if (Service::Exists() && Service::Has<BattleService>() && Service::BattleService().Board() == this)
+    if (Service::Exists() && Service::Has<BattleService>() &&
+        Service::BattleService().Board() == this)
         Service::BattleService().AssignBoard(nullptr);
     if (!_subscribed) return;
     if (Service::Has<TouchService>()) {
@@ -181,7 +196,8 @@ void Board::OnDestroy() { Deinitialize(); }
 
 const CellData* Board::GetCellData(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= CellsData.size()) {
-        engine::Debug::LogWarning(fmt::format("Index {0} is out of range for CellDataList.", index));
+        engine::Debug::LogWarning(
+            fmt::format("Index {0} is out of range for CellDataList.", index));
         return nullptr;
     }
     return &CellsData[static_cast<size_t>(index)];
@@ -200,7 +216,8 @@ void Board::GenerateCellsData(const BoardLayoutSO& layout, const RimsPoolsSO* po
     if (pools) pools->RandomFill(CellsData);
 }
 
-Cell* Board::CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition, const CubeIndex& cube) {
+Cell* Board::CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition,
+                        const CubeIndex& cube) {
     engine::Transform* parent = gridParent ? gridParent.get() : &transform();
     engine::Ref<engine::GameObject> go = engine::Instantiate(Settings()->CellPrefab, parent);
     if (!go) go = engine::Ref<engine::GameObject>(engine::GameObject::Create("Cell", parent));
@@ -217,7 +234,8 @@ Cell* Board::CreateCell(const std::string& name, int cellIndex, const glm::vec3&
 
 CellElement* Board::CreateElement(Cell& cell, const CellObjectElement& data) {
     if (!data.cellElement) return nullptr;
-    engine::Ref<engine::GameObject> go = engine::Instantiate(data.cellElement->ElementPrefab, &cell.transform());
+    engine::Ref<engine::GameObject> go =
+        engine::Instantiate(data.cellElement->ElementPrefab, &cell.transform());
     CellElement* element = go ? go->GetComponent<CellElement>() : nullptr;
     if (!element) {
         engine::Debug::LogError("The element template " + data.cellElement->ElementPrefab + " of " +
@@ -227,7 +245,8 @@ CellElement* Board::CreateElement(Cell& cell, const CellObjectElement& data) {
     }
     element->Initialize(data);
     cell.AssignElement(*element);
-    if (auto* pulse = dynamic_cast<PulseElement*>(element); pulse && data.cellElement->IsSourceDefinition())
+    if (auto* pulse = dynamic_cast<PulseElement*>(element);
+        pulse && data.cellElement->IsSourceDefinition())
         PulseSources.emplace_back(*pulse);
     return element;
 }
@@ -249,7 +268,8 @@ void Board::GenerateCells() {
                 cell->SetLocked(!unlockAll);
                 if (data->cellState != CellState::Hole && data->HasElement()) {
                     CellElement* element = CreateElement(*cell, *data->element);
-                    if (element && data->element->cellElement->IsSourceDefinition()) cell->SetLocked(false);
+                    if (element && data->element->cellElement->IsSourceDefinition())
+                        cell->SetLocked(false);
                 }
             }
             AddCell(*cell);
@@ -269,14 +289,17 @@ bool Board::IsSaveUsable() const {
         const auto& s = saves[k];
         const glm::ivec2 at = LayoutCoordOf(s.QCoord, s.RCoord);
         std::string fault;
-        if (!IsCellState(s.CellState)) fault = fmt::format("the state {0} is not a cell state", s.CellState);
+        if (!IsCellState(s.CellState))
+            fault = fmt::format("the state {0} is not a cell state", s.CellState);
         else if (at.x < 0 || at.x >= Width || at.y < 0 || at.y >= Height)
-            fault = fmt::format("({0}, {1}) lies outside the {2} x {3} layout", s.QCoord, s.RCoord, Width, Height);
+            fault = fmt::format("({0}, {1}) lies outside the {2} x {3} layout", s.QCoord, s.RCoord,
+                                Width, Height);
         else if (taken[static_cast<size_t>(at.y + at.x * Height)])
             fault = fmt::format("({0}, {1}) is saved twice", s.QCoord, s.RCoord);
         if (!fault.empty()) {
-            engine::Debug::LogWarning(
-                fmt::format("The saved board does not fit this level (entry {0}: {1}); a new board is built.", k, fault));
+            engine::Debug::LogWarning(fmt::format(
+                "The saved board does not fit this level (entry {0}: {1}); a new board is built.",
+                k, fault));
             return false;
         }
         taken[static_cast<size_t>(at.y + at.x * Height)] = true;
@@ -295,12 +318,14 @@ void Board::GenerateCellsFromSave() {
         std::shared_ptr<CellElementSO> definition;
         if (s.CellElement && definitions) definition = definitions->GetConfig(*s.CellElement);
         const CubeIndex cube(s.QCoord, s.RCoord, -s.QCoord - s.RCoord);
-        Cell* cell = CreateCell("Cell" + cube.ToString(), static_cast<int>(k), GetWorldPosition(s.QCoord, s.RCoord), cube);
+        Cell* cell = CreateCell("Cell" + cube.ToString(), static_cast<int>(k),
+                                GetWorldPosition(s.QCoord, s.RCoord), cube);
         // The layout coordinate of the cube, as a fresh board gives it.
         cell->SetCoord(LayoutCoordOf(s.QCoord, s.RCoord));
         cell->SetCellState(static_cast<CellState>(s.CellState));
         cell->SetLocked(s.IsLocked);
-        if (!cell->IsLocked && cell->CellState != CellState::Hole) _unlockedCells.emplace_back(*cell);
+        if (!cell->IsLocked && cell->CellState != CellState::Hole)
+            _unlockedCells.emplace_back(*cell);
         if (definition && cell->CellState != CellState::Hole) {
             CellObjectElement data;
             data.cellElement = definition;
@@ -330,7 +355,8 @@ void Board::UnlockSourceNeighbours() {
 
 void Board::GetNeighbourOfUnlockedCell(const Cell& cell) {
     for (Cell* n : Neighbours(&cell))
-        if (n->IsLocked && !Contains(_unlockedCellsNeighbours, n)) _unlockedCellsNeighbours.emplace_back(*n);
+        if (n->IsLocked && !Contains(_unlockedCellsNeighbours, n))
+            _unlockedCellsNeighbours.emplace_back(*n);
 }
 
 void Board::GetConnectingCells() {
@@ -339,7 +365,8 @@ void Board::GetConnectingCells() {
     _connectingCells.clear();
     if (_castle) engine::Destroy(_castle.get());
     const CubeIndex cube = HexaFormulas::OddFlatToCube(OffsetIndex(Height, Width / 2));
-    Cell* spawn = CreateCell(fmt::format("Cell{0}", cube.ToString()), -1, GetWorldPosition(cube.x, cube.z), cube);
+    Cell* spawn = CreateCell(fmt::format("Cell{0}", cube.ToString()), -1,
+                             GetWorldPosition(cube.x, cube.z), cube);
     spawn->SetLocked(false);
     spawn->SetCellState(CellState::Hole);
     _connectingCells.emplace_back(*spawn);
@@ -347,7 +374,8 @@ void Board::GetConnectingCells() {
 
     const auto settings = Settings();
     if (engine::Templates::Has(settings->CastlePrefab)) {
-        const glm::vec3 at = spawn->transform().position() - glm::vec3(0.0f, 0.0f, 1.0f) * settings->HexaRadius * 0.9f;
+        const glm::vec3 at = spawn->transform().position() -
+                             glm::vec3(0.0f, 0.0f, 1.0f) * settings->HexaRadius * 0.9f;
         _castle = engine::Instantiate(settings->CastlePrefab, &transform());
         if (auto* castle = _castle.get()) castle->transform().SetPosition(at);
     }
@@ -357,7 +385,8 @@ void Board::GetConnectingCells() {
 void Board::OnBoardSetupChangedListener() {
     for (const auto& [key, ref] : _grid)
         if (Cell* c = ref.get())
-            if (auto* p = dynamic_cast<PulseElement*>(c->CellElement.get())) p->BoardChangedListner();
+            if (auto* p = dynamic_cast<PulseElement*>(c->CellElement.get()))
+                p->BoardChangedListner();
     UpdateLinkVisuals();
     RecalculateNavmesh();
 }
@@ -365,7 +394,9 @@ void Board::OnBoardSetupChangedListener() {
 // ---- Navigation ----
 
 void Board::RecalculateNavmesh() {
-    if (!NavMeshSurface) NavMeshSurface = engine::Ref<engine::NavMeshSurface>(gameObject().GetComponent<engine::NavMeshSurface>());
+    if (!NavMeshSurface)
+        NavMeshSurface = engine::Ref<engine::NavMeshSurface>(
+            gameObject().GetComponent<engine::NavMeshSurface>());
     engine::NavMeshSurface* surface = NavMeshSurface.get();
     if (!surface) surface = &gameObject().AddComponent<engine::NavMeshSurface>();
     NavMeshSurface = engine::Ref<engine::NavMeshSurface>(surface);
@@ -376,16 +407,19 @@ void Board::RecalculateNavmesh() {
     for (const auto& [key, ref] : _grid)
         if (Cell* c = ref.get(); c && c->CellState != CellState::Hole)
             polygons.push_back(HexCorners(c->transform().position(), radius));
-    if (Cell* spawn = EnemySpawnCell.get()) polygons.push_back(HexCorners(spawn->transform().position(), radius));
+    if (Cell* spawn = EnemySpawnCell.get())
+        polygons.push_back(HexCorners(spawn->transform().position(), radius));
     surface->SetWalkablePolygons(std::move(polygons));
     surface->BuildNavMesh();
 }
 
 glm::vec3 Board::GetClosestWalkablePosition(const glm::vec3& position) const {
     engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(position, hit, 2.0f, engine::NavMesh::AllAreas)) return hit.position;
-    engine::Debug::LogError(fmt::format("GetClosestWalkablePosition: No walkable position found near ({0:.2f}, {1:.2f}, {2:.2f})",
-                                        position.x, position.y, position.z));
+    if (engine::NavMesh::SamplePosition(position, hit, 2.0f, engine::NavMesh::AllAreas))
+        return hit.position;
+    engine::Debug::LogError(fmt::format(
+        "GetClosestWalkablePosition: No walkable position found near ({0:.2f}, {1:.2f}, {2:.2f})",
+        position.x, position.y, position.z));
     return position;
 }
 
@@ -403,10 +437,12 @@ void Board::OnUpdate(float deltaTime) {
 
 Cell* Board::RaycastCell(const glm::vec3& screenPos, bool& hitCollider) const {
     hitCollider = false;
-    engine::Camera* camera = Service::Has<CameraService>() ? Service::Camera().Camera() : engine::Camera::main();
+    engine::Camera* camera =
+        Service::Has<CameraService>() ? Service::Camera().Camera() : engine::Camera::main();
     if (!camera) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::RaycastFromScreen(*camera, screenPos, hit, engine::Physics::Infinity, LayerMasks::Default))
+    if (!engine::Physics::RaycastFromScreen(*camera, screenPos, hit, engine::Physics::Infinity,
+                                            LayerMasks::Default))
         return nullptr;
     hitCollider = hit.collider.get() != nullptr;
     engine::Collider* collider = hit.collider.get();
@@ -482,13 +518,16 @@ std::vector<Cell*> Board::GetCellsAtExactRange(const Cell* center, int range) co
     return out;
 }
 
-std::vector<Cell*> Board::CellsInSpiralRing(const Cell* center, int range) const { return GetCellsAtExactRange(center, range); }
+std::vector<Cell*> Board::CellsInSpiralRing(const Cell* center, int range) const {
+    return GetCellsAtExactRange(center, range);
+}
 
 std::vector<glm::ivec2> Board::GetRingCoords(glm::ivec2 centerCoords, int distance) {
     std::vector<glm::ivec2> out;
     if (distance <= 0) return out;
     const auto& dirs = HexaFormulas::CubeDirections();
-    CubeIndex at = HexaFormulas::OddFlatToCube(OffsetIndex(centerCoords.y, centerCoords.x)) + dirs[4] * distance;
+    CubeIndex at = HexaFormulas::OddFlatToCube(OffsetIndex(centerCoords.y, centerCoords.x)) +
+                   dirs[4] * distance;
     for (size_t i = 0; i < dirs.size(); ++i) {
         for (int step = 0; step < distance; ++step) {
             const OffsetIndex o = HexaFormulas::CubeToOddFlat(at);

@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/task/Task.h"
-#include "game/battle/IBattleBoard.h"
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include "engine/task/Task.h"
+#include "game/battle/IBattleBoard.h"
 
 #include <glm/glm.hpp>
 
@@ -99,18 +99,22 @@ public:
     void LockPurchasingForTutorial(bool lockPurchasing) { _isPurchasingEnabled = !lockPurchasing; }
     bool IsPurchasingEnabled() const { return _isPurchasingEnabled; }
     // Where a tutorial drag may start and end (absent: anywhere).
-    void SetForcedDragPosition(std::optional<glm::ivec2> dragStartCoords, std::optional<glm::ivec2> dragEndCoords);
+    void SetForcedDragPosition(std::optional<glm::ivec2> dragStartCoords,
+                               std::optional<glm::ivec2> dragEndCoords);
     // A touch begun and released at one screen point.
     void SimulateClick(const glm::vec3& mousePosition);
     bool IsDragging() const { return _isDragging; }
     PulseElement* LastHoveredPulseNode() const;
     void GetNeighbourOfUnlockedCell(const Cell& cell);
-    const std::vector<engine::Ref<Cell>>& UnlockedCellsNeighbours() const { return _unlockedCellsNeighbours; }
+    const std::vector<engine::Ref<Cell>>& UnlockedCellsNeighbours() const {
+        return _unlockedCellsNeighbours;
+    }
     const std::vector<engine::Ref<Cell>>& ExploredCells() const { return _exploredCells; }
     // Connections and links between elements; rebuilt after every change of placement.
     void CheckForNewConnections();
     void RemoveOldConnections();
-    // Extenders reachable from a source cell through adjacent unlocked extenders, in discovery order.
+    // Extenders reachable from a source cell through adjacent unlocked extenders, in discovery
+    // order.
     std::vector<PulseElement*> FindAllReachableExtenders(const Cell& sourceNode) const;
     void UpdateLinkVisuals();
     // A pulse of `amount` into the ring around a cell, one cell after another. The tasks end (and
@@ -122,7 +126,9 @@ public:
     int DestroyedPulseSourceCount() const { return _destroyedPulseSourceCount; }
 
     // What the battle needs of the board.
-    const std::vector<engine::Ref<IDamageReceiver>>& BattlePulseSources() const override { return _battleSources; }
+    const std::vector<engine::Ref<IDamageReceiver>>& BattlePulseSources() const override {
+        return _battleSources;
+    }
     glm::vec3 EnemySpawnPosition() const override;
     void RebuildNavigationSurface() override { RecalculateNavmesh(); }
 
@@ -153,14 +159,22 @@ public:
     Cell* CellAt(glm::ivec2 coords) const;
 
     std::vector<Cell*> Neighbours(const Cell* cell) const;
-    std::vector<Cell*> Neighbours(const CubeIndex& index) const { return Neighbours(CellAt(index)); }
+    std::vector<Cell*> Neighbours(const CubeIndex& index) const {
+        return Neighbours(CellAt(index));
+    }
     std::vector<Cell*> Neighbours(int x, int y, int z) const { return Neighbours(CellAt(x, y, z)); }
     std::vector<Cell*> Neighbours(int x, int z) const { return Neighbours(CellAt(x, z)); }
 
     std::vector<Cell*> CellsInRange(const Cell* center, int range) const;
-    std::vector<Cell*> CellsInRange(const CubeIndex& index, int range) const { return CellsInRange(CellAt(index), range); }
-    std::vector<Cell*> CellsInRange(int x, int y, int z, int range) const { return CellsInRange(CellAt(x, y, z), range); }
-    std::vector<Cell*> CellsInRange(int x, int z, int range) const { return CellsInRange(CellAt(x, z), range); }
+    std::vector<Cell*> CellsInRange(const CubeIndex& index, int range) const {
+        return CellsInRange(CellAt(index), range);
+    }
+    std::vector<Cell*> CellsInRange(int x, int y, int z, int range) const {
+        return CellsInRange(CellAt(x, y, z), range);
+    }
+    std::vector<Cell*> CellsInRange(int x, int z, int range) const {
+        return CellsInRange(CellAt(x, z), range);
+    }
 
     // The ring at exactly range steps, from the corner in direction 4, round in direction order.
     std::vector<Cell*> GetCellsAtExactRange(const Cell* center, int range) const;
@@ -182,7 +196,8 @@ private:
     bool IsSaveUsable() const;
     void UnlockSourceNeighbours();
     void GetConnectingCells();
-    Cell* CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition, const CubeIndex& cube);
+    Cell* CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition,
+                     const CubeIndex& cube);
     CellElement* CreateElement(Cell& cell, const CellObjectElement& data);
     void OnBoardSetupChangedListener();
     // Input helpers (BoardInput.cpp).

@@ -1,8 +1,8 @@
 #include "game/board/BoardContent.h"
 
 #include "engine/resources/AssetTypes.h"
-#include "game/flow/BoardConfig.h"
 #include "game/economy/CellElementSO.h"
+#include "game/flow/BoardConfig.h"
 
 namespace game {
 

@@ -48,7 +48,8 @@ void Erase(std::vector<engine::Ref<Cell>>& list, const Cell* cell) {
 }
 
 bool Holds(const std::vector<engine::Ref<Cell>>& list, const Cell* cell) {
-    return std::any_of(list.begin(), list.end(), [cell](const engine::Ref<Cell>& r) { return r.get() == cell; });
+    return std::any_of(list.begin(), list.end(),
+                       [cell](const engine::Ref<Cell>& r) { return r.get() == cell; });
 }
 
 void FlashFed(CellElement* element) {
@@ -61,7 +62,8 @@ void Shuffle(std::vector<T>& items) {
     std::vector<std::pair<float, T>> keyed;
     keyed.reserve(items.size());
     for (auto& item : items) keyed.emplace_back(engine::Random::value(), item);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
 }
 
@@ -76,7 +78,8 @@ glm::vec3 Board::MousePos() const {
 PulseElement* Board::LastHoveredPulseNode() const { return _lastHoveredPulseNode.get(); }
 
 void Board::PatchSave(const Cell& cell) const {
-    if (auto* boards = Service::TryGet<BoardService>()) boards->UpdateCellSaves(&cell, cell.CellIndex, true);
+    if (auto* boards = Service::TryGet<BoardService>())
+        boards->UpdateCellSaves(&cell, cell.CellIndex, true);
 }
 
 void Board::HideHoveredLabel() {
@@ -93,7 +96,9 @@ void Board::TouchBeginListener(const glm::vec3& screenPos) {
     bool hitCollider = false;
     Cell* cell = RaycastCell(screenPos, hitCollider);
     if (!cell) {
-        if (hitCollider) engine::Debug::Log(fmt::format("TouchBeginListener:{0}", hitCollider ? "True" : "False"));
+        if (hitCollider)
+            engine::Debug::Log(
+                fmt::format("TouchBeginListener:{0}", hitCollider ? "True" : "False"));
         return;
     }
     if (!cell->IsInteractable()) return;
@@ -103,7 +108,8 @@ void Board::TouchBeginListener(const glm::vec3& screenPos) {
     if (!element || cell->IsLocked || !element->CanDrag) return;
     if (_forcedDragStartPosition) {
         const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell->CubeIndex);
-        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y) return;
+        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y)
+            return;
     }
     _mouseDownTime = engine::Time::time;
     _currentSelectedElement = engine::Ref<CellElement>(*element);
@@ -125,9 +131,9 @@ void Board::TouchListener(const glm::vec3& screenPos) {
     bool hitCollider = false;
     Cell* hovered = RaycastCell(screenPos, hitCollider);
     auto* draggedNode = dynamic_cast<PulseElement*>(dragged);
-    auto* hoveredNode =
-        hovered && hovered->IsInteractable() && !hovered->IsLocked ? dynamic_cast<PulseElement*>(hovered->CellElement.get())
-                                                                   : nullptr;
+    auto* hoveredNode = hovered && hovered->IsInteractable() && !hovered->IsLocked
+                            ? dynamic_cast<PulseElement*>(hovered->CellElement.get())
+                            : nullptr;
     if (draggedNode && hoveredNode && !hoveredNode->IsSource) {
         if (hoveredNode == _lastHoveredPulseNode.get()) return;
         HideHoveredLabel();
@@ -175,7 +181,8 @@ void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
 
     bool hitCollider = false;
     Cell* target = RaycastCell(screenPos, hitCollider);
-    if (target && _forcedDragEndPosition) target = CellAt(glm::ivec2(_forcedDragEndPosition->x, _forcedDragEndPosition->y + 1));
+    if (target && _forcedDragEndPosition)
+        target = CellAt(glm::ivec2(_forcedDragEndPosition->x, _forcedDragEndPosition->y + 1));
     const bool open = target && target->IsInteractable() && !target->IsLocked;
 
     if (open && dragged && !target->CellElement) {
@@ -215,8 +222,9 @@ void Board::BuyExploredCell(Cell& cell) {
     if (!Holds(_exploredCells, &cell) || !_isPurchasingEnabled || !cell.TryPurchased()) return;
     cell.SetLocked(false);
     if (!hexUnlockVfxPrefab.empty() && engine::Templates::Has(hexUnlockVfxPrefab))
-        engine::Templates::Instantiate(hexUnlockVfxPrefab, cell.transform().position() + glm::vec3(0.0f, 0.1f, 0.0f),
-                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::Templates::Instantiate(hexUnlockVfxPrefab,
+                                       cell.transform().position() + glm::vec3(0.0f, 0.1f, 0.0f),
+                                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     Erase(_unlockedCellsNeighbours, &cell);
     Erase(_exploredCells, &cell);
     GetNeighbourOfUnlockedCell(cell);
@@ -229,7 +237,8 @@ void Board::SimulateClick(const glm::vec3& mousePosition) {
     TouchEndListner(mousePosition);
 }
 
-void Board::SetForcedDragPosition(std::optional<glm::ivec2> dragStartCoords, std::optional<glm::ivec2> dragEndCoords) {
+void Board::SetForcedDragPosition(std::optional<glm::ivec2> dragStartCoords,
+                                  std::optional<glm::ivec2> dragEndCoords) {
     _forcedDragStartPosition = dragStartCoords;
     _forcedDragEndPosition = dragEndCoords;
 }
@@ -284,16 +293,18 @@ void Board::ReRollExplore() {
                     }
                     slots.push_back(cell);
                 } else if (element) {
-                    auto same = std::find_if(pool.begin(), pool.end(), [element](const CellObjectElement& e) {
-                        return e.cellElement == element->ElementData;
-                    });
+                    auto same = std::find_if(pool.begin(), pool.end(),
+                                             [element](const CellObjectElement& e) {
+                                                 return e.cellElement == element->ElementData;
+                                             });
                     if (same != pool.end()) pool.erase(same);
                 }
             }
             Shuffle(slots);
             const size_t count = std::min(pool.size(), slots.size());
             for (size_t k = 0; k < count; ++k) {
-                const size_t j = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
+                const size_t j =
+                    static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
                 CreateElement(*slots[k], pool[j]);
                 pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(j));
             }
@@ -310,7 +321,9 @@ Cell* Board::FindClosestEmptyCellToSource() const {
         if (PulseElement* s = ref.get())
             if (Cell* c = s->CurrentCell.get()) sources.push_back(c);
     if (sources.empty()) return nullptr;
-    auto free = [](const Cell* c) { return c && !c->IsLocked && !c->CellElement && c->CellState == CellState::Empty; };
+    auto free = [](const Cell* c) {
+        return c && !c->IsLocked && !c->CellElement && c->CellState == CellState::Empty;
+    };
     auto* levels = Service::TryGet<LevelService>();
     // The first level's first node goes where the tutorial points.
     if (levels && levels->CurrentLevelNo() == 1)
@@ -333,7 +346,9 @@ Cell* Board::FindClosestEmptyCellToSource() const {
     return best;
 }
 
-bool Board::CanBuyNode() const { return InputSettings()->ExtenderNodePrefab && FindClosestEmptyCellToSource(); }
+bool Board::CanBuyNode() const {
+    return InputSettings()->ExtenderNodePrefab && FindClosestEmptyCellToSource();
+}
 
 bool Board::BuyNode() {
     Cell* cell = FindClosestEmptyCellToSource();

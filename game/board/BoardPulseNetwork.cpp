@@ -53,9 +53,11 @@ void Board::WatchPulseSources() {
         _battleSources.emplace_back(static_cast<IDamageReceiver*>(source));
         source->RemoveOnDeath(this);
         engine::Ref<Board> self(*this);
-        source->AddOnDeath([self](IDamageReceiver& r) {
-            if (Board* b = self.get()) b->PulseSourceDestroyListner(r);
-        }, this);
+        source->AddOnDeath(
+            [self](IDamageReceiver& r) {
+                if (Board* b = self.get()) b->PulseSourceDestroyListner(r);
+            },
+            this);
     }
 }
 
@@ -89,7 +91,8 @@ std::vector<PulseElement*> Board::FindAllReachableExtenders(const Cell& sourceNo
         if (PulseNodeOn(n)) queue.push_back(n);
     for (size_t head = 0; head < queue.size(); ++head) {
         const Cell* cell = queue[head];
-        if (PulseElement* e = ExtenderOn(cell); e && std::find(found.begin(), found.end(), e) == found.end())
+        if (PulseElement* e = ExtenderOn(cell);
+            e && std::find(found.begin(), found.end(), e) == found.end())
             found.push_back(e);
         for (Cell* n : Neighbours(cell)) {
             if (!visited.insert(n).second) continue;
@@ -127,7 +130,8 @@ void Board::UpdateLinkVisuals() {
             if (!ca || !cb || Distance(*ca, *cb) > 2) continue;
             engine::Ref<engine::GameObject> link;
             if (reuse < spare.size()) link = spare[reuse++];
-            else if (engine::Templates::Has(linkPrefab)) link = engine::Instantiate(linkPrefab, linkVisualsParent.get());
+            else if (engine::Templates::Has(linkPrefab))
+                link = engine::Instantiate(linkPrefab, linkVisualsParent.get());
             if (!link) continue;
             engine::Transform& t = link->transform();
             t.SetPosition(ca->transform().position());
@@ -154,7 +158,8 @@ engine::Task<> Board::TriggerCells(std::vector<Cell*> neighbours, int amount) {
     for (Cell* c : neighbours) cells.emplace_back(c);
     engine::CancellationToken token = destroyCancellationToken();
     auto config = ConfigsData::Board();
-    const int delayMs = static_cast<int>((config ? config->NeighbourTriggerDelay : 0.01f) * 1000.0f);
+    const int delayMs =
+        static_cast<int>((config ? config->NeighbourTriggerDelay : 0.01f) * 1000.0f);
     for (size_t k = n - 1; k-- > 0;) {
         if (!self) co_return;
         Cell* cell = cells[k].get();

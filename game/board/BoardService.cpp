@@ -12,8 +12,8 @@
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
 #include "game/core/ConfigPath.h"
-#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
+#include "game/core/save/SaveService.h"
 
 namespace game {
 

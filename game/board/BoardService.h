@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/core/save/ISaveable.h"
 #include "game/core/IService.h"
+#include "game/core/save/ISaveable.h"
 #include "game/core/save/SaveCodec.h"
 
 namespace game {
@@ -34,7 +34,8 @@ public:
         static constexpr const char* SaveTypeName = "BoardService+CellSaveData";
         static constexpr bool SaveAsValueType = true;
         static auto SaveFields() {
-            return std::make_tuple(SaveField("QCoord", &CellSaveData::QCoord), SaveField("RCoord", &CellSaveData::RCoord),
+            return std::make_tuple(SaveField("QCoord", &CellSaveData::QCoord),
+                                   SaveField("RCoord", &CellSaveData::RCoord),
                                    SaveField("IsLocked", &CellSaveData::IsLocked),
                                    SaveField("CellState", &CellSaveData::CellState),
                                    SaveField("CellElement", &CellSaveData::CellElement),

@@ -30,8 +30,9 @@ namespace {
 const glm::vec3 kFaceUp{90.0f, 0.0f, 0.0f};
 constexpr float kHexHeight = 1.7320508f;  // of a hex of radius 1, flat side to flat side
 
-engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& parent, const std::string& sprite,
-                               glm::vec2 size, const engine::Color& color, int order, float lift = 0.0f) {
+engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& parent,
+                               const std::string& sprite, glm::vec2 size,
+                               const engine::Color& color, int order, float lift = 0.0f) {
     auto& go = engine::GameObject::Create(name, &parent);
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalPosition({0.0f, lift, 0.0f});
@@ -44,8 +45,8 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& paren
 }
 
 // A label lying on the board: a small world-space canvas (1 unit = 100 canvas pixels).
-engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec3 at, float fontSize,
-                    const engine::Color& color) {
+engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec3 at,
+                    float fontSize, const engine::Color& color) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& canvas = go.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -82,11 +83,12 @@ engine::GameObject& BuildBoard(engine::Transform* parent) {
     return root;
 }
 
-// A glowing strip from one element's cell towards its neighbour's (the board turns it to look there):
-// it runs along the link's forward axis for the distance between two neighbouring cells.
+// A glowing strip from one element's cell towards its neighbour's (the board turns it to look
+// there): it runs along the link's forward axis for the distance between two neighbouring cells.
 engine::GameObject& BuildLink(engine::Transform* parent) {
     auto& root = engine::GameObject::Create("Link", parent);
-    auto& strip = Sprite("Strip", root.transform(), "White", {0.12f, kHexHeight}, {0.55f, 0.9f, 1.0f, 0.55f}, 5);
+    auto& strip = Sprite("Strip", root.transform(), "White", {0.12f, kHexHeight},
+                         {0.55f, 0.9f, 1.0f, 0.55f}, 5);
     strip.transform().SetLocalPosition({0.0f, 0.0f, kHexHeight / 2.0f});
     return root;
 }
@@ -105,28 +107,36 @@ engine::GameObject& BuildCell(engine::Transform* parent) {
     // Sand rim, grass top; a locked cell is slate with a padlock.
     cell.foam = engine::Ref<engine::GameObject>(
         Sprite("Foam", t, "Hex", {2.0f, kHexHeight}, {0.93f, 0.86f, 0.62f, 1.0f}, 0).gameObject());
-    cell.visual = engine::Ref<engine::GameObject>(
-        Sprite("Visual", t, "Hex", {1.82f, kHexHeight * 0.91f}, {0.42f, 0.72f, 0.33f, 1.0f}, 1, 0.01f).gameObject());
-    auto& lock = Sprite("LockVisual", t, "Hex", {1.82f, kHexHeight * 0.91f}, {0.27f, 0.31f, 0.38f, 1.0f}, 1, 0.01f);
+    cell.visual =
+        engine::Ref<engine::GameObject>(Sprite("Visual", t, "Hex", {1.82f, kHexHeight * 0.91f},
+                                               {0.42f, 0.72f, 0.33f, 1.0f}, 1, 0.01f)
+                                            .gameObject());
+    auto& lock = Sprite("LockVisual", t, "Hex", {1.82f, kHexHeight * 0.91f},
+                        {0.27f, 0.31f, 0.38f, 1.0f}, 1, 0.01f);
     cell.lockVisual = engine::Ref<engine::GameObject>(lock.gameObject());
-    auto& shackle = Sprite("Shackle", lock.transform(), "Ring", {0.46f, 0.46f}, {0.82f, 0.84f, 0.88f, 1.0f}, 2);
+    auto& shackle =
+        Sprite("Shackle", lock.transform(), "Ring", {0.46f, 0.46f}, {0.82f, 0.84f, 0.88f, 1.0f}, 2);
     shackle.transform().SetLocalEulerAngles(glm::vec3(0.0f));
     shackle.transform().SetLocalPosition({0.0f, 0.16f, -0.01f});
-    auto& body = Sprite("Body", lock.transform(), "UISprite", {0.56f, 0.42f}, {0.82f, 0.84f, 0.88f, 1.0f}, 3);
+    auto& body = Sprite("Body", lock.transform(), "UISprite", {0.56f, 0.42f},
+                        {0.82f, 0.84f, 0.88f, 1.0f}, 3);
     body.transform().SetLocalEulerAngles(glm::vec3(0.0f));
     body.transform().SetLocalPosition({0.0f, -0.1f, -0.02f});
     lock.gameObject().SetActive(false);
 
-    auto& flash = Sprite("PulseFlash", t, "Hex", {1.82f, kHexHeight * 0.91f}, {1.0f, 1.0f, 0.85f, 0.0f}, 6, 0.02f);
+    auto& flash = Sprite("PulseFlash", t, "Hex", {1.82f, kHexHeight * 0.91f},
+                         {1.0f, 1.0f, 0.85f, 0.0f}, 6, 0.02f);
     cell.pulseFlashRenderer = engine::Ref<engine::SpriteRenderer>(flash);
 
     // An offered cell shows its ground under a shade, with the price below the middle.
     auto& costGo = engine::GameObject::Create("CostInfo", &t);
-    Sprite("ExploreShade", costGo.transform(), "Hex", {1.82f, kHexHeight * 0.91f}, {0.08f, 0.1f, 0.18f, 0.4f}, 5, 0.015f);
+    Sprite("ExploreShade", costGo.transform(), "Hex", {1.82f, kHexHeight * 0.91f},
+           {0.08f, 0.1f, 0.18f, 0.4f}, 5, 0.015f);
     auto& price = engine::GameObject::Create("Price", &costGo.transform());
     price.transform().SetLocalPosition({0.0f, 0.3f, -0.45f});
     Sprite("Back", price.transform(), "UISprite", {1.3f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.7f}, 13);
-    auto& cost = Label("Cost", price.transform(), {0.0f, 0.01f, 0.0f}, 40.0f, Cell::AffordableColor);
+    auto& cost =
+        Label("Cost", price.transform(), {0.0f, 0.01f, 0.0f}, 40.0f, Cell::AffordableColor);
     cell.costInfo = engine::Ref<engine::GameObject>(costGo);
     cell.costText = engine::Ref<engine::Text>(cost);
     costGo.SetActive(false);
@@ -148,54 +158,65 @@ T& ElementRoot(const std::string& name, engine::Transform* parent, engine::Trans
 // Every sprite of the element blinks with its damage flash.
 void AttachFlash(CellElement& element) {
     auto& fx = element.gameObject().AddComponent<FlashFX>();
-    for (engine::SpriteRenderer* sprite : element.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    for (engine::SpriteRenderer* sprite :
+         element.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
         fx.visualSprite.emplace_back(*sprite);
     element.flashFX = engine::Ref<FlashFX>(fx);
 }
 
 void RegisterPulseNode(const std::string& name, bool source) {
-    engine::Templates::Register(name, [name, source](engine::Transform* parent) -> engine::GameObject& {
-        engine::Transform* look = nullptr;
-        auto& node = ElementRoot<PulseElement>(name, parent, look);
-        node.isSource = source;
-        node.targetTransform = engine::Ref<engine::Transform>(node.transform());
-        // Sources stand a first wave of grunts on their own for a while; extenders are never aimed at.
-        node._hp = source ? 150 : 60;
-        node._radius = 0.5f;
-        if (source) {
-            engine::Ref<engine::GameObject> bar;
-            if (engine::Templates::Has("EntityHealthView")) bar = engine::Instantiate("EntityHealthView", &node.transform());
-            engine::GameObject& barGo = bar ? *bar : engine::GameObject::Create("HealthBar", &node.transform());
-            barGo.transform().SetLocalPosition({0.0f, 0.1f, 0.85f});
-            barGo.SetActive(false);
-            node.healthBar.bar = engine::Ref<engine::GameObject>(barGo);
-        }
-        if (source) {
-            // A tall violet crystal (two triangles point to point) in a glowing ring.
-            Sprite("Glow", *look, "Ring", {1.5f, 1.5f}, {0.78f, 0.55f, 1.0f, 0.9f}, 10);
-            auto& top = Sprite("Crystal", *look, "Triangle", {0.9f, 0.75f}, {0.62f, 0.32f, 0.95f, 1.0f}, 11, 0.01f);
-            top.transform().SetLocalPosition({0.0f, 0.01f, 0.37f});
-            node.visual = engine::Ref<engine::SpriteRenderer>(top);
-            auto& bottom = Sprite("CrystalBase", *look, "Triangle", {0.9f, 0.6f}, {0.5f, 0.24f, 0.8f, 1.0f}, 11, 0.01f);
-            bottom.SetFlipY(true);
-            bottom.transform().SetLocalPosition({0.0f, 0.01f, -0.3f});
-            auto& shine = Sprite("Shine", *look, "Triangle", {0.3f, 0.3f}, {0.92f, 0.85f, 1.0f, 1.0f}, 12, 0.02f);
-            shine.transform().SetLocalPosition({-0.1f, 0.02f, 0.25f});
-        } else {
-            // A round cyan node with a core: what carries the pulse on.
-            Sprite("Rim", *look, "Circle", {1.0f, 1.0f}, {0.1f, 0.24f, 0.33f, 1.0f}, 10);
-            node.visual = engine::Ref<engine::SpriteRenderer>(
-                Sprite("Node", *look, "Circle", {0.82f, 0.82f}, {0.25f, 0.85f, 0.95f, 1.0f}, 11, 0.01f));
-            Sprite("Core", *look, "Circle", {0.34f, 0.34f}, {0.95f, 1.0f, 1.0f, 1.0f}, 12, 0.02f);
-            auto& ui = engine::GameObject::Create("UIHolder", look);
-            node.uiHolder = engine::Ref<engine::GameObject>(ui);
-            node.levelText = engine::Ref<engine::Text>(
-                Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
-            ui.SetActive(false);
-        }
-        AttachFlash(node);
-        return node.gameObject();
-    });
+    engine::Templates::Register(
+        name, [name, source](engine::Transform* parent) -> engine::GameObject& {
+            engine::Transform* look = nullptr;
+            auto& node = ElementRoot<PulseElement>(name, parent, look);
+            node.isSource = source;
+            node.targetTransform = engine::Ref<engine::Transform>(node.transform());
+            // Sources stand a first wave of grunts on their own for a while; extenders are never
+            // aimed at.
+            node._hp = source ? 150 : 60;
+            node._radius = 0.5f;
+            if (source) {
+                engine::Ref<engine::GameObject> bar;
+                if (engine::Templates::Has("EntityHealthView"))
+                    bar = engine::Instantiate("EntityHealthView", &node.transform());
+                engine::GameObject& barGo =
+                    bar ? *bar : engine::GameObject::Create("HealthBar", &node.transform());
+                barGo.transform().SetLocalPosition({0.0f, 0.1f, 0.85f});
+                barGo.SetActive(false);
+                node.healthBar.bar = engine::Ref<engine::GameObject>(barGo);
+            }
+            if (source) {
+                // A tall violet crystal (two triangles point to point) in a glowing ring.
+                Sprite("Glow", *look, "Ring", {1.5f, 1.5f}, {0.78f, 0.55f, 1.0f, 0.9f}, 10);
+                auto& top = Sprite("Crystal", *look, "Triangle", {0.9f, 0.75f},
+                                   {0.62f, 0.32f, 0.95f, 1.0f}, 11, 0.01f);
+                top.transform().SetLocalPosition({0.0f, 0.01f, 0.37f});
+                node.visual = engine::Ref<engine::SpriteRenderer>(top);
+                auto& bottom = Sprite("CrystalBase", *look, "Triangle", {0.9f, 0.6f},
+                                      {0.5f, 0.24f, 0.8f, 1.0f}, 11, 0.01f);
+                bottom.SetFlipY(true);
+                bottom.transform().SetLocalPosition({0.0f, 0.01f, -0.3f});
+                auto& shine = Sprite("Shine", *look, "Triangle", {0.3f, 0.3f},
+                                     {0.92f, 0.85f, 1.0f, 1.0f}, 12, 0.02f);
+                shine.transform().SetLocalPosition({-0.1f, 0.02f, 0.25f});
+            } else {
+                // A round cyan node with a core: what carries the pulse on.
+                Sprite("Rim", *look, "Circle", {1.0f, 1.0f}, {0.1f, 0.24f, 0.33f, 1.0f}, 10);
+                node.visual = engine::Ref<engine::SpriteRenderer>(
+                    Sprite("Node", *look, "Circle", {0.82f, 0.82f}, {0.25f, 0.85f, 0.95f, 1.0f}, 11,
+                           0.01f));
+                Sprite("Core", *look, "Circle", {0.34f, 0.34f}, {0.95f, 1.0f, 1.0f, 1.0f}, 12,
+                       0.02f);
+                auto& ui = engine::GameObject::Create("UIHolder", look);
+                node.uiHolder = engine::Ref<engine::GameObject>(ui);
+                node.levelText =
+                    engine::Ref<engine::Text>(Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f},
+                                                    34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+                ui.SetActive(false);
+            }
+            AttachFlash(node);
+            return node.gameObject();
+        });
     CellElementSO::RegisterPrefabKind(name, CellElementKind::Pulse);
 }
 
@@ -208,7 +229,8 @@ struct BuildingLook {
 };
 
 // A world-space canvas lying on the board (1 unit = 100 canvas pixels), for bars and panels.
-engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at, glm::vec2 size) {
+engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at,
+                             glm::vec2 size) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& canvas = go.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -220,8 +242,8 @@ engine::RectTransform& Panel(const std::string& name, engine::Transform& parent,
     return rect;
 }
 
-engine::Image& UiImage(const std::string& name, engine::Transform& parent, glm::vec2 at, glm::vec2 size,
-                       const engine::Color& color) {
+engine::Image& UiImage(const std::string& name, engine::Transform& parent, glm::vec2 at,
+                       glm::vec2 size, const engine::Color& color) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& rect = static_cast<engine::RectTransform&>(go.transform());
     rect.SetSizeDelta(size);
@@ -232,8 +254,8 @@ engine::Image& UiImage(const std::string& name, engine::Transform& parent, glm::
     return image;
 }
 
-engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 at, glm::vec2 size, float fontSize,
-                     const engine::Color& color) {
+engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 at,
+                     glm::vec2 size, float fontSize, const engine::Color& color) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& rect = static_cast<engine::RectTransform&>(go.transform());
     rect.SetSizeDelta(size);
@@ -262,66 +284,74 @@ void ProducerBars(T& producer, engine::Transform& holder, const engine::Color& f
 
     auto& rate = Panel("Production", holder, {0.0f, 0.06f, -0.62f}, {120.0f, 34.0f});
     UiImage("Back", rate, {0.0f, 0.0f}, {120.0f, 34.0f}, {0.0f, 0.0f, 0.0f, 0.6f});
-    producer.productionText =
-        engine::Ref<engine::Text>(UiText("Rate", rate, {0.0f, 0.0f}, {120.0f, 34.0f}, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+    producer.productionText = engine::Ref<engine::Text>(
+        UiText("Rate", rate, {0.0f, 0.0f}, {120.0f, 34.0f}, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
     producer.productionHolder = engine::Ref<engine::GameObject>(rate.gameObject());
 }
 
 void RegisterBuilding(const BuildingLook& look) {
-    engine::Templates::Register(look.name, [look](engine::Transform* parent) -> engine::GameObject& {
-        engine::Transform* holder = nullptr;
-        BuildingElement* building = nullptr;
-        HeroBuilding* hero = nullptr;
-        if (look.hero) building = hero = &ElementRoot<HeroBuilding>(look.name, parent, holder);
-        else building = &ElementRoot<BuildingElement>(look.name, parent, holder);
-        building->CanDrag = true;
-        // A house: a wall block under its roof, with the level underneath.
-        Sprite("Shadow", *holder, "UISprite", {1.2f, 1.05f}, {0.0f, 0.0f, 0.0f, 0.25f}, 9);
-        building->visual = engine::Ref<engine::SpriteRenderer>(
-            Sprite("Wall", *holder, "UISprite", {1.05f, 0.7f}, look.wall, 10, 0.01f));
-        building->visual->transform().SetLocalPosition({0.0f, 0.01f, -0.12f});
-        auto& roof = Sprite("Roof", *holder, look.roofSprite, {1.25f, 0.6f}, look.roof, 11, 0.02f);
-        roof.transform().SetLocalPosition({0.0f, 0.02f, 0.38f});
-        auto& levelInfo = engine::GameObject::Create("LevelInfo", holder);
-        building->levelInfoHolder = engine::Ref<engine::GameObject>(levelInfo);
-        building->levelText = engine::Ref<engine::Text>(
-            Label("Level", levelInfo.transform(), {0.0f, 0.05f, -0.2f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
-        ProducerBars(*building, *holder, {0.35f, 0.85f, 0.35f, 1.0f});
+    engine::Templates::Register(
+        look.name, [look](engine::Transform* parent) -> engine::GameObject& {
+            engine::Transform* holder = nullptr;
+            BuildingElement* building = nullptr;
+            HeroBuilding* hero = nullptr;
+            if (look.hero) building = hero = &ElementRoot<HeroBuilding>(look.name, parent, holder);
+            else building = &ElementRoot<BuildingElement>(look.name, parent, holder);
+            building->CanDrag = true;
+            // A house: a wall block under its roof, with the level underneath.
+            Sprite("Shadow", *holder, "UISprite", {1.2f, 1.05f}, {0.0f, 0.0f, 0.0f, 0.25f}, 9);
+            building->visual = engine::Ref<engine::SpriteRenderer>(
+                Sprite("Wall", *holder, "UISprite", {1.05f, 0.7f}, look.wall, 10, 0.01f));
+            building->visual->transform().SetLocalPosition({0.0f, 0.01f, -0.12f});
+            auto& roof =
+                Sprite("Roof", *holder, look.roofSprite, {1.25f, 0.6f}, look.roof, 11, 0.02f);
+            roof.transform().SetLocalPosition({0.0f, 0.02f, 0.38f});
+            auto& levelInfo = engine::GameObject::Create("LevelInfo", holder);
+            building->levelInfoHolder = engine::Ref<engine::GameObject>(levelInfo);
+            building->levelText = engine::Ref<engine::Text>(Label("Level", levelInfo.transform(),
+                                                                  {0.0f, 0.05f, -0.2f}, 34.0f,
+                                                                  {1.0f, 1.0f, 1.0f, 1.0f}));
+            ProducerBars(*building, *holder, {0.35f, 0.85f, 0.35f, 1.0f});
 
-        // The sign that an upgrade is affordable: a green arrow at the roof's corner.
-        auto& sign = Sprite("UpgradeIndicator", *holder, "Triangle", {0.34f, 0.3f}, {0.2f, 0.9f, 0.3f, 1.0f}, 14, 0.04f);
-        sign.transform().SetLocalPosition({0.45f, 0.04f, 0.45f});
-        building->upgradeIndicator = engine::Ref<engine::GameObject>(sign.gameObject());
-        sign.gameObject().SetActive(false);
+            // The sign that an upgrade is affordable: a green arrow at the roof's corner.
+            auto& sign = Sprite("UpgradeIndicator", *holder, "Triangle", {0.34f, 0.3f},
+                                {0.2f, 0.9f, 0.3f, 1.0f}, 14, 0.04f);
+            sign.transform().SetLocalPosition({0.45f, 0.04f, 0.45f});
+            building->upgradeIndicator = engine::Ref<engine::GameObject>(sign.gameObject());
+            sign.gameObject().SetActive(false);
 
-        // The upgrade panel a tap opens: what the upgrade does, its price, and the button.
-        auto& panel = Panel("UpgradePanel", *holder, {0.0f, 0.3f, 1.25f}, {300.0f, 130.0f});
-        UiImage("Back", panel, {0.0f, 0.0f}, {300.0f, 130.0f}, {0.1f, 0.12f, 0.18f, 0.92f});
-        building->upgradeInfoText = engine::Ref<engine::Text>(
-            UiText("Info", panel, {0.0f, 34.0f}, {290.0f, 56.0f}, 22.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
-        auto& button = UiImage("UpgradeButton", panel, {0.0f, -30.0f}, {170.0f, 50.0f}, {0.2f, 0.62f, 0.25f, 1.0f});
-        auto& press = button.gameObject().AddComponent<engine::Button>();
-        press.SetTargetGraphic(&button);
-        building->upgradeButton = engine::Ref<engine::Button>(press);
-        building->costText = engine::Ref<engine::Text>(
-            UiText("Cost", button.transform(), {0.0f, 0.0f}, {170.0f, 50.0f}, 28.0f, Cell::AffordableColor));
-        building->costInfo = engine::Ref<engine::GameObject>(panel.gameObject());
-        panel.gameObject().SetActive(false);
+            // The upgrade panel a tap opens: what the upgrade does, its price, and the button.
+            auto& panel = Panel("UpgradePanel", *holder, {0.0f, 0.3f, 1.25f}, {300.0f, 130.0f});
+            UiImage("Back", panel, {0.0f, 0.0f}, {300.0f, 130.0f}, {0.1f, 0.12f, 0.18f, 0.92f});
+            building->upgradeInfoText = engine::Ref<engine::Text>(UiText(
+                "Info", panel, {0.0f, 34.0f}, {290.0f, 56.0f}, 22.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+            auto& button = UiImage("UpgradeButton", panel, {0.0f, -30.0f}, {170.0f, 50.0f},
+                                   {0.2f, 0.62f, 0.25f, 1.0f});
+            auto& press = button.gameObject().AddComponent<engine::Button>();
+            press.SetTargetGraphic(&button);
+            building->upgradeButton = engine::Ref<engine::Button>(press);
+            building->costText =
+                engine::Ref<engine::Text>(UiText("Cost", button.transform(), {0.0f, 0.0f},
+                                                 {170.0f, 50.0f}, 28.0f, Cell::AffordableColor));
+            building->costInfo = engine::Ref<engine::GameObject>(panel.gameObject());
+            panel.gameObject().SetActive(false);
 
-        AttachFlash(*building);
+            AttachFlash(*building);
 
-        if (hero) {
-            // The stop sign of a hero hall that has sent every hero of the wave.
-            auto& stop = Sprite("Stopped", *holder, "Circle", {0.42f, 0.42f}, {0.85f, 0.15f, 0.15f, 1.0f}, 15, 0.05f);
-            stop.transform().SetLocalPosition({-0.45f, 0.05f, 0.45f});
-            auto& bar = Sprite("Bar", stop.transform(), "UISprite", {0.26f, 0.08f}, {1.0f, 1.0f, 1.0f, 1.0f}, 16);
-            bar.transform().SetLocalEulerAngles(glm::vec3(0.0f));
-            bar.transform().SetLocalPosition({0.0f, 0.0f, -0.01f});
-            hero->stoppedIcon = engine::Ref<engine::GameObject>(stop.gameObject());
-            stop.gameObject().SetActive(false);
-        }
-        return building->gameObject();
-    });
+            if (hero) {
+                // The stop sign of a hero hall that has sent every hero of the wave.
+                auto& stop = Sprite("Stopped", *holder, "Circle", {0.42f, 0.42f},
+                                    {0.85f, 0.15f, 0.15f, 1.0f}, 15, 0.05f);
+                stop.transform().SetLocalPosition({-0.45f, 0.05f, 0.45f});
+                auto& bar = Sprite("Bar", stop.transform(), "UISprite", {0.26f, 0.08f},
+                                   {1.0f, 1.0f, 1.0f, 1.0f}, 16);
+                bar.transform().SetLocalEulerAngles(glm::vec3(0.0f));
+                bar.transform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+                hero->stoppedIcon = engine::Ref<engine::GameObject>(stop.gameObject());
+                stop.gameObject().SetActive(false);
+            }
+            return building->gameObject();
+        });
     CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Building);
 }
 
@@ -332,26 +362,28 @@ struct DepositLook {
 };
 
 void RegisterDeposit(const DepositLook& look) {
-    engine::Templates::Register(look.name, [look](engine::Transform* parent) -> engine::GameObject& {
-        engine::Transform* holder = nullptr;
-        auto& deposit = ElementRoot<ResourceElement>(look.name, parent, holder);
-        deposit.CanDrag = true;
-        // A heap of three lumps with its stock written above it.
-        const glm::vec3 lumps[] = {{-0.28f, 0.01f, -0.05f}, {0.28f, 0.01f, -0.05f}, {0.0f, 0.02f, 0.22f}};
-        int order = 10;
-        for (const glm::vec3& at : lumps) {
-            auto& s = Sprite("Lump", *holder, look.sprite, {0.55f, 0.55f}, look.color, order++);
-            s.transform().SetLocalPosition(at);
-            deposit.visuals.emplace_back(s);
-        }
-        auto& info = engine::GameObject::Create("ResourceInfo", holder);
-        deposit.resourceInfoHolder = engine::Ref<engine::GameObject>(info);
-        deposit.resourceText = engine::Ref<engine::Text>(
-            Label("Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
-        ProducerBars(deposit, *holder, look.color);
-        AttachFlash(deposit);
-        return deposit.gameObject();
-    });
+    engine::Templates::Register(
+        look.name, [look](engine::Transform* parent) -> engine::GameObject& {
+            engine::Transform* holder = nullptr;
+            auto& deposit = ElementRoot<ResourceElement>(look.name, parent, holder);
+            deposit.CanDrag = true;
+            // A heap of three lumps with its stock written above it.
+            const glm::vec3 lumps[] = {
+                {-0.28f, 0.01f, -0.05f}, {0.28f, 0.01f, -0.05f}, {0.0f, 0.02f, 0.22f}};
+            int order = 10;
+            for (const glm::vec3& at : lumps) {
+                auto& s = Sprite("Lump", *holder, look.sprite, {0.55f, 0.55f}, look.color, order++);
+                s.transform().SetLocalPosition(at);
+                deposit.visuals.emplace_back(s);
+            }
+            auto& info = engine::GameObject::Create("ResourceInfo", holder);
+            deposit.resourceInfoHolder = engine::Ref<engine::GameObject>(info);
+            deposit.resourceText = engine::Ref<engine::Text>(Label(
+                "Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+            ProducerBars(deposit, *holder, look.color);
+            AttachFlash(deposit);
+            return deposit.gameObject();
+        });
     CellElementSO::RegisterPrefabKind(look.name, CellElementKind::Resource);
 }
 
@@ -363,10 +395,26 @@ void RegisterBoardTemplates() {
     engine::Templates::Register("Link", BuildLink);
     RegisterPulseNode("PulseSource", true);
     RegisterPulseNode("PulseExtender", false);
-    RegisterBuilding({"BarracksBuilding", {0.72f, 0.36f, 0.24f, 1.0f}, {0.55f, 0.16f, 0.12f, 1.0f}, "Triangle", false});
-    RegisterBuilding({"ArcheryRangeBuilding", {0.55f, 0.42f, 0.25f, 1.0f}, {0.2f, 0.5f, 0.2f, 1.0f}, "Triangle", false});
-    RegisterBuilding({"CannonTowerBuilding", {0.5f, 0.5f, 0.55f, 1.0f}, {0.2f, 0.2f, 0.24f, 1.0f}, "Circle", false});
-    RegisterBuilding({"HeroHallBuilding", {0.85f, 0.7f, 0.3f, 1.0f}, {0.3f, 0.3f, 0.75f, 1.0f}, "Triangle", true});
+    RegisterBuilding({"BarracksBuilding",
+                      {0.72f, 0.36f, 0.24f, 1.0f},
+                      {0.55f, 0.16f, 0.12f, 1.0f},
+                      "Triangle",
+                      false});
+    RegisterBuilding({"ArcheryRangeBuilding",
+                      {0.55f, 0.42f, 0.25f, 1.0f},
+                      {0.2f, 0.5f, 0.2f, 1.0f},
+                      "Triangle",
+                      false});
+    RegisterBuilding({"CannonTowerBuilding",
+                      {0.5f, 0.5f, 0.55f, 1.0f},
+                      {0.2f, 0.2f, 0.24f, 1.0f},
+                      "Circle",
+                      false});
+    RegisterBuilding({"HeroHallBuilding",
+                      {0.85f, 0.7f, 0.3f, 1.0f},
+                      {0.3f, 0.3f, 0.75f, 1.0f},
+                      "Triangle",
+                      true});
     RegisterDeposit({"GoldDeposit", "Circle", {1.0f, 0.8f, 0.15f, 1.0f}});
     RegisterDeposit({"WoodDeposit", "UISprite", {0.55f, 0.34f, 0.16f, 1.0f}});
     RegisterDeposit({"CrystalDeposit", "Hex", {0.75f, 0.45f, 1.0f, 1.0f}});

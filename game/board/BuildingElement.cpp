@@ -8,6 +8,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/ProjectileBase.h"
 #include "game/battle/TroopActor.h"
@@ -23,7 +24,6 @@
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/input/TouchService.h"
-#include "engine/ui/EventSystem.h"
 #include "game/ui/UIService.h"
 
 namespace game {
@@ -49,32 +49,42 @@ void BuildingElement::Initialize(const CellObjectElement& elementData) {
     if (_buildingInfo) {
         ApplyLevel();
         _troopCreatorBuilding = _buildingInfo->TroopData != nullptr;
-        if (auto* upgrades = Service::TryGet<UpgradesService>()) _statslevel = upgrades->GetUpgradeLevel(*ElementData);
+        if (auto* upgrades = Service::TryGet<UpgradesService>())
+            _statslevel = upgrades->GetUpgradeLevel(*ElementData);
         if (_statslevel >= 1)
             for (const auto& group : ElementData->Stats)
                 if (group && group->StatType() == std::type_index(typeid(DamageValueStat)))
-                    if (auto* stat = static_cast<const DamageValueStat*>(group->GetByLevel(_statslevel)))
+                    if (auto* stat =
+                            static_cast<const DamageValueStat*>(group->GetByLevel(_statslevel)))
                         _statAmount = stat->Value;
     }
     if (!_subscribed) {
         engine::Ref<BuildingElement> self(*this);
         if (auto* boards = Service::TryGet<BoardService>())
             if (Board* board = boards->GetBoard())
-                board->OnBoardSetupChanged.Add([self] {
-                    if (auto* b = self.get()) b->BoardChangedListner();
-                }, this);
+                board->OnBoardSetupChanged.Add(
+                    [self] {
+                        if (auto* b = self.get()) b->BoardChangedListner();
+                    },
+                    this);
         if (auto* flow = Service::TryGet<GameFlowService>())
-            flow->OnStateChanged.Add([self](GameState n, GameState o) {
-                if (auto* b = self.get()) b->StageChangeListner(n, o);
-            }, this);
+            flow->OnStateChanged.Add(
+                [self](GameState n, GameState o) {
+                    if (auto* b = self.get()) b->StageChangeListner(n, o);
+                },
+                this);
         if (auto* wallet = Service::TryGet<WalletService>())
-            wallet->OnChanged.Add([self](CurrencyType type, int amount) {
-                if (auto* b = self.get()) b->CurrencyChangedListner(type, amount);
-            }, this);
+            wallet->OnChanged.Add(
+                [self](CurrencyType type, int amount) {
+                    if (auto* b = self.get()) b->CurrencyChangedListner(type, amount);
+                },
+                this);
         if (auto* touch = Service::TryGet<TouchService>())
-            touch->OnTouchBegin.Add([self](glm::vec3 p) {
-                if (auto* b = self.get()) b->TouchListner(p);
-            }, this);
+            touch->OnTouchBegin.Add(
+                [self](glm::vec3 p) {
+                    if (auto* b = self.get()) b->TouchListner(p);
+                },
+                this);
         if (auto* button = upgradeButton.get())
             button->onClick.AddListener([self] {
                 if (auto* b = self.get()) b->UpgradeButtonListner();
@@ -88,21 +98,25 @@ void BuildingElement::ApplyLevel() {
     const auto& rows = _buildingInfo->BuildingUpgrade;
     CanUpgrade = !IsMaxLevel();
     // The cost follows the level, however the building came to it: placed, restored or upgraded.
-    const float multiplier =
-        Level >= 0 && Level < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(Level)].InputAmountMultiplier : 1.0f;
+    const float multiplier = Level >= 0 && Level < static_cast<int>(rows.size())
+                                 ? rows[static_cast<size_t>(Level)].InputAmountMultiplier
+                                 : 1.0f;
     _totalPulseCost = multiplier * static_cast<float>(_buildingInfo->PulseAmount);
     if (IsMaxLevel()) {
         _upgradeCost = 0;
-        if (auto* t = upgradeInfoText.get()) t->SetText(fmt::format(fmt::runtime(maxUpgradeInfo), "MAX"));
+        if (auto* t = upgradeInfoText.get())
+            t->SetText(fmt::format(fmt::runtime(maxUpgradeInfo), "MAX"));
         if (auto* b = upgradeButton.get()) b->gameObject().SetActive(false);
     } else {
         _upgradeCost = rows[static_cast<size_t>(Level + 1)].UpgradeCost;
         if (auto* t = upgradeInfoText.get())
-            t->SetText(fmt::format(fmt::runtime(upgradeInfo), SpeedText(Level), SpeedText(Level + 1)));
+            t->SetText(
+                fmt::format(fmt::runtime(upgradeInfo), SpeedText(Level), SpeedText(Level + 1)));
         if (auto* b = upgradeButton.get()) b->gameObject().SetActive(true);
     }
     if (auto* t = levelText.get()) t->SetText(fmt::format("L{0}", Level + 1));
-    if (Level >= 0 && Level < static_cast<int>(rows.size()) && !rows[static_cast<size_t>(Level)].BuildingSprite.empty())
+    if (Level >= 0 && Level < static_cast<int>(rows.size()) &&
+        !rows[static_cast<size_t>(Level)].BuildingSprite.empty())
         if (auto* v = visual.get()) v->SetSprite(rows[static_cast<size_t>(Level)].BuildingSprite);
 }
 
@@ -126,7 +140,8 @@ void BuildingElement::UpgradeElement() {
 void BuildingElement::PulseListner(int amount) {
     _currentPulseAmount += static_cast<float>(amount);
     if (_currentPulseAmount < _totalPulseCost) {
-        ProducerDisplay::AnimateProgress(fillImage.get(), _progressBarTween, _currentPulseAmount / _totalPulseCost);
+        ProducerDisplay::AnimateProgress(fillImage.get(), _progressBarTween,
+                                         _currentPulseAmount / _totalPulseCost);
         return;
     }
     if (_troopCreatorBuilding) {
@@ -137,9 +152,11 @@ void BuildingElement::PulseListner(int amount) {
                 if (IDamageReceiver* enemy = battle->FindNearestEnemy(TeamId(), transform())) {
                     _currentTarget = engine::Ref<IDamageReceiver>(enemy);
                     engine::Ref<BuildingElement> self(*this);
-                    enemy->AddOnDeath([self](IDamageReceiver& dead) {
-                        if (auto* b = self.get()) b->TargetDeadListner(dead);
-                    }, this);
+                    enemy->AddOnDeath(
+                        [self](IDamageReceiver& dead) {
+                            if (auto* b = self.get()) b->TargetDeadListner(dead);
+                        },
+                        this);
                 }
         if (CurrentTarget()) SpawnProjectile();
     }
@@ -150,7 +167,9 @@ void BuildingElement::PulseListner(int amount) {
 }
 
 void BuildingElement::SpawnTroop() {
-    if (ProducerDisplay::CurrentState() != GameState::Gameplay || !_buildingInfo || !_buildingInfo->TroopData) return;
+    if (ProducerDisplay::CurrentState() != GameState::Gameplay || !_buildingInfo ||
+        !_buildingInfo->TroopData)
+        return;
     auto* battle = Service::TryGet<BattleService>();
     if (!battle) return;
     const ActorData& data = *_buildingInfo->TroopData;
@@ -158,7 +177,8 @@ void BuildingElement::SpawnTroop() {
     if (!troop) return;
     auto* upgrades = Service::TryGet<UpgradesService>();
     // A troop that was never unlocked in the shop still fights with its first level.
-    troop->Init(_buildingInfo->TroopData, 0, std::max(1, upgrades ? upgrades->GetUpgradeLevel(data) : 1));
+    troop->Init(_buildingInfo->TroopData, 0,
+                std::max(1, upgrades ? upgrades->GetUpgradeLevel(data) : 1));
     glm::vec3 at = transform().position();
     if (Cell* cell = CurrentCell.get())
         if (Board* board = cell->OwnerBoard.get()) at = board->GetClosestWalkablePosition(at);
@@ -174,14 +194,16 @@ void BuildingElement::SpawnProjectile() {
     auto* pools = Service::TryGet<PoolsService>();
     if (!pools || _buildingInfo->ProjectilePrefab.empty()) return;
     engine::Transform& t = transform();
-    auto* projectile = pools->Spawn<ProjectileBase>(_buildingInfo->ProjectilePrefab, t.position() + 0.25f * t.up(),
-                                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* projectile =
+        pools->Spawn<ProjectileBase>(_buildingInfo->ProjectilePrefab, t.position() + 0.25f * t.up(),
+                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!projectile) return;
     const glm::vec3 to = target->Transform().position();
     const glm::vec2 d(to.x - t.position().x, to.y - t.position().y);
     const float length = glm::length(d);
     const glm::vec2 dir = length > 0.00001f ? d / length : glm::vec2(0.0f);
-    projectile->Initialize(DamageData(_statAmount, glm::vec3(0.0f), this), *target, glm::vec3(dir, 0.0f));
+    projectile->Initialize(DamageData(_statAmount, glm::vec3(0.0f), this), *target,
+                           glm::vec3(dir, 0.0f));
 }
 
 void BuildingElement::StageChangeListner(GameState newState, GameState oldState) {
@@ -206,7 +228,9 @@ void BuildingElement::BoardChangedListner() {
 void BuildingElement::CurrencyChangedListner(CurrencyType currencyType, int amount) {
     (void)amount;
     Cell* cell = CurrentCell.get();
-    if (!_buildingInfo || !cell || cell->IsLocked || currencyType != _buildingInfo->UpgradeCurrencyType) return;
+    if (!_buildingInfo || !cell || cell->IsLocked ||
+        currencyType != _buildingInfo->UpgradeCurrencyType)
+        return;
     UpdateCostInfo(_buildingInfo->UpgradeCurrencyType, _upgradeCost);
 }
 
@@ -214,8 +238,8 @@ void BuildingElement::TouchListner(const glm::vec3& touchPos) {
     (void)touchPos;
     Cell* cell = CurrentCell.get();
     engine::GameObject* panel = costInfo.get();
-    if (ProducerDisplay::CurrentState() != GameState::Prepare || PointerOverUi() || !cell || cell->IsLocked || !panel ||
-        !panel->activeSelf())
+    if (ProducerDisplay::CurrentState() != GameState::Prepare || PointerOverUi() || !cell ||
+        cell->IsLocked || !panel || !panel->activeSelf())
         return;
     panel->SetActive(false);
 }
@@ -229,12 +253,14 @@ void BuildingElement::TargetDeadListner(IDamageReceiver& target) {
 
 void BuildingElement::UpgradeButtonListner() {
     auto* wallet = Service::TryGet<WalletService>();
-    if (!_buildingInfo || IsMaxLevel() || !wallet || !wallet->CanSpend(_buildingInfo->UpgradeCurrencyType, _upgradeCost))
+    if (!_buildingInfo || IsMaxLevel() || !wallet ||
+        !wallet->CanSpend(_buildingInfo->UpgradeCurrencyType, _upgradeCost))
         return;
     wallet->TrySpend(_buildingInfo->UpgradeCurrencyType, _upgradeCost);
     if (!buildingUpgradeVfxPrefab.empty() && engine::Templates::Has(buildingUpgradeVfxPrefab))
-        engine::Templates::Instantiate(buildingUpgradeVfxPrefab, transform().position() + glm::vec3(0.0f, 0.5f, 0.0f),
-                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::Templates::Instantiate(buildingUpgradeVfxPrefab,
+                                       transform().position() + glm::vec3(0.0f, 0.5f, 0.0f),
+                                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     ++Level;
     ApplyLevel();
     if (auto* panel = costInfo.get()) panel->SetActive(false);
@@ -243,10 +269,12 @@ void BuildingElement::UpgradeButtonListner() {
     CalculatePulseAttackAmount();
     if (auto* holder = BounceHolder.get()) {
         engine::DOKill(*holder, true);
-        engine::DOPunchScale(*holder, glm::vec3(1.0f) * upgradeAnimationPunchPower, upgradeAnimationDuration, 10, 1.0f);
+        engine::DOPunchScale(*holder, glm::vec3(1.0f) * upgradeAnimationPunchPower,
+                             upgradeAnimationDuration, 10, 1.0f);
     }
     if (Cell* cell = CurrentCell.get())
-        if (auto* boards = Service::TryGet<BoardService>()) boards->UpdateCellSaves(cell, cell->CellIndex, true);
+        if (auto* boards = Service::TryGet<BoardService>())
+            boards->UpdateCellSaves(cell, cell->CellIndex, true);
 }
 
 void BuildingElement::UpdateCostInfo(CurrencyType currencyType, int cost) {
@@ -263,20 +291,23 @@ void BuildingElement::ShowHideInfo() {
         if (auto* o = upgradeIndicator.get()) o->SetActive(false);
         return;
     }
-    if (_buildingInfo && !IsMaxLevel()) UpdateCostInfo(_buildingInfo->UpgradeCurrencyType, _upgradeCost);
+    if (_buildingInfo && !IsMaxLevel())
+        UpdateCostInfo(_buildingInfo->UpgradeCurrencyType, _upgradeCost);
     if (auto* o = productionHolder.get()) o->SetActive(true);
     if (ProducerDisplay::CurrentState() == GameState::Prepare)
         if (auto* o = progressHolder.get()) o->SetActive(false);
 }
 
 void BuildingElement::CalculatePulseAttackAmount() {
-    ProducerDisplay::UpdateRate(CurrentCell.get(), _totalPulseCost, _totalPulseGainPerSecond, productionText.get(),
-                                productionTextPunchScalePower, productionTextHighlightDuration);
+    ProducerDisplay::UpdateRate(CurrentCell.get(), _totalPulseCost, _totalPulseGainPerSecond,
+                                productionText.get(), productionTextPunchScalePower,
+                                productionTextHighlightDuration);
 }
 
 void BuildingElement::HandleVisualState() {
     Cell* cell = CurrentCell.get();
-    ProducerDisplay::HandleVisualState(visual.get(), _totalPulseGainPerSecond, !cell || cell->IsLocked);
+    ProducerDisplay::HandleVisualState(visual.get(), _totalPulseGainPerSecond,
+                                       !cell || cell->IsLocked);
 }
 
 void BuildingElement::Unsubscribe() {

@@ -34,10 +34,11 @@ bool HasWallet() { return Service::Exists() && Service::Has<WalletService>(); }
 
 void Cell::Initialize() {
     if (auto* c = groundCollider.get()) c->SetEnabled(false);
-    if (auto* flash = pulseFlashRenderer.get()) _originalFlashScale = flash->transform().localScale();
+    if (auto* flash = pulseFlashRenderer.get())
+        _originalFlashScale = flash->transform().localScale();
     if (HasWallet() && !_subscribed) {
-        Service::Wallet().OnChanged.Add([this](CurrencyType type, int amount) { CurrencyChangedListner(type, amount); },
-                                        this);
+        Service::Wallet().OnChanged.Add(
+            [this](CurrencyType type, int amount) { CurrencyChangedListner(type, amount); }, this);
         _subscribed = true;
     }
 }
@@ -93,13 +94,15 @@ void Cell::ShowCostInfo(bool showInfo) {
     if (UnlockCost >= 0) return;
     int cost = 100000000;
     if (Board* board = OwnerBoard.get()) {
-        const bool filled = CellElement && (CellElement.As<BuildingElement>() || CellElement.As<PulseElement>());
+        const bool filled =
+            CellElement && (CellElement.As<BuildingElement>() || CellElement.As<PulseElement>());
         for (const auto& sourceRef : board->PulseSources) {
             PulseElement* source = sourceRef.get();
             Cell* sourceCell = source ? source->CurrentCell.get() : nullptr;
             if (!sourceCell) continue;
             const int d = Board::Distance(*this, *sourceCell);
-            const int price = filled ? HexaFormulas::FilledCellCost(d) : HexaFormulas::EmptyCellCost(d);
+            const int price =
+                filled ? HexaFormulas::FilledCellCost(d) : HexaFormulas::EmptyCellCost(d);
             cost = std::min(cost, price);
         }
     }
@@ -112,16 +115,20 @@ void Cell::UpdateCostInfo(CurrencyType currencyType, int cost) {
 }
 
 void Cell::SetLabelColor(bool affordable) {
-    if (auto* text = costText.get()) text->SetColor(affordable ? AffordableColor : UnaffordableColor);
+    if (auto* text = costText.get())
+        text->SetColor(affordable ? AffordableColor : UnaffordableColor);
 }
 
 void Cell::CurrencyChangedListner(CurrencyType currencyType, int amount) {
     (void)amount;
-    if (!IsLocked || CellState == game::CellState::Hole || currencyType != CurrencyType::Gold) return;
+    if (!IsLocked || CellState == game::CellState::Hole || currencyType != CurrencyType::Gold)
+        return;
     SetLabelColor(HasWallet() && Service::Wallet().CanSpend(CurrencyType::Gold, UnlockCost));
 }
 
-bool Cell::TryPurchased() { return HasWallet() && Service::Wallet().TrySpend(CurrencyType::Gold, UnlockCost); }
+bool Cell::TryPurchased() {
+    return HasWallet() && Service::Wallet().TrySpend(CurrencyType::Gold, UnlockCost);
+}
 
 void Cell::AssignElement(game::CellElement& element) {
     CellElement = engine::Ref<game::CellElement>(element);
@@ -138,7 +145,8 @@ void Cell::RemoveElement() {
     // The element outlives its cell's claim on it; the level group keeps it in the level.
     engine::Transform* parent = nullptr;
     if (Service::Exists() && Service::Has<LevelService>())
-        if (LevelGroup* group = Service::Level().CurrentLevelGroup.get()) parent = &group->transform();
+        if (LevelGroup* group = Service::Level().CurrentLevelGroup.get())
+            parent = &group->transform();
     element->transform().SetParent(parent, true);
     CellElement = nullptr;
     SwitchState(game::CellState::Empty);
@@ -163,7 +171,8 @@ void Cell::FollowBounce() {
     game::CellElement* element = CellElement.get();
     // Pulse nodes bounce themselves.
     if (!holder || !element || CellElement.As<PulseElement>()) return;
-    if (auto* elementHolder = element->BounceHolder.get()) elementHolder->SetLocalPosition(holder->transform().localPosition());
+    if (auto* elementHolder = element->BounceHolder.get())
+        elementHolder->SetLocalPosition(holder->transform().localPosition());
 }
 
 void Cell::BounceAnimation() {
@@ -205,17 +214,17 @@ void Cell::PulseFlashAnimation() {
     flash->SetColor(c);
     engine::Transform& ft = flash->transform();
     switch (s->FlashScaleMode) {
-    case FlashScaleMode::DoNotScale:
-        ft.SetLocalScale(_originalFlashScale);
-        break;
-    case FlashScaleMode::ScaleUp:
-        ft.SetLocalScale(glm::vec3(0.0f));
-        engine::DOScale(ft, _originalFlashScale, s->PulseFlashDuration);
-        break;
-    case FlashScaleMode::ScaleDown:
-        ft.SetLocalScale(_originalFlashScale);
-        engine::DOScale(ft, glm::vec3(0.0f), s->PulseFlashDuration);
-        break;
+        case FlashScaleMode::DoNotScale:
+            ft.SetLocalScale(_originalFlashScale);
+            break;
+        case FlashScaleMode::ScaleUp:
+            ft.SetLocalScale(glm::vec3(0.0f));
+            engine::DOScale(ft, _originalFlashScale, s->PulseFlashDuration);
+            break;
+        case FlashScaleMode::ScaleDown:
+            ft.SetLocalScale(_originalFlashScale);
+            engine::DOScale(ft, glm::vec3(0.0f), s->PulseFlashDuration);
+            break;
     }
     if (s->FadeOutFlash) {
         engine::DOFade(*flash, 0.0f, s->PulseFlashDuration);

@@ -20,7 +20,7 @@ class Cell;
 class CellElement : public engine::Component {
 public:
     engine::Ref<engine::Transform> BounceHolder;  // moves with the cell's bounce
-    engine::Ref<FlashFX> flashFX;                  // the element's damage flash
+    engine::Ref<FlashFX> flashFX;                 // the element's damage flash
     engine::Ref<Cell> CurrentCell;  // kept while the element is lifted, so it can go back
     bool CanDrag = false;
     bool CanUpgrade = false;

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/core/Random.h"
-#include "game/flow/BoardConfig.h"
 #include "game/core/ConfigsData.h"
+#include "game/flow/BoardConfig.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,8 @@ int Cost(glm::ivec2 random, int multiplier, int distance) {
     // An empty range draws its lower end instead of failing.
     const int draw = random.y > random.x ? engine::Random::Range(random.x, random.y) : random.x;
     const int64_t cost = static_cast<int64_t>(draw) + static_cast<int64_t>(distance) * multiplier;
-    return static_cast<int>(std::clamp<int64_t>(cost, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<int64_t>(cost, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 std::shared_ptr<BoardConfig> Settings() {
     auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
@@ -23,14 +24,16 @@ std::shared_ptr<BoardConfig> Settings() {
 }  // namespace
 
 const std::array<CubeIndex, 6>& HexaFormulas::CubeDirections() {
-    static const std::array<CubeIndex, 6> directions{CubeIndex(1, -1, 0), CubeIndex(1, 0, -1), CubeIndex(0, 1, -1),
-                                                     CubeIndex(-1, 1, 0), CubeIndex(-1, 0, 1), CubeIndex(0, -1, 1)};
+    static const std::array<CubeIndex, 6> directions{CubeIndex(1, -1, 0), CubeIndex(1, 0, -1),
+                                                     CubeIndex(0, 1, -1), CubeIndex(-1, 1, 0),
+                                                     CubeIndex(-1, 0, 1), CubeIndex(0, -1, 1)};
     return directions;
 }
 
 const std::array<glm::ivec2, 6>& HexaFormulas::VectorDirections() {
-    static const std::array<glm::ivec2, 6> directions{glm::ivec2(1, 0),  glm::ivec2(1, -1), glm::ivec2(-1, -1),
-                                                      glm::ivec2(-1, 0), glm::ivec2(-1, 1), glm::ivec2(1, 1)};
+    static const std::array<glm::ivec2, 6> directions{glm::ivec2(1, 0),   glm::ivec2(1, -1),
+                                                      glm::ivec2(-1, -1), glm::ivec2(-1, 0),
+                                                      glm::ivec2(-1, 1),  glm::ivec2(1, 1)};
     return directions;
 }
 
@@ -40,7 +43,9 @@ CubeIndex HexaFormulas::OddFlatToCube(OffsetIndex o) {
     return CubeIndex(x, -x - z, z);
 }
 
-OffsetIndex HexaFormulas::CubeToOddFlat(CubeIndex c) { return OffsetIndex(c.z + HalfDown(c.x), c.x); }
+OffsetIndex HexaFormulas::CubeToOddFlat(CubeIndex c) {
+    return OffsetIndex(c.z + HalfDown(c.x), c.x);
+}
 
 int HexaFormulas::EmptyCellCost(int distanceFromOrigin) {
     auto s = Settings();

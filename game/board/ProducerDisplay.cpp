@@ -34,7 +34,8 @@ bool WritePrice(engine::Text* text, CurrencyType currencyType, int cost) {
     std::string sprite;
     if (ConfigsData::Exists())
         if (auto config = ConfigsData::Wallet())
-            if (const CurrencyData* data = config->GetCurrencyData(currencyType); data && !data->TextSpriteId.empty())
+            if (const CurrencyData* data = config->GetCurrencyData(currencyType);
+                data && !data->TextSpriteId.empty())
                 sprite = "<sprite name=\"" + data->TextSpriteId + "\">";
     text->SetText(sprite + std::to_string(cost));
     text->SetColor(affordable ? Cell::AffordableColor : Cell::UnaffordableColor);
@@ -60,7 +61,8 @@ std::string RateText(float rate, float cost) {
     return fmt::format("{0}/s", 0);
 }
 
-void UpdateRate(const Cell* cell, float cost, float& rate, engine::Text* label, float punchPower, float duration) {
+void UpdateRate(const Cell* cell, float cost, float& rate, engine::Text* label, float punchPower,
+                float duration) {
     const float before = rate;
     rate = cell ? GainPerSecond(*cell) : 0.0f;
     if (!label) return;
@@ -68,7 +70,8 @@ void UpdateRate(const Cell* cell, float cost, float& rate, engine::Text* label, 
     if (rate != before) HighlightProductionSpeed(*label, rate > before, punchPower, duration);
 }
 
-void HighlightProductionSpeed(engine::Text& text, bool didIncrease, float punchPower, float duration) {
+void HighlightProductionSpeed(engine::Text& text, bool didIncrease, float punchPower,
+                              float duration) {
     engine::DOKill(text);
     engine::DOKill(text.transform());
     text.transform().SetLocalScale(glm::vec3(1.0f));

@@ -35,10 +35,12 @@ std::string RateText(float rate, float cost);
 
 // The rate of the producer on `cell` into `rate`, written on the label (highlighted when it
 // changed).
-void UpdateRate(const Cell* cell, float cost, float& rate, engine::Text* label, float punchPower, float duration);
+void UpdateRate(const Cell* cell, float cost, float& rate, engine::Text* label, float punchPower,
+                float duration);
 
 // A punch of the label's scale and a green (up) or red (down) tint back to white.
-void HighlightProductionSpeed(engine::Text& text, bool didIncrease, float punchPower, float duration);
+void HighlightProductionSpeed(engine::Text& text, bool didIncrease, float punchPower,
+                              float duration);
 
 // The fill moving to a fraction (0.2 s, out-back), replacing the running progress tween.
 void AnimateProgress(engine::Image* fill, engine::TweenHandle& tween, float fraction);

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/task/Scheduler.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/BattleEffects.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/FlashFX.h"
@@ -21,32 +21,37 @@
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/core/pools/PoolsService.h"
-#include "game/ui/UIService.h"
 #include "game/economy/CellElementSO.h"
 #include "game/economy/Stats.h"
 #include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
+#include "game/ui/UIService.h"
 
 namespace game {
 namespace {
 
-GameState State() { return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload; }
+GameState State() {
+    return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload;
+}
 
 }  // namespace
 
 void PulseElement::Awake() {
     if (Service::Has<GameFlowService>()) {
         engine::Ref<PulseElement> self(*this);
-        Service::GameFlow().OnStateChanged.Add([self](GameState n, GameState o) {
-            if (PulseElement* p = self.get()) p->StageChangeListner(n, o);
-        }, this);
+        Service::GameFlow().OnStateChanged.Add(
+            [self](GameState n, GameState o) {
+                if (PulseElement* p = self.get()) p->StageChangeListner(n, o);
+            },
+            this);
     }
 }
 
 void PulseElement::OnDestroy() {
-    if (Service::Exists() && Service::Has<GameFlowService>()) Service::GameFlow().OnStateChanged.RemoveOwner(this);
+    if (Service::Exists() && Service::Has<GameFlowService>())
+        Service::GameFlow().OnStateChanged.RemoveOwner(this);
     if (Board* board = OwnerBoard()) board->OnBoardSetupChanged.RemoveOwner(this);
 }
 
@@ -73,7 +78,9 @@ void PulseElement::Initialize(const CellObjectElement& elementData) {
                 if (_level >= 1) {
                     for (const auto& group : ElementData->Stats)
                         if (group && group->StatType() == std::type_index(typeid(MaxHpValueStat)))
-                            if (auto* s = static_cast<const MaxHpValueStat*>(group->GetByLevel(_level))) _hp = s->Value;
+                            if (auto* s =
+                                    static_cast<const MaxHpValueStat*>(group->GetByLevel(_level)))
+                                _hp = s->Value;
                 }
             }
         }
@@ -109,7 +116,8 @@ void PulseElement::OnUpdate(float deltaTime) {
         // The board may have gone while the pulse ran; then nothing is left to time.
         if (PulseElement* p = self.get()) {
             auto config = ConfigsData::Board();
-            p->_currentTimeEscaped = p->PulseInterval - (config ? config->PulseBounceDuration : 0.2f);
+            p->_currentTimeEscaped =
+                p->PulseInterval - (config ? config->PulseBounceDuration : 0.2f);
         }
     }(engine::Ref<PulseElement>(*this)));
 }
@@ -137,8 +145,8 @@ engine::Task<> PulseElement::BounceAnimation() {
         }
     }
     if (auto* holder = BounceHolder.get()) {
-        engine::DOLocalJump(*holder, holder->localPosition(), config ? config->PulseBounceY : 0.2f, 1,
-                            config ? config->PulseBounceDuration : 0.2f)
+        engine::DOLocalJump(*holder, holder->localPosition(), config ? config->PulseBounceY : 0.2f,
+                            1, config ? config->PulseBounceDuration : 0.2f)
             .SetEase(config ? config->PulseBounceEase : engine::Ease::OutBounce);
     }
     const int ms = static_cast<int>((config ? config->NeighbourPulseDelay : 0.5f) * 1000.0f);
@@ -181,8 +189,10 @@ void PulseElement::SetEnergyFromLevel() {
     if (!_elementInfo) return;
     const auto& rows = _elementInfo->PulseUpgrade;
     if (Level - 1 < static_cast<int>(rows.size()))
-        EnergyAmount = static_cast<int>(std::floor(rows[static_cast<size_t>(Level - 1)].InputAmountMultiplier));
-    UpgradeCost = Level < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(Level)].UpgradeCost : 0;
+        EnergyAmount = static_cast<int>(
+            std::floor(rows[static_cast<size_t>(Level - 1)].InputAmountMultiplier));
+    UpgradeCost =
+        Level < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(Level)].UpgradeCost : 0;
     if (auto* text = levelText.get()) text->SetText(std::to_string(EnergyAmount));
     if (auto* holder = uiHolder.get()) holder->SetActive(Level > 1);
     if (!IsSource && Level - 1 < static_cast<int>(rows.size()))
@@ -198,12 +208,13 @@ bool PulseElement::CanUpgradeNode() const {
 }
 
 bool PulseElement::UpgradePulseNode(PulseElement& other) {
-    if (&other == this || !_elementInfo || Level >= static_cast<int>(_elementInfo->PulseUpgrade.size()) ||
-        Level != other.Level)
+    if (&other == this || !_elementInfo ||
+        Level >= static_cast<int>(_elementInfo->PulseUpgrade.size()) || Level != other.Level)
         return false;
     auto* wallet = Service::TryGet<WalletService>();
     if (!wallet || !wallet->TrySpend(_elementInfo->UpgradeCurrencyType, UpgradeCost)) return false;
-    if (Cell* cell = other.CurrentCell.get(); cell && cell->CellElement.get() == &other) cell->RemoveElement();
+    if (Cell* cell = other.CurrentCell.get(); cell && cell->CellElement.get() == &other)
+        cell->RemoveElement();
     other.gameObject().SetActive(false);
     Flash();
     ++Level;
@@ -245,7 +256,8 @@ float PulseElement::ApplyDamage(const DamageData& damage) {
         healthBar.SetProgress(_health->Percent());
     }
     if (Service::Has<UIService>())
-        BattleEffects::ShowDamageNumber(transform(), dealt, transform().position() + glm::vec3(-0.02f, 0.55f, -0.325f));
+        BattleEffects::ShowDamageNumber(transform(), dealt,
+                                        transform().position() + glm::vec3(-0.02f, 0.55f, -0.325f));
     return static_cast<float>(dealt);
 }
 
@@ -266,14 +278,16 @@ void PulseElement::Die() {
     _isDead = true;
     auto config = ConfigsData::Board();
     if (config && Service::Has<PoolsService>())
-        BattleEffects::PlayPooled(config->CrystalDeathVFX, Transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
+        BattleEffects::PlayPooled(config->CrystalDeathVFX,
+                                  Transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
     OnDeath.Invoke(*this);
 }
 
 void PulseElement::StageChangeListner(GameState newState, GameState oldState) {
     (void)oldState;
     if (!IsSource || newState != GameState::Prepare) return;
-    if (Service::Has<BattleService>()) Service::BattleService().SetFirstPulseAfterBattleStart(false);
+    if (Service::Has<BattleService>())
+        Service::BattleService().SetFirstPulseAfterBattleStart(false);
     auto config = ConfigsData::Board();
     if (config && config->ResetSourceHealthOnNextWave && _health && !_isDead) {
         _health->Reset();

@@ -10,8 +10,8 @@
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/battle/HealthBarHook.h"
 #include "game/battle/Health.h"
+#include "game/battle/HealthBarHook.h"
 #include "game/battle/IDamageReceiver.h"
 #include "game/board/CellElement.h"
 #include "game/economy/ElementInfo.h"
@@ -31,7 +31,8 @@ public:
     engine::Ref<engine::GameObject> noConnectedVisual;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::GameObject> uiHolder;
-    engine::Ref<engine::GameObject> costInfo;  // the merge label, shown while a node is dragged over
+    engine::Ref<engine::GameObject>
+        costInfo;  // the merge label, shown while a node is dragged over
     std::string maxUpgradeInfo = "MAX\n{0}";
     int _hp = 100;  // authored; an upgraded source takes its health from the upgrade stats
 
@@ -42,7 +43,9 @@ public:
     int UpgradeCost = 0;  // price of merging into the next level; 0 at the top
 
     // Damage receiver.
-    engine::Transform& Transform() override { return targetTransform ? *targetTransform : transform(); }
+    engine::Transform& Transform() override {
+        return targetTransform ? *targetTransform : transform();
+    }
     float ApplyDamage(const DamageData& damage) override;
     void Kill() override;
     void ApplyHeal(int hp) override;

@@ -31,13 +31,17 @@ void ResourceElement::Initialize(const CellObjectElement& elementData) {
         engine::Ref<ResourceElement> self(*this);
         if (auto* boards = Service::TryGet<BoardService>())
             if (Board* board = boards->GetBoard())
-                board->OnBoardSetupChanged.Add([self] {
-                    if (auto* d = self.get()) d->BoardChangedListner();
-                }, this);
+                board->OnBoardSetupChanged.Add(
+                    [self] {
+                        if (auto* d = self.get()) d->BoardChangedListner();
+                    },
+                    this);
         if (auto* flow = Service::TryGet<GameFlowService>())
-            flow->OnStateChanged.Add([self](GameState n, GameState o) {
-                if (auto* d = self.get()) d->StageChangeListner(n, o);
-            }, this);
+            flow->OnStateChanged.Add(
+                [self](GameState n, GameState o) {
+                    if (auto* d = self.get()) d->StageChangeListner(n, o);
+                },
+                this);
         _subscribed = true;
     }
     StageChangeListner(ProducerDisplay::CurrentState(), GameState::Preload);
@@ -45,7 +49,8 @@ void ResourceElement::Initialize(const CellObjectElement& elementData) {
 
 void ResourceElement::WriteAmount() {
     if (auto* text = resourceText.get())
-        text->SetText(fmt::format(fmt::runtime(resourceTextFormat), static_cast<int>(CurrentResourceAmount)));
+        text->SetText(
+            fmt::format(fmt::runtime(resourceTextFormat), static_cast<int>(CurrentResourceAmount)));
 }
 
 void ResourceElement::AssignCell(Cell& cell) {
@@ -65,13 +70,15 @@ void ResourceElement::PulseListner(int amount) {
     if (!_isActive || !_resourceElementInfo) return;
     _currentPulseAmount += static_cast<float>(amount);
     if (_currentPulseAmount < _totalPulseCost) {
-        ProducerDisplay::AnimateProgress(fillImage.get(), _progressBarTween, _currentPulseAmount / _totalPulseCost);
+        ProducerDisplay::AnimateProgress(fillImage.get(), _progressBarTween,
+                                         _currentPulseAmount / _totalPulseCost);
         return;
     }
     _currentPulseAmount -= _totalPulseCost;
     CurrentResourceAmount -= 1.0f;
     WriteAmount();
-    FlyingPayout::Fly(_resourceElementInfo->CurrencyType, _resourceElementInfo->EarnAmount, transform().position());
+    FlyingPayout::Fly(_resourceElementInfo->CurrencyType, _resourceElementInfo->EarnAmount,
+                      transform().position());
     OnTriggerEffect.Invoke();
     Cell* cell = CurrentCell.get();
     auto* boards = Service::TryGet<BoardService>();
@@ -124,14 +131,16 @@ void ResourceElement::ShowHideInfo() {
 }
 
 void ResourceElement::CalculatePulseAttackAmount() {
-    ProducerDisplay::UpdateRate(CurrentCell.get(), _totalPulseCost, _totalPulseGainPerSecond, productionText.get(),
-                                productionTextPunchScalePower, productionTextHighlightDuration);
+    ProducerDisplay::UpdateRate(CurrentCell.get(), _totalPulseCost, _totalPulseGainPerSecond,
+                                productionText.get(), productionTextPunchScalePower,
+                                productionTextHighlightDuration);
 }
 
 void ResourceElement::HandleVisualState() {
     Cell* cell = CurrentCell.get();
     for (const auto& sprite : visuals)
-        ProducerDisplay::HandleVisualState(sprite.get(), _totalPulseGainPerSecond, !cell || cell->IsLocked);
+        ProducerDisplay::HandleVisualState(sprite.get(), _totalPulseGainPerSecond,
+                                           !cell || cell->IsLocked);
 }
 
 void ResourceElement::OnDestroy() {

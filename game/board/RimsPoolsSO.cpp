@@ -14,13 +14,15 @@
 namespace game {
 namespace {
 bool IsSourceEntry(const CellData& d) {
-    return d.cellState != CellState::Hole && d.HasElement() && d.element->cellElement->IsSourceDefinition();
+    return d.cellState != CellState::Hole && d.HasElement() &&
+           d.element->cellElement->IsSourceDefinition();
 }
 
 std::pair<int, int> Key(glm::ivec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-std::vector<CellData*> RimsPoolsSO::GetRimCells(std::vector<CellData>& cellsData, const CellData& centre, int k) {
+std::vector<CellData*> RimsPoolsSO::GetRimCells(std::vector<CellData>& cellsData,
+                                                const CellData& centre, int k) {
     std::vector<CellData*> rim;
     for (const glm::ivec2& at : Board::GetRingCoords(centre.coordinates, k)) {
         auto it = std::find_if(cellsData.begin(), cellsData.end(), [&](const CellData& d) {
@@ -43,7 +45,8 @@ CellData* RimsPoolsSO::PickMostIsolatedCellInRim(const std::vector<CellData*>& c
         int count = 0;
         for (const CubeIndex& d : HexaFormulas::CubeDirections()) {
             const int x = at.x + d.x;
-            const glm::ivec2 n(x, at.y + d.z + HexaFormulas::HalfDown(x) - HexaFormulas::HalfDown(at.x));
+            const glm::ivec2 n(
+                x, at.y + d.z + HexaFormulas::HalfDown(x) - HexaFormulas::HalfDown(at.x));
             count += occupied.count(Key(n)) ? 1 : 0;
         }
         if (kept.empty() || count < best) {
@@ -68,7 +71,8 @@ std::vector<CellData>& RimsPoolsSO::RandomFill(std::vector<CellData>& cellsData)
         std::vector<CellData*> rim = GetRimCells(cellsData, centre, k);
         if (rim.empty()) break;
         const RimPool& pool = RimElementsPools[static_cast<size_t>(k - 1)];
-        int filled = static_cast<int>(std::count_if(rim.begin(), rim.end(), [](const CellData* d) { return d->HasElement(); }));
+        int filled = static_cast<int>(std::count_if(
+            rim.begin(), rim.end(), [](const CellData* d) { return d->HasElement(); }));
         if (filled >= pool.filledCellsAmount) continue;
         std::vector<CellData*> candidates;
         for (CellData* d : rim)

@@ -3,25 +3,25 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/battle/TroopsConfigSO.h"
 #include "game/core/AppConfig.h"
 #include "game/core/AssetAsyncLoader.h"
 #include "game/core/ConfigPath.h"
-#include "game/ui/WindowsConfig.h"
 #include "game/core/pools/PoolConfig.h"
-#include "game/flow/BoardConfig.h"
 #include "game/economy/CellElementSO.h"
-#include "game/battle/TroopsConfigSO.h"
 #include "game/economy/StatsConfig.h"
-#include "game/input/CameraConfig.h"
-#include "game/input/JoystickConfig.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
+#include "game/flow/BoardConfig.h"
 #include "game/flow/LevelFunnelConfig.h"
-#include "game/platform/ServerTimeConfig.h"
 #include "game/flow/PlayersInfoConfig.h"
+#include "game/input/CameraConfig.h"
+#include "game/input/JoystickConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
+#include "game/platform/ServerTimeConfig.h"
 #include "game/screens/RewardConfig.h"
+#include "game/ui/WindowsConfig.h"
 
 namespace game {
 
@@ -54,21 +54,29 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<WindowsConfig>>(ConfigPath::Ui, into(_windows)));
     add(std::make_unique<AssetAsyncLoader<FeedbackConfig>>(ConfigPath::Feedback, into(_feedbacks)));
     add(std::make_unique<AssetAsyncLoader<WalletConfig>>(ConfigPath::Wallet, into(_wallet)));
-    add(std::make_unique<AssetAsyncLoader<LevelFunnelConfig>>(ConfigPath::LevelFunnel, into(_levelFunnel)));
+    add(std::make_unique<AssetAsyncLoader<LevelFunnelConfig>>(ConfigPath::LevelFunnel,
+                                                              into(_levelFunnel)));
     add(std::make_unique<AssetAsyncLoader<CameraConfig>>(ConfigPath::Camera, into(_camera)));
-    add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), -1));
+    add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
+                                                      into(_abWrapperTestConfig), -1));
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
-    add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats, into(_statsConfig)));
+    add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats,
+                                                              into(_statsConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
     add(std::make_unique<AssetAsyncLoader<RewardConfig>>(ConfigPath::RewardConfig, into(_reward)));
-    add(std::make_unique<AssetAsyncLoader<TroopsConfigSO>>(ConfigPath::TroopsConfig, into(_troopsConfig)));
-    add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime, into(_serverTime)));
-    add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo, into(_playersInfoConfig)));
-    add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample, into(_abWrapperTestConfig), 0));
-    tasks.push_back(ConfigsListLoader<CellElementSO>().StartLoading(ConfigPath::CellElementConfig, [this](auto configs) {
-        _cellElementConfigs = std::make_shared<ConfigsList<CellElementSO>>(std::move(configs));
-    }));
+    add(std::make_unique<AssetAsyncLoader<TroopsConfigSO>>(ConfigPath::TroopsConfig,
+                                                           into(_troopsConfig)));
+    add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime,
+                                                             into(_serverTime)));
+    add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo,
+                                                                    into(_playersInfoConfig)));
+    add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
+                                                      into(_abWrapperTestConfig), 0));
+    tasks.push_back(ConfigsListLoader<CellElementSO>().StartLoading(
+        ConfigPath::CellElementConfig, [this](auto configs) {
+            _cellElementConfigs = std::make_shared<ConfigsList<CellElementSO>>(std::move(configs));
+        }));
 
     // Every load is waited for, even after one has failed, so no loader is freed while its request
     // is still in flight; the first failure in row order then fails the whole load.

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/task/Scheduler.h"
+#include "game/boot/ServiceHandler.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
-#include "game/boot/ServiceHandler.h"
 #include "game/flow/GameFlowService.h"
 #include "game/platform/BrevikWrapper.h"
 

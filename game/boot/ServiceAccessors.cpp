@@ -20,9 +20,9 @@
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
 #include "game/platform/AnalyticsService.h"
-#include "game/platform/ServerTimeService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
+#include "game/platform/ServerTimeService.h"
 #include "game/ui/UIService.h"
 
 namespace game {

@@ -27,7 +27,8 @@ template <typename T>
 class AssetAsyncLoader : public IAssetAsyncLoader {
 public:
     // id -1 loads the asset itself; 0 or more loads that entry of an A/B wrapper asset.
-    AssetAsyncLoader(std::string assetPath, std::function<void(std::shared_ptr<T>)> assignAction, int id = -1)
+    AssetAsyncLoader(std::string assetPath, std::function<void(std::shared_ptr<T>)> assignAction,
+                     int id = -1)
         : _assetPath(std::move(assetPath)), _assignAction(std::move(assignAction)), _id(id) {}
 
     engine::Task<> StartLoading() override {
@@ -46,9 +47,11 @@ private:
             co_return;
         }
         auto wrapper = std::dynamic_pointer_cast<ConfigABWrapper>(asset);
-        if (!wrapper) throw std::runtime_error("The asset at " + _assetPath + " is not an A/B wrapper.");
+        if (!wrapper)
+            throw std::runtime_error("The asset at " + _assetPath + " is not an A/B wrapper.");
         if (_id < 0 || static_cast<size_t>(_id) >= wrapper->Configs().size())
-            throw std::out_of_range("Index " + std::to_string(_id) + " is outside the A/B wrapper at " + _assetPath);
+            throw std::out_of_range("Index " + std::to_string(_id) +
+                                    " is outside the A/B wrapper at " + _assetPath);
         _assignAction(std::dynamic_pointer_cast<T>(wrapper->Configs()[static_cast<size_t>(_id)]));
     }
 
@@ -62,12 +65,14 @@ template <typename T>
 class ConfigsListLoader {
 public:
     // Loads at once; the returned task is already complete. id is accepted and ignored.
-    engine::Task<> StartLoading(const std::string& path, std::function<void(std::vector<std::shared_ptr<T>>)> assignAction,
+    engine::Task<> StartLoading(const std::string& path,
+                                std::function<void(std::vector<std::shared_ptr<T>>)> assignAction,
                                 int id = -1) {
         (void)id;
         auto assets = engine::Resources::LoadAll<T>(path);
         if (assets.empty())
-            engine::Debug::LogError(fmt::format("Configs {0} not found in path: {1}", T::FullTypeName, path));
+            engine::Debug::LogError(
+                fmt::format("Configs {0} not found in path: {1}", T::FullTypeName, path));
         assignAction(std::move(assets));
         return engine::CompletedTask();
     }

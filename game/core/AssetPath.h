@@ -16,7 +16,8 @@ class AssetPath {
 public:
     static inline const std::string _resourcesFolderName = "/_Client/Resources/";
 
-    // "Assets/_Client/Resources/Configs/A.asset" -> "Configs/A"; "" when the folder is not in the path.
+    // "Assets/_Client/Resources/Configs/A.asset" -> "Configs/A"; "" when the folder is not in the
+    // path.
     static std::string ConvertToResourcesPath(std::string_view projectPath);
 
     template <typename T>
@@ -24,7 +25,8 @@ public:
         if (projectPath.empty()) return nullptr;
         const std::string path = ConvertToResourcesPath(projectPath);
         if (path.empty()) return nullptr;
-        if constexpr (std::is_same_v<T, engine::TextAsset>) return engine::Resources::LoadText(path);
+        if constexpr (std::is_same_v<T, engine::TextAsset>)
+            return engine::Resources::LoadText(path);
         else return engine::Resources::Load<T>(path);
     }
 };
@@ -51,7 +53,9 @@ public:
     const std::string& path() const { return _path; }
 
     // Equal only to a link of the same run-time type with the same path.
-    bool Equals(const ObjectLink& other) const { return typeid(*this) == typeid(other) && _path == other._path; }
+    bool Equals(const ObjectLink& other) const {
+        return typeid(*this) == typeid(other) && _path == other._path;
+    }
     bool operator==(const ObjectLink& other) const { return Equals(other); }
     size_t GetHashCode() const { return _path.empty() ? 0 : std::hash<std::string>{}(_path); }
 

@@ -3,7 +3,8 @@
 // member function equals every other made from the same pair; one made from any other callable
 // gets a fresh handle that its copies share.
 //   auto tick = Callback<>(this, &OpponentSearchWindow::Tick);
-//   timers.AddDelayListener(tick, 2.0f);  ...  timers.RemoveDelayListener(Callback<>(this, &OpponentSearchWindow::Tick));
+//   timers.AddDelayListener(tick, 2.0f);  ...  timers.RemoveDelayListener(Callback<>(this,
+//   &OpponentSearchWindow::Tick));
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -45,12 +46,14 @@ public:
     Callback() = default;
     // Any callable; its identity is a new handle.
     template <typename F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Callback>)
-    Callback(F fn) : _fn(std::move(fn)), _key(CallbackKey::NewHandle()) {}
+    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Callback>)
+        Callback(F fn)
+        : _fn(std::move(fn)), _key(CallbackKey::NewHandle()) {}
     // An object and one of its member functions; its identity is the pair.
     template <typename T>
-    Callback(T* owner, void (T::*method)(Args...)) : _fn([owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }),
-                                                     _key(CallbackKey::Of(owner, method)) {}
+    Callback(T* owner, void (T::*method)(Args...))
+        : _fn([owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }),
+          _key(CallbackKey::Of(owner, method)) {}
     // A callable under an identity the caller chooses (an adapter keeps the one it wraps).
     Callback(CallbackKey key, std::function<void(Args...)> fn) : _fn(std::move(fn)), _key(key) {}
 
@@ -63,7 +66,9 @@ public:
     }
 
     // Same identity: the same (object, method) pair, or copies of one callable.
-    friend bool operator==(const Callback& a, const Callback& b) { return a._fn && b._fn && a._key == b._key; }
+    friend bool operator==(const Callback& a, const Callback& b) {
+        return a._fn && b._fn && a._key == b._key;
+    }
 
 private:
     std::function<void(Args...)> _fn;

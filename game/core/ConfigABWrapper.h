@@ -9,7 +9,9 @@ namespace game {
 // Alternative versions (A/B variants) of one settings asset; a loader given an index picks one.
 class ConfigABWrapper : public engine::ScriptableObject {
 public:
-    const std::vector<std::shared_ptr<engine::ScriptableObject>>& Configs() const { return _configs; }
+    const std::vector<std::shared_ptr<engine::ScriptableObject>>& Configs() const {
+        return _configs;
+    }
 
     void Read(const engine::AssetReader& r) { r.Field("_configs", _configs); }
 

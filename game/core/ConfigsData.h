@@ -57,23 +57,37 @@ public:
     static std::shared_ptr<CameraConfig> Camera() { return I()._camera; }
     static std::shared_ptr<UpgradesConfig> Upgrades() { return I()._upgrades; }
     static std::shared_ptr<TutorialConfig> Tutorial() { return I()._tutorial; }
-    static std::shared_ptr<game::NarrativeGlobalConfig> NarrativeGlobalConfig() { return I()._narrativeGlobalConfig; }
+    static std::shared_ptr<game::NarrativeGlobalConfig> NarrativeGlobalConfig() {
+        return I()._narrativeGlobalConfig;
+    }
     static std::shared_ptr<PlayerConfig> Player() { return I()._player; }
     static std::shared_ptr<JoystickConfig> Joystick() { return I()._joystick; }
     static std::shared_ptr<game::StatsConfig> StatsConfig() { return I()._statsConfig; }
-    static std::shared_ptr<game::LootboxesServiceConfig> LootboxesServiceConfig() { return I()._lootboxesServiceConfig; }
+    static std::shared_ptr<game::LootboxesServiceConfig> LootboxesServiceConfig() {
+        return I()._lootboxesServiceConfig;
+    }
     static std::shared_ptr<game::ColorConfig> ColorConfig() { return I()._colorConfig; }
     static std::shared_ptr<game::TooltipConfig> TooltipConfig() { return I()._tooltipConfig; }
-    static std::shared_ptr<game::PlayersInfoConfig> PlayersInfoConfig() { return I()._playersInfoConfig; }
+    static std::shared_ptr<game::PlayersInfoConfig> PlayersInfoConfig() {
+        return I()._playersInfoConfig;
+    }
     static std::shared_ptr<BoardConfig> Board() { return I()._board; }
     static std::shared_ptr<RewardConfig> Reward() { return I()._reward; }
     static std::shared_ptr<TroopsConfigSO> TroopsConfig() { return I()._troopsConfig; }
-    static std::shared_ptr<game::LeaderboardConfig> LeaderboardConfig() { return I()._leaderboardConfig; }
-    static std::shared_ptr<ConfigsList<LootboxConfig>> LootboxConfigs() { return I()._lootboxConfigs; }
-    static std::shared_ptr<ConfigsList<CellElementSO>> CellElementConfigs() { return I()._cellElementConfigs; }
+    static std::shared_ptr<game::LeaderboardConfig> LeaderboardConfig() {
+        return I()._leaderboardConfig;
+    }
+    static std::shared_ptr<ConfigsList<LootboxConfig>> LootboxConfigs() {
+        return I()._lootboxConfigs;
+    }
+    static std::shared_ptr<ConfigsList<CellElementSO>> CellElementConfigs() {
+        return I()._cellElementConfigs;
+    }
 
     // Tests read the slot that nothing in the game reads.
-    static std::shared_ptr<AppConfig> ABWrapperTestConfigForTests() { return I()._abWrapperTestConfig; }
+    static std::shared_ptr<AppConfig> ABWrapperTestConfigForTests() {
+        return I()._abWrapperTestConfig;
+    }
 
 private:
     static ConfigsData& I();

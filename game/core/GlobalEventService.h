@@ -22,8 +22,9 @@ public:
     void AddListener(const Callback<const T&>& listener) {
         static_assert(std::is_base_of_v<GlobalEvent, T>);
         std::vector<Data>& list = _delegates[std::type_index(typeid(T))];
-        Callback<const GlobalEvent&> slotAction(listener.Key(),
-                                                [listener](const GlobalEvent& e) { listener(static_cast<const T&>(e)); });
+        Callback<const GlobalEvent&> slotAction(listener.Key(), [listener](const GlobalEvent& e) {
+            listener(static_cast<const T&>(e));
+        });
         for (Data& slot : list) {
             if (slot.IsEmpty) {
                 slot = Data{false, std::move(slotAction)};

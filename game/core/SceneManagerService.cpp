@@ -4,7 +4,8 @@
 
 namespace game {
 
-engine::Task<> SceneManagerService::LoadAsync(std::string sceneName, engine::LoadSceneMode loadSceneMode) {
+engine::Task<> SceneManagerService::LoadAsync(std::string sceneName,
+                                              engine::LoadSceneMode loadSceneMode) {
     return engine::SceneLoader::LoadSceneAsync(std::move(sceneName), loadSceneMode);
 }
 

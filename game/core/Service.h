@@ -47,7 +47,8 @@ class Service {
 public:
     // De-initialises the current registry, if any, then makes a new empty one current.
     static std::shared_ptr<Service> Create();
-    // Registers under the object's exact run-time type, replacing (in place) an object of that type.
+    // Registers under the object's exact run-time type, replacing (in place) an object of that
+    // type.
     static void Register(std::shared_ptr<IService> service);
 
     template <typename T>

@@ -33,7 +33,8 @@ void TimeScaleService::RemoveRequest(int token) {
     _currentToken.reset();
     for (const auto& [t, request] : _requests) {
         if (request.Priority <= Priority::None) continue;
-        if (!_currentToken || request.Priority > _requests.at(*_currentToken).Priority) _currentToken = t;
+        if (!_currentToken || request.Priority > _requests.at(*_currentToken).Priority)
+            _currentToken = t;
     }
     if (!_currentToken) RestoreDefaults();
 }

@@ -60,9 +60,13 @@ void TimerService::AddIntervalListener(Callback<> action, float interval, Id id)
     slot.Use = ++_nextUse;
 }
 
-void TimerService::RemoveUpdateListener(const Callback<>& action) { Cancel(_updateActions, action); }
+void TimerService::RemoveUpdateListener(const Callback<>& action) {
+    Cancel(_updateActions, action);
+}
 void TimerService::RemoveDelayListener(const Callback<>& action) { Cancel(_delayActions, action); }
-void TimerService::RemoveIntervalListener(const Callback<>& action) { Cancel(_intervalActions, action); }
+void TimerService::RemoveIntervalListener(const Callback<>& action) {
+    Cancel(_intervalActions, action);
+}
 
 void TimerService::PauseUnpauseTimer(const Id& id, bool pause) {
     SetPaused(_updateActions, id, pause);

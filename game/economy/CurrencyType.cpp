@@ -4,11 +4,16 @@ namespace game {
 
 const char* ToString(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Gold: return "Gold";
-        case CurrencyType::Gems: return "Gems";
-        case CurrencyType::Wood: return "Wood";
-        case CurrencyType::Coin: return "Coin";
-        case CurrencyType::Crystal: return "Crystal";
+        case CurrencyType::Gold:
+            return "Gold";
+        case CurrencyType::Gems:
+            return "Gems";
+        case CurrencyType::Wood:
+            return "Wood";
+        case CurrencyType::Coin:
+            return "Coin";
+        case CurrencyType::Crystal:
+            return "Crystal";
     }
     return "";
 }

@@ -9,8 +9,9 @@ namespace game {
 enum class CurrencyType : int32_t { Gold = 0, Gems = 1, Wood = 2, Coin = 3, Crystal = 4 };
 
 // Every kind in declaration order: the order the wallet walks them.
-inline constexpr std::array<CurrencyType, 5> kAllCurrencyTypes{CurrencyType::Gold, CurrencyType::Gems, CurrencyType::Wood,
-                                                               CurrencyType::Coin, CurrencyType::Crystal};
+inline constexpr std::array<CurrencyType, 5> kAllCurrencyTypes{
+    CurrencyType::Gold, CurrencyType::Gems, CurrencyType::Wood, CurrencyType::Coin,
+    CurrencyType::Crystal};
 
 // The save records the kind under this type name.
 constexpr const char* SaveTypeName(CurrencyType) { return "CurrencyType"; }

@@ -25,14 +25,17 @@ void CurrencyView::Awake() {
         this);
 }
 
-void CurrencyView::OnEnable() { ListenOnChanged(_currencyType, Service::Wallet().GetAmountOf(_currencyType)); }
+void CurrencyView::OnEnable() {
+    ListenOnChanged(_currencyType, Service::Wallet().GetAmountOf(_currencyType));
+}
 
 void CurrencyView::OnDestroy() {
     // Without a wallet (the registry went first, the application is ending) nothing is left to
     // unsubscribe from. By owner, not by handle: handle numbers are per event, so a handle taken
     // from another wallet could name someone else's subscription here.
     if (_onChanged)
-        if (WalletService* wallet = Service::TryGet<WalletService>()) wallet->OnChanged.RemoveOwner(this);
+        if (WalletService* wallet = Service::TryGet<WalletService>())
+            wallet->OnChanged.RemoveOwner(this);
     _onChanged = {};
 }
 

@@ -13,7 +13,8 @@ class IStatGroup : public engine::ScriptableObject {
 public:
     // The identity of the stat kind.
     virtual std::type_index StatType() const = 0;
-    virtual StatDisplayData GetDisplayedData(int level, bool onlyDelta, int targetDeltaLevel) const = 0;
+    virtual StatDisplayData GetDisplayedData(int level, bool onlyDelta,
+                                             int targetDeltaLevel) const = 0;
     // Null, with an error in the log, for a level outside 1..MaxLevel.
     virtual const IStat* GetByLevel(int level) const = 0;
     virtual int MaxLevel() const = 0;

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/resources/AssetReader.h"
 #include "game/economy/IStatGroup.h"
-#include "game/economy/StatsConfig.h"
 #include "game/economy/Stats.h"
+#include "game/economy/StatsConfig.h"
 
 namespace game {
 
@@ -29,7 +29,8 @@ public:
         return nullptr;
     }
 
-    StatDisplayData GetDisplayedData(int level, bool onlyDelta, int targetDeltaLevel) const override {
+    StatDisplayData GetDisplayedData(int level, bool onlyDelta,
+                                     int targetDeltaLevel) const override {
         const T* target = nullptr;
         if (onlyDelta) {
             // The delta compares with the stat of level targetDeltaLevel + 1. A definition whose
@@ -37,13 +38,15 @@ public:
             if (targetDeltaLevel >= 0 && targetDeltaLevel < MaxLevel()) {
                 target = &_stats[static_cast<size_t>(targetDeltaLevel)];
             } else {
-                engine::Debug::LogWarning(
-                    fmt::format("Can't get {0} stat delta for lvl: {1}", T::TypeName, targetDeltaLevel + 1));
+                engine::Debug::LogWarning(fmt::format("Can't get {0} stat delta for lvl: {1}",
+                                                      T::TypeName, targetDeltaLevel + 1));
             }
         }
         const StatViewData* view = StatsConfig::FindStatViewData(std::type_index(typeid(*this)));
-        if (level >= 1 && level <= MaxLevel()) return _stats[static_cast<size_t>(level - 1)].GetDisplayedData(target, view);
-        engine::Debug::LogWarning(fmt::format("Can't get {0} stat for lvl: {1}", T::TypeName, level));
+        if (level >= 1 && level <= MaxLevel())
+            return _stats[static_cast<size_t>(level - 1)].GetDisplayedData(target, view);
+        engine::Debug::LogWarning(
+            fmt::format("Can't get {0} stat for lvl: {1}", T::TypeName, level));
         if (_stats.empty()) return StatDisplayData{};
         return _stats.back().GetDisplayedData(target, view);
     }

@@ -18,7 +18,9 @@ StatDisplayData MakeStatDisplay(const StatViewData* view, std::string value) {
     return data;
 }
 
-std::string PercentOfHundredths(int64_t hundredths) { return fmt::format("{0}{1}%", "", hundredths); }
+std::string PercentOfHundredths(int64_t hundredths) {
+    return fmt::format("{0}{1}%", "", hundredths);
+}
 
 std::string PercentOfFloat(float d) {
     const float scaled = d * 100.0f;  // float maths first, then widened, as the game shows it

@@ -26,7 +26,8 @@ public:
 
     game::StatApplyType StatApplyType() const override { return Apply; }
 
-    StatDisplayData GetDisplayedData(const IStat* targetStat, const StatViewData* statViewData) const override {
+    StatDisplayData GetDisplayedData(const IStat* targetStat,
+                                     const StatViewData* statViewData) const override {
         const auto* target = dynamic_cast<const Self*>(targetStat);
         return detail::MakeStatDisplay(statViewData, Self::Format(Value, target));
     }

@@ -82,9 +82,10 @@ std::vector<std::string> UpgradeData::GetUIValues(int currentLevel) const {
 void UpgradeData::FillPrices() {
     _prices.clear();
     for (int i = 0; i < _pricesCount; ++i) {
-        const int64_t p = static_cast<int64_t>(_initialPrice) + static_cast<int64_t>(i) * _increment;
-        _prices.push_back(static_cast<int>(
-            std::clamp<int64_t>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        const int64_t p =
+            static_cast<int64_t>(_initialPrice) + static_cast<int64_t>(i) * _increment;
+        _prices.push_back(static_cast<int>(std::clamp<int64_t>(p, std::numeric_limits<int>::min(),
+                                                               std::numeric_limits<int>::max())));
     }
 }
 

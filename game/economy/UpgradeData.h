@@ -30,7 +30,9 @@ public:
     int GetCurrentCost(int currentLevel) const { return CostOfLevel(currentLevel); }
     // The price of the step to the next level. A saved level at the top of the int range (a
     // damaged save) has no next level: -1.
-    int GetUpgradeCost(int currentLevel) const { return CostOfLevel(static_cast<int64_t>(currentLevel) + 1); }
+    int GetUpgradeCost(int currentLevel) const {
+        return CostOfLevel(static_cast<int64_t>(currentLevel) + 1);
+    }
 
     // A price list too short for the next level (-1) refuses the upgrade: it must never be paid.
     virtual bool CanUpgradeToNextLevel(int currentLevel) const;

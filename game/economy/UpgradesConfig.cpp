@@ -1,12 +1,13 @@
 #include "game/economy/UpgradesConfig.h"
 
-#include "game/economy/CellElementSO.h"
 #include "game/economy/ActorData.h"
+#include "game/economy/CellElementSO.h"
 
 namespace game {
 namespace {
 template <typename T>
-void PutByName(std::vector<std::pair<std::string, std::shared_ptr<T>>>& map, std::shared_ptr<T> value) {
+void PutByName(std::vector<std::pair<std::string, std::shared_ptr<T>>>& map,
+               std::shared_ptr<T> value) {
     for (auto& [key, v] : map) {
         if (key == value->name) {
             v = std::move(value);
@@ -21,8 +22,10 @@ void UpgradesConfig::Initialize() {
     _troopData.clear();
     _buildinData.clear();
     for (const auto& d : UpgradeDatas) {
-        if (auto troop = std::dynamic_pointer_cast<ActorData>(d)) PutByName(_troopData, std::move(troop));
-        else if (auto building = std::dynamic_pointer_cast<CellElementSO>(d)) PutByName(_buildinData, std::move(building));
+        if (auto troop = std::dynamic_pointer_cast<ActorData>(d))
+            PutByName(_troopData, std::move(troop));
+        else if (auto building = std::dynamic_pointer_cast<CellElementSO>(d))
+            PutByName(_buildinData, std::move(building));
     }
 }
 

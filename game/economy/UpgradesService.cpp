@@ -2,15 +2,17 @@
 
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
-#include "game/core/save/SaveService.h"
+#include "game/core/ILevelProgress.h"
 #include "game/core/Service.h"
+#include "game/core/save/SaveService.h"
 #include "game/economy/HeroData.h"
 #include "game/economy/UpgradesConfig.h"
-#include "game/core/ILevelProgress.h"
 
 namespace game {
 namespace {
-std::shared_ptr<UpgradesConfig> Config() { return ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr; }
+std::shared_ptr<UpgradesConfig> Config() {
+    return ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr;
+}
 }  // namespace
 
 UpgradesService::UpgradesService() {
@@ -60,9 +62,13 @@ std::string UpgradesService::GetUIUpgradeLevel(const UpgradeData* data) const {
     return std::to_string(level);
 }
 
-int UpgradesService::GetUpgradeCost(const UpgradeData& data) const { return data.GetUpgradeCost(GetUpgradeLevel(data)); }
+int UpgradesService::GetUpgradeCost(const UpgradeData& data) const {
+    return data.GetUpgradeCost(GetUpgradeLevel(data));
+}
 
-int UpgradesService::GetCurrentCost(const UpgradeData& data) const { return data.GetCurrentCost(GetUpgradeLevel(data)); }
+int UpgradesService::GetCurrentCost(const UpgradeData& data) const {
+    return data.GetCurrentCost(GetUpgradeLevel(data));
+}
 
 bool UpgradesService::CanUpgrade(const UpgradeData* data) const {
     if (!data) return false;

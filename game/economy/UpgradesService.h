@@ -76,7 +76,8 @@ public:
 private:
     template <typename T>
     static std::shared_ptr<T> FirstDefinition() {
-        const std::shared_ptr<UpgradesConfig> config = ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr;
+        const std::shared_ptr<UpgradesConfig> config =
+            ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr;
         return config ? config->GetUpgradeData<T>() : nullptr;
     }
     void SaveNow();

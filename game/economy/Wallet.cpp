@@ -10,7 +10,8 @@ Wallet::Wallet() { RegisterSaveable(); }
 const SavePropertyTable& Wallet::SaveProperties() const {
     using namespace save_markers;
     static const SavePropertyTable table{
-        SaveProperty::Accessor<Wallet>("Resources", &Wallet::Resources, &Wallet::SetResources, S | I | V),
+        SaveProperty::Accessor<Wallet>("Resources", &Wallet::Resources, &Wallet::SetResources,
+                                       S | I | V),
     };
     return table;
 }

@@ -10,7 +10,8 @@
 namespace game {
 namespace {
 int Saturate(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -42,7 +43,9 @@ bool WalletService::TrySpend(CurrencyType currencyType, int amount) {
     return true;
 }
 
-int WalletService::GetAmountOf(CurrencyType currencyType) const { return _currentWallet->Get(currencyType); }
+int WalletService::GetAmountOf(CurrencyType currencyType) const {
+    return _currentWallet->Get(currencyType);
+}
 
 void WalletService::SetInitialWalletSetup() {
     std::shared_ptr<WalletConfig> config = ConfigsData::Exists() ? ConfigsData::Wallet() : nullptr;

@@ -26,8 +26,10 @@ int BoardConfig::ExploreCost(int rerollCount) const {
 }
 
 int BoardConfig::BuyNodeCost(int purchaseCount) const {
-    const int64_t cost = static_cast<int64_t>(BuyNodeInitialCost) + static_cast<int64_t>(purchaseCount) * BuyNodeCostIncrease;
-    return static_cast<int>(std::clamp<int64_t>(cost, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const int64_t cost = static_cast<int64_t>(BuyNodeInitialCost) +
+                         static_cast<int64_t>(purchaseCount) * BuyNodeCostIncrease;
+    return static_cast<int>(std::clamp<int64_t>(cost, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 void BoardConfig::Read(const engine::AssetReader& r) {
@@ -37,7 +39,8 @@ void BoardConfig::Read(const engine::AssetReader& r) {
     r.Field("CrystalDeathVFX", CrystalDeathVFX);
     r.Field("CellPrefab", CellPrefab);
     r.Field("ExtenderNodePrefab", ExtenderNodePrefab);
-    r.Field("AdditionalLevelLoopStatsMultiplierPerLevel", AdditionalLevelLoopStatsMultiplierPerLevel);
+    r.Field("AdditionalLevelLoopStatsMultiplierPerLevel",
+            AdditionalLevelLoopStatsMultiplierPerLevel);
     r.Field("CellBounceDuration", CellBounceDuration);
     r.Field("CellBounceY", CellBounceY);
     r.Field("CellBounceEase", CellBounceEase);

@@ -34,7 +34,8 @@ const CellInfo* BoardLayoutSO::GetCellInfo(int x, int y) const {
 
 const CellInfo* BoardLayoutSO::GetCellInfo(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= CellInfoList.size()) {
-        engine::Debug::LogWarning(fmt::format("Index {0} is out of range for CellInfoList.", index));
+        engine::Debug::LogWarning(
+            fmt::format("Index {0} is out of range for CellInfoList.", index));
         return nullptr;
     }
     return &CellInfoList[static_cast<size_t>(index)];

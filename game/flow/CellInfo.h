@@ -8,8 +8,8 @@ namespace game {
 
 // One position of a board layout.
 struct CellInfo {
-    glm::ivec2 coordinates{0, 0};  // column, row
-    bool hasGround = true;         // false: a hole
+    glm::ivec2 coordinates{0, 0};     // column, row
+    bool hasGround = true;            // false: a hole
     CellObjectElement forcedElement;  // placed here on every board; no definition: nothing
 
     void Read(const engine::AssetReader& r) {

@@ -4,8 +4,8 @@
 #include "game/flow/BoardLayoutSO.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroupData.h"
-#include "game/flow/RimsPoolsSO.h"
 #include "game/flow/PlayersInfoConfig.h"
+#include "game/flow/RimsPoolsSO.h"
 
 namespace game {
 

@@ -18,7 +18,8 @@ GameFlowService::GameFlowService() {
 const SavePropertyTable& GameFlowService::SaveProperties() const {
     using namespace save_markers;
     static const SavePropertyTable table{
-        SaveProperty::Field("_firstSessionAlreadyHappened", &GameFlowService::_firstSessionAlreadyHappened, S | I),
+        SaveProperty::Field("_firstSessionAlreadyHappened",
+                            &GameFlowService::_firstSessionAlreadyHappened, S | I),
         SaveProperty::Field("HasAnyLevelEnded", &GameFlowService::HasAnyLevelEnded, S),
     };
     return table;
@@ -65,8 +66,12 @@ void GameFlowService::LoseGame() {
 }
 
 void GameFlowService::DebugStartGame() { Start(FlowSequence::DebugStartGame, "DebugStartGame"); }
-void GameFlowService::StartOpponentSearch() { Start(FlowSequence::StartOpponentSearch, "StartOpponentSearch"); }
-void GameFlowService::ExitOpponentSearch() { Start(FlowSequence::ExitOpponentSearch, "ExitOpponentSearch"); }
+void GameFlowService::StartOpponentSearch() {
+    Start(FlowSequence::StartOpponentSearch, "StartOpponentSearch");
+}
+void GameFlowService::ExitOpponentSearch() {
+    Start(FlowSequence::ExitOpponentSearch, "ExitOpponentSearch");
+}
 
 void GameFlowService::PauseGame() {
     engine::Time::SetTimeScale(0.0f);

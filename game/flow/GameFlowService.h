@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "game/core/save/ISaveable.h"
 #include "game/core/IService.h"
+#include "game/core/save/ISaveable.h"
 #include "game/flow/GameSequence.h"
 #include "game/flow/GameState.h"
 

@@ -16,7 +16,8 @@ void LevelFunnelData::Read(const engine::AssetReader& r) {
 
 std::shared_ptr<LevelFunnelData> LevelFunnelConfig::LevelFunnel() const {
     if (SelectedFunnelId < 0 || static_cast<size_t>(SelectedFunnelId) >= LevelFunnels.size()) {
-        engine::Debug::LogError(fmt::format("There is no level funnel with id {0}", SelectedFunnelId));
+        engine::Debug::LogError(
+            fmt::format("There is no level funnel with id {0}", SelectedFunnelId));
         return nullptr;
     }
     return LevelFunnels[static_cast<size_t>(SelectedFunnelId)];

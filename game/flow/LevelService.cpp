@@ -79,7 +79,8 @@ LevelService::WalkResult LevelService::Walk(int levelNo) const {
         for (size_t i = 0; i < nonLooped.size(); ++i) {
             const int len = nonLooped[i].LevelsCount();
             if (s + len >= levelNo) {
-                res = {true, static_cast<int>(i), false, static_cast<int>(levelNo - 1 - s), static_cast<int>(i) + 1};
+                res = {true, static_cast<int>(i), false, static_cast<int>(levelNo - 1 - s),
+                       static_cast<int>(i) + 1};
                 return res;
             }
             s += len;
@@ -96,9 +97,11 @@ LevelService::WalkResult LevelService::Walk(int levelNo) const {
     for (size_t i = 0; i < looped.size(); ++i) {
         const int len = looped[i].LevelsCount();
         if (s + len >= rest) {
-            const int64_t number = static_cast<int64_t>(i) + static_cast<int64_t>(looped.size()) * passes +
+            const int64_t number = static_cast<int64_t>(i) +
+                                   static_cast<int64_t>(looped.size()) * passes +
                                    static_cast<int64_t>(nonLooped.size()) + 1;
-            res = {true, static_cast<int>(i), true, static_cast<int>(rest - 1 - s), ClampToInt(number)};
+            res = {true, static_cast<int>(i), true, static_cast<int>(rest - 1 - s),
+                   ClampToInt(number)};
             return res;
         }
         s += len;
@@ -111,10 +114,13 @@ LevelService::GroupId LevelService::LevelNoToLevelGroupId(int levelNo) {
         engine::Debug::LogError(kLevelBelowOne);
         return {-1, false};
     }
-    if (auto it = _levelNoToLevelGroupIdCache.find(levelNo); it != _levelNoToLevelGroupIdCache.end()) return it->second;
+    if (auto it = _levelNoToLevelGroupIdCache.find(levelNo);
+        it != _levelNoToLevelGroupIdCache.end())
+        return it->second;
     const WalkResult w = Walk(levelNo);
     if (!w.found) {
-        engine::Debug::LogError("SHOULD NOT HAPPEN! Could not find level group id for level no: " + std::to_string(levelNo));
+        engine::Debug::LogError("SHOULD NOT HAPPEN! Could not find level group id for level no: " +
+                                std::to_string(levelNo));
         return {-1, false};
     }
     GroupId id{w.groupIndex, w.looped};
@@ -127,7 +133,8 @@ int LevelService::LevelNoToLevelInLevelGroupId(int levelNo) {
         engine::Debug::LogError(kLevelBelowOne);
         return -1;
     }
-    if (auto it = _levelNoToLevelInLevelGroupIdCache.find(levelNo); it != _levelNoToLevelInLevelGroupIdCache.end())
+    if (auto it = _levelNoToLevelInLevelGroupIdCache.find(levelNo);
+        it != _levelNoToLevelInLevelGroupIdCache.end())
         return it->second;
     const WalkResult w = Walk(levelNo);
     if (!w.found) return -1;
@@ -140,11 +147,14 @@ int LevelService::LevelNoToLevelGroupNo(int levelNo) {
         engine::Debug::LogError(kLevelBelowOne);
         return -1;
     }
-    if (auto it = _levelNoToLevelGroupNoCache.find(levelNo); it != _levelNoToLevelGroupNoCache.end()) return it->second;
+    if (auto it = _levelNoToLevelGroupNoCache.find(levelNo);
+        it != _levelNoToLevelGroupNoCache.end())
+        return it->second;
     const WalkResult w = Walk(levelNo);
     if (!w.found) {
-        engine::Debug::LogError("SHOULD NOT HAPPEN! Could not find level group number for level no: " +
-                                std::to_string(levelNo));
+        engine::Debug::LogError(
+            "SHOULD NOT HAPPEN! Could not find level group number for level no: " +
+            std::to_string(levelNo));
         return -1;
     }
     _levelNoToLevelGroupNoCache.emplace(levelNo, w.groupNumber);
@@ -159,8 +169,12 @@ const LevelGroupPrefab* LevelService::GetLevelGroupPrefabForLevel(int levelNo) {
     return &list[static_cast<size_t>(id.first)];
 }
 
-LevelService::GroupId LevelService::CurrentLevelGroupId() { return LevelNoToLevelGroupId(_currentLevelNo); }
-int LevelService::CurrentLevelInLevelGroupId() { return LevelNoToLevelInLevelGroupId(_currentLevelNo); }
+LevelService::GroupId LevelService::CurrentLevelGroupId() {
+    return LevelNoToLevelGroupId(_currentLevelNo);
+}
+int LevelService::CurrentLevelInLevelGroupId() {
+    return LevelNoToLevelInLevelGroupId(_currentLevelNo);
+}
 int LevelService::CurrentLevelGroupNumber() { return LevelNoToLevelGroupNo(_currentLevelNo); }
 
 const LevelData* LevelService::CurrentLevelData() {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
-#include "game/core/save/ISaveable.h"
 #include "game/core/ILevelProgress.h"
 #include "game/core/IService.h"
+#include "game/core/save/ISaveable.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroup.h"
 
@@ -38,9 +38,13 @@ public:
     int MaxReachedWaveId = 0;
 
     engine::Ref<LevelGroup> CurrentLevelGroup;
-    void SetCurrentLevelGroupInstance(engine::Ref<LevelGroup> levelGroup) { CurrentLevelGroup = levelGroup; }
+    void SetCurrentLevelGroupInstance(engine::Ref<LevelGroup> levelGroup) {
+        CurrentLevelGroup = levelGroup;
+    }
 
-    const LevelGroupPrefab* CurrentLevelGroupPrefab() { return GetLevelGroupPrefabForLevel(_currentLevelNo); }
+    const LevelGroupPrefab* CurrentLevelGroupPrefab() {
+        return GetLevelGroupPrefabForLevel(_currentLevelNo);
+    }
     // Null for a level number without a group.
     const LevelGroupPrefab* GetLevelGroupPrefabForLevel(int levelNo);
 

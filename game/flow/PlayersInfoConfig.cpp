@@ -12,7 +12,9 @@ namespace game {
 namespace {
 
 std::string Trim(const std::string& s) {
-    const auto isSpace = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    const auto isSpace = [](unsigned char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
     size_t b = 0, e = s.size();
     while (b < e && isSpace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && isSpace(static_cast<unsigned char>(s[e - 1]))) --e;
@@ -41,7 +43,8 @@ std::string PlayersInfoConfig::GetRandomName() {
     if (!namesFile) return "File Missing";
     if (_playerNames.empty()) _playerNames = ReadNamesFromFile(*namesFile);
     if (_playerNames.empty()) return "File Missing";
-    return _playerNames[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_playerNames.size())))];
+    return _playerNames[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(_playerNames.size())))];
 }
 
 void PlayersInfoConfig::LoadSpritesFromPath() {
@@ -60,7 +63,8 @@ void PlayersInfoConfig::LoadSpritesFromPath() {
 std::string PlayersInfoConfig::GetRandomAvatar() {
     if (_avatarSprites.empty()) LoadSpritesFromPath();
     if (_avatarSprites.empty()) return {};
-    return _avatarSprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_avatarSprites.size())))];
+    return _avatarSprites[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(_avatarSprites.size())))];
 }
 
 bool PlayersInfoConfig::CheckIfFolderExists(const std::string& path) {

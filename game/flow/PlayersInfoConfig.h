@@ -14,7 +14,7 @@ namespace game {
 class PlayersInfoConfig : public engine::ScriptableObject {
 public:
     std::string PlayerName = "Player";
-    std::string PlayerAvatar;  // sprite name
+    std::string PlayerAvatar;                      // sprite name
     std::shared_ptr<engine::TextAsset> namesFile;  // one opponent name per line
     std::string avatarsFolderPath;  // resources folder of sprite tables with the opponent avatars
     glm::vec2 OpponentSearchTime{0.0f, 0.0f};  // seconds, minimum and maximum

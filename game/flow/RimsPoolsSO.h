@@ -30,7 +30,8 @@ public:
     std::vector<CellData>& RandomFill(std::vector<CellData>& cellsData) const;
 
     // The ring's entries at exactly k steps around the centre, in ring order, holes skipped.
-    static std::vector<CellData*> GetRimCells(std::vector<CellData>& cellsData, const CellData& centre, int k);
+    static std::vector<CellData*> GetRimCells(std::vector<CellData>& cellsData,
+                                              const CellData& centre, int k);
     // One of the candidates with the fewest filled ring neighbours, drawn uniformly; null when
     // there are none.
     static CellData* PickMostIsolatedCellInRim(const std::vector<CellData*>& candidates,

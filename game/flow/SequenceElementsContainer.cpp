@@ -6,7 +6,9 @@
 
 namespace game {
 
-void SequenceElementsContainer::Add(std::shared_ptr<ISequenceElement> element) { _elements.push_back(std::move(element)); }
+void SequenceElementsContainer::Add(std::shared_ptr<ISequenceElement> element) {
+    _elements.push_back(std::move(element));
+}
 
 engine::Task<> SequenceElementsContainer::Run() {
     std::vector<engine::Task<>> tasks;

@@ -17,7 +17,8 @@ public:
     bool TryStartSequence(const std::shared_ptr<GameSequence>& sequence);
 
 private:
-    std::shared_ptr<GameSequence> _currentRunningSequence;  // never set: nothing tracks the running one
+    std::shared_ptr<GameSequence>
+        _currentRunningSequence;  // never set: nothing tracks the running one
 };
 
 }  // namespace game

@@ -11,7 +11,9 @@ class CameraConfig : public engine::ScriptableObject {
 public:
     std::vector<std::string> CameraHandlerPrefabs;
 
-    void Read(const engine::AssetReader& r) { r.Field("CameraHandlerPrefabs", CameraHandlerPrefabs); }
+    void Read(const engine::AssetReader& r) {
+        r.Field("CameraHandlerPrefabs", CameraHandlerPrefabs);
+    }
 };
 
 }  // namespace game

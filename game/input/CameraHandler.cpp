@@ -7,7 +7,8 @@
 namespace game {
 
 void CameraHandler::Awake() {
-    if (!_camera) _camera = engine::Ref<engine::VirtualCamera>(GetComponent<engine::VirtualCamera>());
+    if (!_camera)
+        _camera = engine::Ref<engine::VirtualCamera>(GetComponent<engine::VirtualCamera>());
     if (Service::Exists()) Service::Camera().RegisterCamera(*this);
 }
 

@@ -15,7 +15,9 @@
 namespace game {
 namespace {
 
-engine::RectTransform& Rect(engine::GameObject& go) { return static_cast<engine::RectTransform&>(go.transform()); }
+engine::RectTransform& Rect(engine::GameObject& go) {
+    return static_cast<engine::RectTransform&>(go.transform());
+}
 
 // Looks straight down on the board from above its centre.
 engine::GameObject& BuildMainCameraHandler(engine::Transform* parent) {
@@ -37,7 +39,8 @@ engine::GameObject& BuildJoystickWindow(engine::Transform* parent) {
     Rect(go).StretchToParent();
     auto& window = go.AddComponent<JoystickWindow>();
     window._canvasRect = engine::Ref<engine::RectTransform>(Rect(go));
-    auto& joystick = engine::GameObject::CreateWith<engine::RectTransform>("Joystick", &go.transform());
+    auto& joystick =
+        engine::GameObject::CreateWith<engine::RectTransform>("Joystick", &go.transform());
     auto& jr = Rect(joystick);
     jr.SetAnchorMin({0.0f, 0.0f});
     jr.SetAnchorMax({0.0f, 0.0f});
@@ -46,7 +49,8 @@ engine::GameObject& BuildJoystickWindow(engine::Transform* parent) {
     ring.SetSprite("Ring");
     ring.SetColor({1.0f, 1.0f, 1.0f, 0.55f});
     ring.SetRaycastTarget(false);
-    auto& knob = engine::GameObject::CreateWith<engine::RectTransform>("Handle", &joystick.transform());
+    auto& knob =
+        engine::GameObject::CreateWith<engine::RectTransform>("Handle", &joystick.transform());
     Rect(knob).SetSizeDelta({90.0f, 90.0f});
     auto& knobImage = knob.AddComponent<engine::Image>();
     knobImage.SetSprite("Knob");
@@ -67,7 +71,8 @@ void RegisterInputAssetTypes() {
 
 void RegisterInputTemplates() {
     engine::Templates::Register("MainCameraHandler", BuildMainCameraHandler);
-    WindowTemplates::Register<JoystickWindow>("JoystickWindow", "JoystickWindow", false, BuildJoystickWindow);
+    WindowTemplates::Register<JoystickWindow>("JoystickWindow", "JoystickWindow", false,
+                                              BuildJoystickWindow);
 }
 
 }  // namespace game

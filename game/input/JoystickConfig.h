@@ -9,7 +9,8 @@ class JoystickConfig : public engine::ScriptableObject {
 public:
     float JoystickRadius = 200.0f;  // screen pixels of a full-strength drag
     // Output strength over the drag fraction 0..1.
-    engine::AnimationCurve JoystickSensitivityCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve JoystickSensitivityCurve =
+        engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
     void Read(const engine::AssetReader& r) {
         r.Field("JoystickRadius", JoystickRadius);

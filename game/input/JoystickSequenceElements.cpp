@@ -17,7 +17,8 @@ engine::Task<> JoystickDisableElement::Execute() {
 }
 
 engine::Task<> WaitForJoystickFirstTouchElement::Execute() {
-    // The flag is shared with the handler, so a handler outliving this element writes nothing freed.
+    // The flag is shared with the handler, so a handler outliving this element writes nothing
+    // freed.
     auto completed = _isActionCompleted;
     *completed = false;
     auto& event = Service::Joystick().OnJoystickFirstTouch;

@@ -9,7 +9,9 @@
 
 namespace game {
 
-JoystickService::JoystickService() { OnJoystickFirstTouch.Add([] {}); }
+JoystickService::JoystickService() {
+    OnJoystickFirstTouch.Add([] {});
+}
 
 bool JoystickService::IsPressed() const {
     const JoystickWindow* w = _joystickWindow.get();
@@ -18,7 +20,8 @@ bool JoystickService::IsPressed() const {
 
 void JoystickService::EnableJoystick() {
     if (!_joystickWindow)
-        _joystickWindow = engine::Ref<JoystickWindow>(Service::UI().CreateWindow<JoystickWindow>(WindowGroup::Default));
+        _joystickWindow = engine::Ref<JoystickWindow>(
+            Service::UI().CreateWindow<JoystickWindow>(WindowGroup::Default));
     JoystickWindow& window = *_joystickWindow;
     window.JoystickTouched.Remove(_firstTouchHandle);
     _firstTouchHandle = window.JoystickTouched.Add([this] { FirstTouchListener(); }, this);
@@ -48,7 +51,8 @@ void JoystickService::OnUpdate() {
     }
     const glm::vec2 d = window->GetJoystickDirection();
     float yaw = 0.0f;
-    if (engine::Camera* camera = Service::Camera().Camera()) yaw = camera->transform().localEulerAngles().y;
+    if (engine::Camera* camera = Service::Camera().Camera())
+        yaw = camera->transform().localEulerAngles().y;
     JoystickDirection = VectorExtensions::Rotate(d, -yaw);
 }
 

@@ -38,7 +38,8 @@ glm::vec2 JoystickWindow::GetJoystickDirection() {
         const float radius = s.JoystickRadius > 0.0f ? s.JoystickRadius : 1.0f;
         const float t = std::clamp(length / radius, 0.0f, 1.0f);
         joystickDirectionLinear = dir * t;
-        if (auto* knob = _joystickHandle.get()) knob->SetAnchoredPosition(dir * t * s.JoystickRadius / 2.5f);
+        if (auto* knob = _joystickHandle.get())
+            knob->SetAnchoredPosition(dir * t * s.JoystickRadius / 2.5f);
         return dir * s.JoystickSensitivityCurve.Evaluate(t);
     }
     if (engine::Input::GetMouseButtonUp(0)) {

@@ -51,21 +51,21 @@ void TouchService::UpdateTouch() {
             if (t.fingerId != _currentFingerId) continue;
             found = true;
             switch (t.phase) {
-            case engine::TouchPhase::Ended:
-            case engine::TouchPhase::Canceled:
-                if (!_isPinching) TouchEnd(Point(t.position));
-                _isTouch = false;
-                break;
-            case engine::TouchPhase::Moved:
-                TouchMoved(t.deltaPosition);
-                CheckClickDistance(Point(t.position));
-                Touch(Point(t.position));
-                break;
-            case engine::TouchPhase::Stationary:
-                Touch(Point(t.position));
-                break;
-            case engine::TouchPhase::Began:
-                break;
+                case engine::TouchPhase::Ended:
+                case engine::TouchPhase::Canceled:
+                    if (!_isPinching) TouchEnd(Point(t.position));
+                    _isTouch = false;
+                    break;
+                case engine::TouchPhase::Moved:
+                    TouchMoved(t.deltaPosition);
+                    CheckClickDistance(Point(t.position));
+                    Touch(Point(t.position));
+                    break;
+                case engine::TouchPhase::Stationary:
+                    Touch(Point(t.position));
+                    break;
+                case engine::TouchPhase::Began:
+                    break;
             }
         }
         if (!found) _isTouch = false;
@@ -77,7 +77,8 @@ void TouchService::PinchTouches() {
     const engine::Touch a = engine::Input::GetTouch(0);
     const engine::Touch b = engine::Input::GetTouch(1);
     const float current = glm::length(a.position - b.position);
-    const float previous = glm::length((a.position - a.deltaPosition) - (b.position - b.deltaPosition));
+    const float previous =
+        glm::length((a.position - a.deltaPosition) - (b.position - b.deltaPosition));
     const glm::vec2 centre = a.position + (b.position - a.position) * 0.5f;
     // Zoom is raised even while the service is disabled.
     OnPinchZoom.Invoke(Point(centre), current - previous);

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/Service.h"
 #include "game/core/ILevelProgress.h"
+#include "game/core/Service.h"
 #include "game/platform/BrevikWrapper.h"
 
 namespace game {

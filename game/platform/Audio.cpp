@@ -20,7 +20,8 @@ void SingleAudio::Read(const engine::AssetReader& r) {
 
 std::string RandomAudio::ClipName() const {
     if (ClipVariations.empty()) return SingleClipName;
-    return ClipVariations[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ClipVariations.size())))];
+    return ClipVariations[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(ClipVariations.size())))];
 }
 
 void RandomAudio::Read(const engine::AssetReader& r) {

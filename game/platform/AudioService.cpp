@@ -20,7 +20,8 @@ AudioService::AudioService() {
     engine::GameObject& host = engine::GameObject::Create("AudioSourcesController");
     // Themes repeat until they are faded out.
     host.AddComponent<engine::AudioSource>().SetLoop(true);
-    _audioSourcesController = engine::Ref<AudioSourcesController>(host.AddComponent<AudioSourcesController>());
+    _audioSourcesController =
+        engine::Ref<AudioSourcesController>(host.AddComponent<AudioSourcesController>());
     engine::DontDestroyOnLoad(&host);
 }
 
@@ -41,10 +42,8 @@ const SavePropertyTable& AudioService::SaveProperties() const {
 }
 
 void AudioService::FillInitializableProperty(const SaveProperty& property) {
-    if (property.Name() == "SoundsEnabled")
-        SetSoundsEnabled(true);
-    else if (property.Name() == "MusicEnabled")
-        SetMusicEnabled(true);
+    if (property.Name() == "SoundsEnabled") SetSoundsEnabled(true);
+    else if (property.Name() == "MusicEnabled") SetMusicEnabled(true);
 }
 
 void AudioService::SetMusicEnabled(bool value) {
@@ -67,13 +66,15 @@ void AudioService::PlaySound(const std::string& soundName) {
     PlaySound(audio, _clipsDictionary.GetClipByName(audio->ClipName()));
 }
 
-void AudioService::PlaySound(const std::shared_ptr<Audio>& audio, std::shared_ptr<engine::AudioClip> clip) {
+void AudioService::PlaySound(const std::shared_ptr<Audio>& audio,
+                             std::shared_ptr<engine::AudioClip> clip) {
     if (!_soundsEnabled) return;
     if (!audio) {
         engine::Debug::LogWarning("Audio is null");
         return;
     }
-    if (AudioSourcesController* controller = _audioSourcesController.get()) controller->Play(audio, std::move(clip));
+    if (AudioSourcesController* controller = _audioSourcesController.get())
+        controller->Play(audio, std::move(clip));
 }
 
 void AudioService::PlaySound(std::shared_ptr<engine::AudioClip> clip, float volume, float pitch) {
@@ -89,12 +90,11 @@ void AudioService::PlaySound(std::shared_ptr<engine::AudioClip> clip, float volu
 engine::Tween AudioService::FadeMusic(float to, float duration) {
     engine::AudioSource* music = MusicAudioSource();
     engine::Ref<engine::AudioSource> ref(*music);
-    return engine::Tweens::To(
-               [ref] { return ref ? ref->volume() : 0.0f; },
-               [ref](float v) {
-                   if (ref) ref->SetVolume(v);
-               },
-               to, duration)
+    return engine::Tweens::To([ref] { return ref ? ref->volume() : 0.0f; },
+                              [ref](float v) {
+                                  if (ref) ref->SetVolume(v);
+                              },
+                              to, duration)
         .SetTarget(*music);
 }
 

@@ -17,7 +17,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -58,7 +58,8 @@ int AudioSourcesController::InstancesOf(const std::shared_ptr<Audio>& audio) con
     return it == _limitedSoundsDictionary.end() ? 0 : it->second;
 }
 
-void AudioSourcesController::Play(const std::shared_ptr<Audio>& audio, std::shared_ptr<engine::AudioClip> clip) {
+void AudioSourcesController::Play(const std::shared_ptr<Audio>& audio,
+                                  std::shared_ptr<engine::AudioClip> clip) {
     if (!audio) return;
     if (audio->LimitInstances) {
         int& count = _limitedSoundsDictionary[audio];
@@ -75,7 +76,8 @@ void AudioSourcesController::Play(const std::shared_ptr<Audio>& audio, std::shar
     player->Play(std::move(clip), audio->Volume, audio->Pitch());
 }
 
-void AudioSourcesController::Play(std::shared_ptr<engine::AudioClip> clip, float volume, float pitch) {
+void AudioSourcesController::Play(std::shared_ptr<engine::AudioClip> clip, float volume,
+                                  float pitch) {
     SoundObject* player = Take();
     if (!player) return;
     player->Audio = nullptr;
@@ -88,7 +90,8 @@ void AudioSourcesController::Update() {
         if (player && player->IsPlaying()) continue;
         if (player) {
             if (player->Audio)
-                if (auto it = _limitedSoundsDictionary.find(player->Audio); it != _limitedSoundsDictionary.end())
+                if (auto it = _limitedSoundsDictionary.find(player->Audio);
+                    it != _limitedSoundsDictionary.end())
                     --it->second;
             player->Audio = nullptr;
             player->gameObject().SetActive(false);

@@ -9,16 +9,18 @@ void BrevikWrapper::Awake() {
     // A new game in this process listens afresh (tests run several games one after another).
     IsInitialized = [] { return false; };
     engine::Ref<BrevikWrapper> self(this);
-    engine::sdk::PublisherSdk::Current().SubscribeInitializationFinished([self](bool ad, bool analytics) {
-        if (auto* w = self.get()) w->ListenCorvaskInitFinished(ad, analytics);
-    });
+    engine::sdk::PublisherSdk::Current().SubscribeInitializationFinished(
+        [self](bool ad, bool analytics) {
+            if (auto* w = self.get()) w->ListenCorvaskInitFinished(ad, analytics);
+        });
 }
 
 void BrevikWrapper::ListenCorvaskInitFinished(bool, bool) {
     IsInitialized = [] { return true; };
 }
 
-void BrevikWrapper::OnGameStarted(const std::string& levelNumber, const engine::sdk::EventProperties* props) {
+void BrevikWrapper::OnGameStarted(const std::string& levelNumber,
+                                  const engine::sdk::EventProperties* props) {
     engine::sdk::PublisherSdk::Current().LevelStarted(levelNumber, props);
 }
 

@@ -6,10 +6,12 @@
 namespace game {
 
 ClipsDictionary::ClipsDictionary() {
-    for (auto& clip : engine::AudioClips::LoadAll(ConfigPath::AudioClips)) _clipsDictionary.emplace(clip->name, clip);
+    for (auto& clip : engine::AudioClips::LoadAll(ConfigPath::AudioClips))
+        _clipsDictionary.emplace(clip->name, clip);
 }
 
-std::shared_ptr<engine::AudioClip> ClipsDictionary::GetClipByName(const std::string& soundName) const {
+std::shared_ptr<engine::AudioClip> ClipsDictionary::GetClipByName(
+    const std::string& soundName) const {
     if (auto it = _clipsDictionary.find(soundName); it != _clipsDictionary.end()) return it->second;
     engine::Debug::LogWarning("Clip with name " + soundName + " not found in dictionary");
     return nullptr;

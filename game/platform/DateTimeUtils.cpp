@@ -22,16 +22,19 @@ bool Digits(std::string_view s, size_t at, size_t count, int& out) {
 
 }  // namespace
 
-std::optional<DateTime> DateTimeUtils::FromCivil(int year, int month, int day, int hour, int minute, int second,
-                                                 DateTimeKind kind) {
-    if (year < 1 || year > 9999 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+std::optional<DateTime> DateTimeUtils::FromCivil(int year, int month, int day, int hour, int minute,
+                                                 int second, DateTimeKind kind) {
+    if (year < 1 || year > 9999 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
         return std::nullopt;
-    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+    const year_month_day date{std::chrono::year{year},
+                              std::chrono::month{static_cast<unsigned>(month)},
                               std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok()) return std::nullopt;
     const std::int64_t days = sys_days(date).time_since_epoch().count();
-    const std::int64_t ticks = TicksTo1970 + days * TicksPerDay +
-                               (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * TicksPerSecond;
+    const std::int64_t ticks =
+        TicksTo1970 + days * TicksPerDay +
+        (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * TicksPerSecond;
     return DateTime{ticks, kind};
 }
 
@@ -54,14 +57,15 @@ std::optional<DateTime> DateTimeUtils::Parse(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!Digits(s, 0, 4, year) || s.size() < 10 || s[4] != '-' || !Digits(s, 5, 2, month) || s[7] != '-' ||
-        !Digits(s, 8, 2, day))
+    if (!Digits(s, 0, 4, year) || s.size() < 10 || s[4] != '-' || !Digits(s, 5, 2, month) ||
+        s[7] != '-' || !Digits(s, 8, 2, day))
         return std::nullopt;
     size_t at = 10;
     std::int64_t fractionTicks = 0;
     if (at < s.size() && (s[at] == 'T' || s[at] == ' ')) {
         ++at;
-        if (!Digits(s, at, 2, hour) || at + 2 >= s.size() || s[at + 2] != ':' || !Digits(s, at + 3, 2, minute))
+        if (!Digits(s, at, 2, hour) || at + 2 >= s.size() || s[at + 2] != ':' ||
+            !Digits(s, at + 3, 2, minute))
             return std::nullopt;
         at += 5;
         if (at < s.size() && s[at] == ':') {
@@ -127,10 +131,11 @@ std::string DateTimeUtils::Format(DateTime time) {
     const year_month_day date{sys_days{std::chrono::days{days}}};
     const std::int64_t seconds = inDay / TicksPerSecond;
     char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld.%07lld", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                  static_cast<long long>(seconds % 60), static_cast<long long>(inDay % TicksPerSecond));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld.%07lld",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60),
+                  static_cast<long long>(inDay % TicksPerSecond));
     return text;
 }
 

@@ -21,8 +21,9 @@ public:
     static constexpr DateTime MinValue{0, DateTimeKind::Unspecified};
 
     // None when the date or the time of day does not exist.
-    static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, DateTimeKind kind = DateTimeKind::Utc);
+    static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0,
+                                             int minute = 0, int second = 0,
+                                             DateTimeKind kind = DateTimeKind::Utc);
     static DateTime FromUnixSeconds(std::int64_t seconds);
     static DateTime UtcNow();
     static DateTime AddSeconds(DateTime time, std::int64_t seconds);

@@ -13,9 +13,9 @@ namespace game {
 class FeedbackConfig : public engine::ScriptableObject {
 public:
     float UpgradePunchScale = 0.0f;
-    float UpgradeScaleDuration = 0.0f;  // seconds
+    float UpgradeScaleDuration = 0.0f;                     // seconds
     engine::Ease UpgradeScaleEase = engine::Ease::Linear;  // authored; nothing reads it
-    std::string UpgradeFx;  // template of the UI particle effect
+    std::string UpgradeFx;                                 // template of the UI particle effect
     std::vector<HapticData> _haptics;
 
     void Read(const engine::AssetReader& r);

@@ -14,7 +14,9 @@ FeedbackService::FeedbackService() {
         for (const HapticData& preset : config->_haptics) _haptics.emplace(preset.Type, preset);
 }
 
-void FeedbackService::Play(HapticType type) { engine::Debug::Log(std::string("Haptic request: ") + ToString(type)); }
+void FeedbackService::Play(HapticType type) {
+    engine::Debug::Log(std::string("Haptic request: ") + ToString(type));
+}
 
 std::optional<HapticData> FeedbackService::Preset(HapticType type) const {
     if (auto it = _haptics.find(type); it != _haptics.end()) return it->second;

@@ -6,7 +6,15 @@
 
 namespace game {
 
-enum class HapticType { None = 0, VeryLight = 1, Light = 2, Medium = 3, Strong = 4, VeryStrong = 5, Extreme = 6 };
+enum class HapticType {
+    None = 0,
+    VeryLight = 1,
+    Light = 2,
+    Medium = 3,
+    Strong = 4,
+    VeryStrong = 5,
+    Extreme = 6
+};
 
 bool FromString(std::string_view text, HapticType& out);
 const char* ToString(HapticType type);

@@ -43,7 +43,8 @@ void StampRequest(std::span<std::uint8_t> request) {
     const std::int64_t since1900 = now.ticks - NtpTimeProvider::TicksTo1900;
     const auto seconds = static_cast<std::uint32_t>(since1900 / NtpTimeProvider::TicksPerSecond);
     const auto subTicks = static_cast<std::uint64_t>(since1900 % NtpTimeProvider::TicksPerSecond);
-    std::uint32_t fraction = static_cast<std::uint32_t>((subTicks << 32) / NtpTimeProvider::TicksPerSecond);
+    std::uint32_t fraction =
+        static_cast<std::uint32_t>((subTicks << 32) / NtpTimeProvider::TicksPerSecond);
     try {
         std::random_device random;
         fraction = (fraction & 0xFFFF0000u) | (random() & 0xFFFFu);
@@ -69,11 +70,12 @@ std::string NtpTimeProvider::NtpServer() { return ServerTimeService::Settings()-
 
 engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime() {
     const int port = ServerTimeService::Settings()->NtpPort;
-    return GetNetworkTime(NtpServer(),
-                          port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : DefaultPort);
+    return GetNetworkTime(
+        NtpServer(), port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : DefaultPort);
 }
 
-engine::Task<std::vector<IpAddress>> NtpTimeProvider::GetNtpServerAddressesAsync(std::string ntpServer) {
+engine::Task<std::vector<IpAddress>> NtpTimeProvider::GetNtpServerAddressesAsync(
+    std::string ntpServer) {
     try {
         auto lookup = engine::net::Dns::GetHostAddressesAsync(ntpServer);
         auto timeout = engine::net::RealtimeDelay(RaceMilliseconds);
@@ -88,7 +90,8 @@ engine::Task<std::vector<IpAddress>> NtpTimeProvider::GetNtpServerAddressesAsync
 
 std::optional<IpAddress> NtpTimeProvider::ChooseAddress(const std::vector<IpAddress>& addresses) {
     for (const auto& a : addresses)
-        if (a.family == AddressFamily::InterNetwork || a.family == AddressFamily::InterNetworkV6) return a;
+        if (a.family == AddressFamily::InterNetwork || a.family == AddressFamily::InterNetworkV6)
+            return a;
     return std::nullopt;
 }
 
@@ -98,7 +101,8 @@ std::int64_t NtpTimeProvider::PingTicks(std::int64_t elapsed, std::int64_t frequ
     return elapsed / frequency * TicksPerSecond + elapsed % frequency * TicksPerSecond / frequency;
 }
 
-std::int64_t NtpTimeProvider::TimestampTicks(std::uint32_t seconds, std::uint32_t fraction, std::int64_t pingTicks) {
+std::int64_t NtpTimeProvider::TimestampTicks(std::uint32_t seconds, std::uint32_t fraction,
+                                             std::int64_t pingTicks) {
     std::int64_t fullSeconds = seconds;
     if ((seconds & 0x80000000u) == 0) fullSeconds += std::int64_t{1} << 32;
     const auto fractionTicks =
@@ -106,8 +110,8 @@ std::int64_t NtpTimeProvider::TimestampTicks(std::uint32_t seconds, std::uint32_
     return TicksTo1900 + fullSeconds * TicksPerSecond + fractionTicks + pingTicks / 2;
 }
 
-std::optional<std::string> NtpTimeProvider::CheckReply(std::span<const std::uint8_t> reply,
-                                                       std::span<const std::uint8_t, 8> ourTransmit) {
+std::optional<std::string> NtpTimeProvider::CheckReply(
+    std::span<const std::uint8_t> reply, std::span<const std::uint8_t, 8> ourTransmit) {
     if (reply.size() < kPacketSize)
         return "the reply has " + std::to_string(reply.size()) + " bytes, fewer than 48";
     const int leap = reply[0] >> 6;
@@ -115,11 +119,13 @@ std::optional<std::string> NtpTimeProvider::CheckReply(std::span<const std::uint
     const int mode = reply[0] & 7;
     const int stratum = reply[1];
     if (mode != 4) return "mode " + std::to_string(mode) + " is not a server reply";
-    if (version != 3 && version != 4) return "version " + std::to_string(version) + " is not supported";
+    if (version != 3 && version != 4)
+        return "version " + std::to_string(version) + " is not supported";
     if (leap == 3) return "the server's clock is not synchronised";
     if (stratum == 0) {
         std::string code;
-        for (size_t i = 12; i < 16; ++i) code += reply[i] >= 0x20 && reply[i] < 0x7F ? static_cast<char>(reply[i]) : '?';
+        for (size_t i = 12; i < 16; ++i)
+            code += reply[i] >= 0x20 && reply[i] < 0x7F ? static_cast<char>(reply[i]) : '?';
         return "the server refused to answer (kiss code " + code + ")";
     }
     if (stratum > 15) return "stratum " + std::to_string(stratum) + " is out of range";
@@ -131,7 +137,8 @@ std::optional<std::string> NtpTimeProvider::CheckReply(std::span<const std::uint
     return std::nullopt;
 }
 
-engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::string ntpServer, std::uint16_t port) {
+engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::string ntpServer,
+                                                                      std::uint16_t port) {
     std::array<std::uint8_t, kPacketSize> ntpData{};
     ntpData[0] = 0x23;  // leap indicator 0, version 4, mode 3 (client)
     StampRequest(ntpData);
@@ -157,22 +164,19 @@ engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::strin
         auto connect = socket.ConnectAsync(*address, port);
         auto connectTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
         auto connectRace = engine::WhenAny(connect, connectTimeout);
-        if (co_await connectRace != 0)
-            throw engine::net::TimeoutException("NTP connect timeout");
+        if (co_await connectRace != 0) throw engine::net::TimeoutException("NTP connect timeout");
 
         auto send = socket.SendAsync(ntpData);
         auto sendTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
         auto sendRace = engine::WhenAny(send, sendTimeout);
-        if (co_await sendRace != 0)
-            throw engine::net::TimeoutException("NTP send timeout");
+        if (co_await sendRace != 0) throw engine::net::TimeoutException("NTP send timeout");
 
         using Stopwatch = std::chrono::steady_clock;
         const auto t1 = Stopwatch::now();
         auto receive = socket.ReceiveAsync(512);
         auto receiveTimeout = engine::net::RealtimeDelay(RaceMilliseconds);
         auto receiveRace = engine::WhenAny(receive, receiveTimeout);
-        if (co_await receiveRace != 0)
-            throw engine::net::TimeoutException("NTP receive timeout");
+        if (co_await receiveRace != 0) throw engine::net::TimeoutException("NTP receive timeout");
         const auto t2 = Stopwatch::now();
         socket.Close();
 
@@ -183,17 +187,19 @@ engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::strin
         }
         constexpr std::int64_t frequency = Stopwatch::period::den / Stopwatch::period::num;
         const std::int64_t ping = PingTicks((t2 - t1).count(), frequency);
-        const DateTime time{TimestampTicks(ReadBigEndian32(reply, 40), ReadBigEndian32(reply, 44), ping),
-                            DateTimeKind::Utc};
+        const DateTime time{
+            TimestampTicks(ReadBigEndian32(reply, 40), ReadBigEndian32(reply, 44), ping),
+            DateTimeKind::Utc};
         if (!ServerTimeService::ValidatedTime(time)) {
-            engine::Debug::LogWarning("NTP reply rejected: the time " + DateTimeUtils::Format(time) +
-                                      " is not plausible");
+            engine::Debug::LogWarning("NTP reply rejected: the time " +
+                                      DateTimeUtils::Format(time) + " is not plausible");
             co_return std::nullopt;
         }
         co_return time;
     } catch (const engine::net::SocketException& e) {
-        engine::Debug::LogWarning(std::string("Failed to validate time via NTP: SocketException (") + e.what() +
-                                  "), looks like client is offline");
+        engine::Debug::LogWarning(
+            std::string("Failed to validate time via NTP: SocketException (") + e.what() +
+            "), looks like client is offline");
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(TypeName(e) + ": " + e.what());
     }

@@ -28,17 +28,21 @@ public:
 
     // The server's time when its reply arrived (kind UTC), asking the server of the settings.
     static engine::Task<std::optional<DateTime>> GetNetworkTime();
-    static engine::Task<std::optional<DateTime>> GetNetworkTime(std::string ntpServer, std::uint16_t port);
+    static engine::Task<std::optional<DateTime>> GetNetworkTime(std::string ntpServer,
+                                                                std::uint16_t port);
     // The host's addresses in the resolver's order; empty on failure or after 500 ms.
-    static engine::Task<std::vector<engine::net::IpAddress>> GetNtpServerAddressesAsync(std::string ntpServer);
+    static engine::Task<std::vector<engine::net::IpAddress>> GetNtpServerAddressesAsync(
+        std::string ntpServer);
 
     // The first IPv4 or IPv6 address of the list.
-    static std::optional<engine::net::IpAddress> ChooseAddress(const std::vector<engine::net::IpAddress>& addresses);
+    static std::optional<engine::net::IpAddress> ChooseAddress(
+        const std::vector<engine::net::IpAddress>& addresses);
     // The wait in 100 ns ticks from a stopwatch reading and its frequency, truncated.
     static std::int64_t PingTicks(std::int64_t elapsed, std::int64_t frequency);
     // The time of a transmit timestamp plus half the wait. Seconds with the top bit clear count
     // from the era that starts in 2036, so the field reads right until 2104.
-    static std::int64_t TimestampTicks(std::uint32_t seconds, std::uint32_t fraction, std::int64_t pingTicks);
+    static std::int64_t TimestampTicks(std::uint32_t seconds, std::uint32_t fraction,
+                                       std::int64_t pingTicks);
     // Why a reply cannot be used, or none when it can: its length, mode, version, leap
     // indicator, stratum, transmit timestamp and the echo of our own transmit timestamp.
     static std::optional<std::string> CheckReply(std::span<const std::uint8_t> reply,

@@ -22,12 +22,13 @@ void RegisterPlatformContent() {
     engine::AssetTypes::Register<ServerTimeConfig>("ServerTimeConfig");
 
     // A sound player: a 2D source and the pool's handle on it.
-    engine::Templates::Register("SoundObject", [](engine::Transform* parent) -> engine::GameObject& {
-        auto& go = engine::GameObject::Create("SoundObject", parent);
-        go.AddComponent<engine::AudioSource>();
-        go.AddComponent<SoundObject>();
-        return go;
-    });
+    engine::Templates::Register("SoundObject",
+                                [](engine::Transform* parent) -> engine::GameObject& {
+                                    auto& go = engine::GameObject::Create("SoundObject", parent);
+                                    go.AddComponent<engine::AudioSource>();
+                                    go.AddComponent<SoundObject>();
+                                    return go;
+                                });
 }
 
 }  // namespace game

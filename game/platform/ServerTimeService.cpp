@@ -49,14 +49,16 @@ ServerTimeService::ServerTimeService(std::shared_ptr<const ServerTimeConfig> con
 const SavePropertyTable& ServerTimeService::SaveProperties() const {
     using namespace save_markers;
     static const SavePropertyTable table{
-        SaveProperty::Accessor<ServerTimeService>("TimeZoneOffset", &ServerTimeService::TimeZoneOffset,
+        SaveProperty::Accessor<ServerTimeService>("TimeZoneOffset",
+                                                  &ServerTimeService::TimeZoneOffset,
                                                   &ServerTimeService::SetTimeZoneOffset, S | I),
     };
     return table;
 }
 
 void ServerTimeService::FillInitializableProperty(const SaveProperty& property) {
-    if (property.Name() == "TimeZoneOffset") _timeZoneOffset = DateTimeUtils::LocalStandardOffsetHours();
+    if (property.Name() == "TimeZoneOffset")
+        _timeZoneOffset = DateTimeUtils::LocalStandardOffsetHours();
 }
 
 int ServerTimeService::AdditionalSeconds() const { return engine::PlayerPrefs::GetInt(Key, 0); }
@@ -77,8 +79,8 @@ bool ServerTimeService::ValidatedTime(DateTime time) {
 
 void ServerTimeService::OnUpdate() {
     if (!HasServerTime()) return;
-    _serverTime.ticks +=
-        std::llround(static_cast<double>(engine::Time::unscaledDeltaTime) * DateTimeUtils::TicksPerSecond);
+    _serverTime.ticks += std::llround(static_cast<double>(engine::Time::unscaledDeltaTime) *
+                                      DateTimeUtils::TicksPerSecond);
 }
 
 engine::Task<> ServerTimeService::FetchTime() { co_await Setup(); }
@@ -101,8 +103,8 @@ engine::Task<std::optional<TimeResult>> ServerTimeService::GetFastestTimeAsync()
     const std::shared_ptr<bool> alive = _alive;
     const int port = _config->NtpPort;
     auto exchange = NtpTimeProvider::GetNetworkTime(
-        _config->NtpServer,
-        port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : NtpTimeProvider::DefaultPort);
+        _config->NtpServer, port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port)
+                                                      : NtpTimeProvider::DefaultPort);
     const auto ntp = co_await exchange;
     if (ntp) co_return TimeResult{true, *ntp};
     if (!*alive) co_return std::nullopt;
@@ -145,7 +147,8 @@ engine::Task<TimeResult> ServerTimeService::FetchTimeAsync(std::shared_ptr<TimeA
         if (api->NeedCastToUniversal()) t = DateTimeUtils::ToUniversal(*t);
         co_return TimeResult{true, *t};
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning("Exception fetching time from " + engine::net::WithoutQuery(url) + ": " + e.what());
+        engine::Debug::LogWarning("Exception fetching time from " + engine::net::WithoutQuery(url) +
+                                  ": " + e.what());
     }
     co_return TimeResult{};
 }
@@ -165,17 +168,19 @@ engine::Task<> ServerTimeService::FetchAndLogTime(std::shared_ptr<TimeApiRequest
     const auto started = std::chrono::steady_clock::now();
     auto fetch = FetchTimeAsync(api, {});
     const TimeResult result = co_await fetch;
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - started)
+                             .count();
     const std::string url = engine::net::WithoutQuery(api->Url());
     constexpr engine::Color cyan{0, 1, 1, 1};
     if (result.IsValid) {
-        engine::Debug::LogWarning(fmt::format("Server: {0}, Time: {1}, Duration: {2} ms", url,
-                                              DateTimeUtils::Format(result.Time),
-                                              TextExtensions::WrapInColor(std::to_string(elapsed), cyan)));
+        engine::Debug::LogWarning(fmt::format(
+            "Server: {0}, Time: {1}, Duration: {2} ms", url, DateTimeUtils::Format(result.Time),
+            TextExtensions::WrapInColor(std::to_string(elapsed), cyan)));
     } else {
-        engine::Debug::LogWarning("Server: " + url + ", Failed to fetch time, Duration: " +
-                                  TextExtensions::WrapInColor(std::to_string(elapsed), engine::Colors::red) + " ms");
+        engine::Debug::LogWarning(
+            "Server: " + url + ", Failed to fetch time, Duration: " +
+            TextExtensions::WrapInColor(std::to_string(elapsed), engine::Colors::red) + " ms");
     }
 }
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Cancellation.h"
 #include "engine/task/Task.h"
-#include "game/core/save/ISaveable.h"
 #include "game/core/IService.h"
+#include "game/core/save/ISaveable.h"
 #include "game/platform/DateTimeUtils.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/platform/TimeApiRequest.h"
@@ -57,7 +57,8 @@ public:
     engine::Task<> TryFetchRealTimeFromApi();
     engine::Task<std::optional<TimeResult>> GetFastestTimeAsync();
     // Never fails: every failure is an invalid result (exceptions are logged).
-    engine::Task<TimeResult> FetchTimeAsync(std::shared_ptr<TimeApiRequest> api, engine::CancellationToken token);
+    engine::Task<TimeResult> FetchTimeAsync(std::shared_ptr<TimeApiRequest> api,
+                                            engine::CancellationToken token);
     // 2023-01-01 00:00 <= time <= 2100-01-01 00:00, by ticks whatever the kind.
     static bool ValidatedTime(DateTime time);
 

@@ -1,5 +1,6 @@
 #pragma once
-// One pooled sound player: an audio source and the description it is playing (none for a bare clip).
+// One pooled sound player: an audio source and the description it is playing (none for a bare
+// clip).
 #include <memory>
 
 #include "engine/audio/AudioSource.h"

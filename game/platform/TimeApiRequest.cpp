@@ -24,8 +24,8 @@ std::optional<DateTime> HarluneApi::GetTime(const std::optional<std::string>& in
     const auto [end, error] = std::from_chars(first, last, seconds);
     if (error != std::errc() || end != last) return std::nullopt;
     // Beyond the calendar's range the ticks would overflow; such a text is no time.
-    constexpr std::int64_t kMaxSeconds = 253402300799;          // 9999-12-31 23:59:59
-    constexpr std::int64_t kMinSeconds = -62135596800;          // 0001-01-01 00:00:00
+    constexpr std::int64_t kMaxSeconds = 253402300799;  // 9999-12-31 23:59:59
+    constexpr std::int64_t kMinSeconds = -62135596800;  // 0001-01-01 00:00:00
     if (seconds < kMinSeconds || seconds > kMaxSeconds) return std::nullopt;
     return DateTimeUtils::FromUnixSeconds(seconds);
 }
@@ -35,7 +35,8 @@ namespace {
 bool IsPlainKey(const std::string& key) {
     if (key.empty()) return false;
     for (char c : key)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
     return true;
 }
 }  // namespace

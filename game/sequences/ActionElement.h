@@ -14,7 +14,8 @@ namespace game {
 template <typename T = void>
 class ActionElement : public ISequenceElement {
 public:
-    ActionElement(std::function<void(T)> action, T value) : _value(std::move(value)), _actionWithParam(std::move(action)) {}
+    ActionElement(std::function<void(T)> action, T value)
+        : _value(std::move(value)), _actionWithParam(std::move(action)) {}
 
     engine::Task<> Execute() override {
         if (_actionWithParam) _actionWithParam(_value);
@@ -31,9 +32,10 @@ class ActionElement<void> : public ISequenceElement {
 public:
     // A callback that answers a task is the asynchronous form; any other is the plain one.
     template <typename F>
-        requires std::invocable<F&>
+    requires std::invocable<F&>
     explicit ActionElement(F&& action) {
-        if constexpr (std::is_same_v<std::invoke_result_t<F&>, engine::Task<>>) _asyncAction = std::forward<F>(action);
+        if constexpr (std::is_same_v<std::invoke_result_t<F&>, engine::Task<>>)
+            _asyncAction = std::forward<F>(action);
         else _action = std::forward<F>(action);
     }
 

@@ -6,7 +6,8 @@ namespace game {
 
 class AddToWalletElement : public ISequenceElement {
 public:
-    AddToWalletElement(CurrencyType currencyType, int amount) : _currencyType(currencyType), _amount(amount) {}
+    AddToWalletElement(CurrencyType currencyType, int amount)
+        : _currencyType(currencyType), _amount(amount) {}
     engine::Task<> Execute() override;
 
 private:

@@ -17,7 +17,8 @@ namespace {
 engine::Task<> CreateAndYield(std::vector<std::string> prefabs) {
     for (const std::string& prefab : prefabs) {
         engine::Ref<engine::GameObject> handler = engine::Instantiate(prefab);
-        if (!handler) throw std::runtime_error("CreateCameraElement: no camera handler template " + prefab);
+        if (!handler)
+            throw std::runtime_error("CreateCameraElement: no camera handler template " + prefab);
         handler->SetName(prefab);
         handler->SetActive(false);
     }

@@ -15,7 +15,8 @@
 namespace game {
 
 CreateLobbySequence::CreateLobbySequence() {
-    JoinElement(std::make_shared<ActionElement<>>([] { Service::Camera().EnableCamera(CameraPlacement::Main); }));
+    JoinElement(std::make_shared<ActionElement<>>(
+        [] { Service::Camera().EnableCamera(CameraPlacement::Main); }));
     JoinElement(std::make_shared<CreateWindowElement<HomeWindow>>());
     JoinElement(std::make_shared<CreateWindowElement<ResourcesWindow>>(WindowGroup::Overlay));
     AppendElement(std::make_shared<FramesDelayElement>(3));

@@ -16,7 +16,8 @@ DebugStartLevelSequence::DebugStartLevelSequence() {
     AppendElement(std::make_shared<CloseWindowElement<GameplayWindow>>());
     // The old group goes at the end of this frame; the new one is in play at once.
     AppendElement(std::make_shared<DespawnLevelGroupPrefabElement>());
-    JoinElement(std::make_shared<SpawnLevelGroupPrefabElement>(Service::Level().CurrentLevelGroupPrefab(), nullptr));
+    JoinElement(std::make_shared<SpawnLevelGroupPrefabElement>(
+        Service::Level().CurrentLevelGroupPrefab(), nullptr));
     JoinElement(std::make_shared<CreateWindowElement<GameplayWindow>>());
 }
 

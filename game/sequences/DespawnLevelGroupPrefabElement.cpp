@@ -10,7 +10,9 @@ namespace game {
 
 engine::Task<> DespawnLevelGroupPrefabElement::Execute() {
     LevelGroup* group = Service::Level().CurrentLevelGroup.get();
-    if (!group) throw std::runtime_error("DespawnLevelGroupPrefabElement: there is no level group in play.");
+    if (!group)
+        throw std::runtime_error(
+            "DespawnLevelGroupPrefabElement: there is no level group in play.");
     engine::Destroy(&group->gameObject());
     return engine::CompletedTask();
 }

@@ -37,7 +37,8 @@ const LevelData* LevelGroup::Level() const {
 void LevelGroup::Start() {
     // Subscribed through the virtual slot: a derived group's listener is the one called.
     Service::GameFlow().OnStateChanged.Add(
-        [this](GameState state, GameState previous) { GameStateChangeListener(state, previous); }, this);
+        [this](GameState state, GameState previous) { GameStateChangeListener(state, previous); },
+        this);
     _isListening = true;
     Initialize();
 }
@@ -53,8 +54,9 @@ void LevelGroup::Initialize() {
     // A saved wave the level does not have (its waves changed since the save was written) would
     // leave the group with nothing to play: the level starts again from its first wave.
     if (CurrentWaveNo < 0 || CurrentWaveNo >= static_cast<int>(level->Waves.size())) {
-        engine::Debug::LogWarning("LevelGroup: the saved wave " + std::to_string(CurrentWaveNo) +
-                                  " is not a wave of this level; the level starts again at wave 0.");
+        engine::Debug::LogWarning(
+            "LevelGroup: the saved wave " + std::to_string(CurrentWaveNo) +
+            " is not a wave of this level; the level starts again at wave 0.");
         levels.SetCurrentWaveId(0);
         CurrentWaveNo = 0;
     }
@@ -63,7 +65,8 @@ void LevelGroup::Initialize() {
     // The wave set-up shows or hides the castle the board placed for this level.
     if (Board* board = _board.get())
         if (engine::GameObject* castle = board->Castle())
-            if (auto* enemyCastle = castle->GetComponent<EnemyCastle>()) EnemyManager->AssignEnemyCastle(*enemyCastle);
+            if (auto* enemyCastle = castle->GetComponent<EnemyCastle>())
+                EnemyManager->AssignEnemyCastle(*enemyCastle);
     // After the board: the wave set-up places the enemies at the board's spawn cell.
     SetUpWave();
 }
@@ -72,7 +75,8 @@ void LevelGroup::SetUpWave() {
     const LevelData* level = Level();
     if (!EnemyManager || !level) return;
     if (CurrentWaveNo < 0 || CurrentWaveNo >= static_cast<int>(level->Waves.size())) {
-        engine::Debug::LogError("LevelGroup: there is no wave " + std::to_string(CurrentWaveNo) + " to set up.");
+        engine::Debug::LogError("LevelGroup: there is no wave " + std::to_string(CurrentWaveNo) +
+                                " to set up.");
         return;
     }
     EnemyManager->SetWaveData(level->Waves[static_cast<size_t>(CurrentWaveNo)]);
@@ -85,7 +89,9 @@ void LevelGroup::CreateBoard(const LevelData& levelData) {
     engine::Ref<engine::GameObject> go =
         engine::Instantiate(config->BoardPrefab, parent ? &parent->transform() : &transform());
     Board* board = go ? go->GetComponent<Board>() : nullptr;
-    if (!board) throw std::runtime_error("LevelGroup: the board template " + config->BoardPrefab + " makes no board.");
+    if (!board)
+        throw std::runtime_error("LevelGroup: the board template " + config->BoardPrefab +
+                                 " makes no board.");
     board->transform().SetPosition({0.0f, 0.0f, 0.0f});
     _board = board;
     Service::BoardService().AssignBoardmanager(board);

@@ -22,8 +22,8 @@ void RegisterGroup(const std::string& name) {
 
 void RegisterLevelGroupTemplates() {
     RegisterGroup<TutorialLevelGroup>("LevelGroup_01");
-    for (const char* name : {"LevelGroup_02", "LevelGroup_03", "LevelGroup_04", "LevelGroup_05", "LevelGroup_Loop_01",
-                             "LevelGroup_Loop_02", "LevelGroup_Loop_03"})
+    for (const char* name : {"LevelGroup_02", "LevelGroup_03", "LevelGroup_04", "LevelGroup_05",
+                             "LevelGroup_Loop_01", "LevelGroup_Loop_02", "LevelGroup_Loop_03"})
         RegisterGroup<LevelGroup>(name);
 }
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
-engine::Task<> LoadSceneElement::Execute() { return Service::SceneManager().LoadAsync(_sceneName, _loadSceneMode); }
+engine::Task<> LoadSceneElement::Execute() {
+    return Service::SceneManager().LoadAsync(_sceneName, _loadSceneMode);
+}
 
 }  // namespace game

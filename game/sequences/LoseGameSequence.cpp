@@ -25,8 +25,10 @@
 namespace game {
 
 LoseGameSequence::LoseGameSequence() {
-    AppendElement(std::make_shared<ActionElement<>>([] { Service::BattleService().ClearTroopReferences(); }));
-    AppendElement(std::make_shared<ActionElement<>>([] { Service::BoardService().ResetBoardSave(); }));
+    AppendElement(
+        std::make_shared<ActionElement<>>([] { Service::BattleService().ClearTroopReferences(); }));
+    AppendElement(
+        std::make_shared<ActionElement<>>([] { Service::BoardService().ResetBoardSave(); }));
     AppendElement(std::make_shared<SetGameState>(GameState::Lost));
     AppendElement(std::make_shared<ActionElement<>>([] { Service::Analytics().OnGameFailed(); }));
     AppendElement(std::make_shared<CloseWindowElement<GameplayWindow>>());

@@ -5,6 +5,8 @@
 
 namespace game {
 
-engine::Task<> SaveGameAsyncElement::Execute() { return Service::Save().SaveGameAsync(_saveFileName); }
+engine::Task<> SaveGameAsyncElement::Execute() {
+    return Service::Save().SaveGameAsync(_saveFileName);
+}
 
 }  // namespace game

@@ -9,7 +9,8 @@ namespace game {
 // Writes the save on a worker and completes, on the main thread, once the file is written.
 class SaveGameAsyncElement : public ISequenceElement {
 public:
-    explicit SaveGameAsyncElement(std::string saveFileName) : _saveFileName(std::move(saveFileName)) {}
+    explicit SaveGameAsyncElement(std::string saveFileName)
+        : _saveFileName(std::move(saveFileName)) {}
     engine::Task<> Execute() override;
 
 private:

@@ -11,8 +11,8 @@
 
 namespace game {
 
-SpawnLevelGroupPrefabElement::SpawnLevelGroupPrefabElement(const LevelGroupPrefab* prefab,
-                                                           std::function<void(LevelGroup&)> onSpawned)
+SpawnLevelGroupPrefabElement::SpawnLevelGroupPrefabElement(
+    const LevelGroupPrefab* prefab, std::function<void(LevelGroup&)> onSpawned)
     : _onSpawned(std::move(onSpawned)) {
     if (prefab) _prefab = *prefab;
 }
@@ -25,7 +25,9 @@ engine::Task<> SpawnLevelGroupPrefabElement::Execute() {
         if (debugPrefab) _prefab = *debugPrefab;
         else _prefab.reset();
     }
-    if (!_prefab) throw std::runtime_error("SpawnLevelGroupPrefabElement: there is no level group for this level.");
+    if (!_prefab)
+        throw std::runtime_error(
+            "SpawnLevelGroupPrefabElement: there is no level group for this level.");
     engine::Ref<engine::GameObject> instance = engine::Instantiate(_prefab->Template);
     LevelGroup* group = instance ? instance->GetComponent<LevelGroup>() : nullptr;
     if (!group) {

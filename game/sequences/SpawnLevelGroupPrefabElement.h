@@ -14,7 +14,8 @@ namespace game {
 class SpawnLevelGroupPrefabElement : public ISequenceElement {
 public:
     // A null template fails the step when it runs.
-    SpawnLevelGroupPrefabElement(const LevelGroupPrefab* prefab, std::function<void(LevelGroup&)> onSpawned);
+    SpawnLevelGroupPrefabElement(const LevelGroupPrefab* prefab,
+                                 std::function<void(LevelGroup&)> onSpawned);
     engine::Task<> Execute() override;
 
 private:

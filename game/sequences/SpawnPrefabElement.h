@@ -21,17 +21,24 @@ class SpawnPrefabElement : public ISequenceElement {
 public:
     SpawnPrefabElement(std::string prefab, bool usePooling, std::function<void(T&)> onSpawned)
         : _prefab(std::move(prefab)), _usePooling(usePooling), _onSpawned(std::move(onSpawned)) {}
-    SpawnPrefabElement(std::string prefab, engine::Transform* parent, bool usePooling, std::function<void(T&)> onSpawned)
-        : _prefab(std::move(prefab)), _parent(parent), _usePooling(usePooling), _onSpawned(std::move(onSpawned)) {}
+    SpawnPrefabElement(std::string prefab, engine::Transform* parent, bool usePooling,
+                       std::function<void(T&)> onSpawned)
+        : _prefab(std::move(prefab)),
+          _parent(parent),
+          _usePooling(usePooling),
+          _onSpawned(std::move(onSpawned)) {}
 
     engine::Task<> Execute() override {
         T* spawned = nullptr;
         if (_usePooling) {
             spawned = Service::Pools().Spawn<T>(_prefab, _parent.get());
-        } else if (engine::Ref<engine::GameObject> go = engine::Instantiate(_prefab, _parent.get())) {
+        } else if (engine::Ref<engine::GameObject> go =
+                       engine::Instantiate(_prefab, _parent.get())) {
             spawned = go->GetComponent<T>();
         }
-        if (!spawned) throw std::runtime_error("SpawnPrefabElement: the template " + _prefab + " made nothing to use.");
+        if (!spawned)
+            throw std::runtime_error("SpawnPrefabElement: the template " + _prefab +
+                                     " made nothing to use.");
         if (_onSpawned) _onSpawned(*spawned);
         return engine::CompletedTask();
     }

@@ -42,10 +42,12 @@ StartGameSequence::StartGameSequence() {
     JoinElement(std::make_shared<CloseWindowElement<HomeWindow>>());
     JoinElement(std::make_shared<CloseWindowElement<ResourcesWindow>>());
     AppendElement(std::make_shared<ActionElement<>>([] {
-        if (auto* handler = Service::Camera().GetCamera(CameraPlacement::Main)) handler->gameObject().SetActive(false);
+        if (auto* handler = Service::Camera().GetCamera(CameraPlacement::Main))
+            handler->gameObject().SetActive(false);
     }));
     AppendElement(std::make_shared<ActionElement<>>(ResetWalletAndBoard));
-    JoinElement(std::make_shared<SpawnLevelGroupPrefabElement>(Service::Level().CurrentLevelGroupPrefab(), nullptr));
+    JoinElement(std::make_shared<SpawnLevelGroupPrefabElement>(
+        Service::Level().CurrentLevelGroupPrefab(), nullptr));
     AppendElement(std::make_shared<ActionElement<>>([] { Service::Analytics().OnGameStarted(); }));
     AppendElement(std::make_shared<CreateWindowElement<GameplayWindow>>());
     AppendElement(std::make_shared<SetGameState>(GameState::Prepare));

@@ -24,8 +24,9 @@ public:
     }
 
 private:
-    // Holds only the task: the one source lives with whoever completes it, so a wait whose completer
-    // goes away (the game shutting down) ends cancelled instead of keeping its sequence for good.
+    // Holds only the task: the one source lives with whoever completes it, so a wait whose
+    // completer goes away (the game shutting down) ends cancelled instead of keeping its sequence
+    // for good.
     static engine::Task<> Await(engine::Task<bool> task) { co_await task; }
 
     engine::CompletionSource<bool> _tcs;

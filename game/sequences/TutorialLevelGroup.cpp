@@ -18,9 +18,10 @@ void TutorialLevelGroup::GameStateChangeListener(GameState gameState, GameState 
     LevelGroup::GameStateChangeListener(gameState, previousState);
     // Only a preparation that comes while the group lives: a game resumed at wave 1 does not
     // start the second wave's tutorial.
-    if (gameState == GameState::Prepare && Service::Level().CurrentWaveId() == 1 && wave2TutorialData) {
-        // TODO(tutorial): Service::Tutorial().StartTutorial(wave2TutorialData's asset name, false, -1)
-        // once the tutorial service and its data are part of the game; the template sets
+    if (gameState == GameState::Prepare && Service::Level().CurrentWaveId() == 1 &&
+        wave2TutorialData) {
+        // TODO(tutorial): Service::Tutorial().StartTutorial(wave2TutorialData's asset name, false,
+        // -1) once the tutorial service and its data are part of the game; the template sets
         // wave2TutorialData then.
     }
 }

@@ -27,9 +27,8 @@ public:
             return Await(task);
         }
         auto handle = std::make_shared<engine::EventHandle>();
-        *handle = ui.WindowClosed.Add([tcs, handle, &ui](Window& window) {
-            ListenWindowClosed(ui, *handle, tcs, window);
-        });
+        *handle = ui.WindowClosed.Add(
+            [tcs, handle, &ui](Window& window) { ListenWindowClosed(ui, *handle, tcs, window); });
         return Await(task);
     }
 
@@ -40,14 +39,15 @@ private:
             if (const Window* w = r.get(); w && IsExactly(*w) && !w->IsClosing) return true;
         return false;
     }
-    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle, engine::CompletionSource<bool> tcs,
-                                   Window& window) {
+    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle,
+                                   engine::CompletionSource<bool> tcs, Window& window) {
         if (!IsExactly(window)) return;
         tcs.TrySetResult(true);
         ui.WindowClosed.Remove(handle);
     }
-    // Holds only the task: the one source lives with whoever completes it, so a wait whose completer
-    // goes away (the game shutting down) ends cancelled instead of keeping its sequence for good.
+    // Holds only the task: the one source lives with whoever completes it, so a wait whose
+    // completer goes away (the game shutting down) ends cancelled instead of keeping its sequence
+    // for good.
     static engine::Task<> Await(engine::Task<bool> task) { co_await task; }
 
     engine::CompletionSource<bool> _tcs;

@@ -21,23 +21,23 @@ public:
         engine::CompletionSource<bool> tcs = std::move(_tcs);
         engine::Task<bool> task = tcs.task();
         auto handle = std::make_shared<engine::EventHandle>();
-        *handle = ui.NewWindowOpened.Add([tcs, handle, &ui](Window& window) {
-            ListenWindowClosed(ui, *handle, tcs, window);
-        });
+        *handle = ui.NewWindowOpened.Add(
+            [tcs, handle, &ui](Window& window) { ListenWindowClosed(ui, *handle, tcs, window); });
         return Await(task);
     }
 
 private:
     // Named like the close wait's handler.
-    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle, engine::CompletionSource<bool> tcs,
-                                   Window& window) {
+    static void ListenWindowClosed(UIService& ui, engine::EventHandle handle,
+                                   engine::CompletionSource<bool> tcs, Window& window) {
         if (typeid(window) != typeid(T)) return;
         tcs.TrySetResult(true);
         ui.NewWindowOpened.Remove(handle);
     }
 
-    // Holds only the task: the one source lives with whoever completes it, so a wait whose completer
-    // goes away (the game shutting down) ends cancelled instead of keeping its sequence for good.
+    // Holds only the task: the one source lives with whoever completes it, so a wait whose
+    // completer goes away (the game shutting down) ends cancelled instead of keeping its sequence
+    // for good.
     static engine::Task<> Await(engine::Task<bool> task) { co_await task; }
 
     engine::CompletionSource<bool> _tcs;

@@ -27,7 +27,8 @@ WaveCompleteSequence::WaveCompleteSequence() {
     AppendElement(std::make_shared<SaveGameElement>(SaveNames::DefaultSave));
     AppendElement(std::make_shared<SetGameState>(GameState::WaveComplete));
     AppendElement(std::make_shared<SecondsDelayElement>(pause));
-    AppendElement(std::make_shared<ActionElement<>>([] { Service::BattleService().RemoveAllRemainingTroops(); }));
+    AppendElement(std::make_shared<ActionElement<>>(
+        [] { Service::BattleService().RemoveAllRemainingTroops(); }));
     AppendElement(std::make_shared<ActionElement<>>([] { Service::Analytics().OnGameStarted(); }));
     AppendElement(std::make_shared<SetGameState>(GameState::Prepare));
 }

@@ -28,10 +28,13 @@ namespace game {
 WinGameSequence::WinGameSequence() {
     // The wallet registered when the level was won (the steps up to the first wait run at once).
     WalletService* wallet = &Service::Wallet();
-    AppendElement(std::make_shared<ActionElement<>>([] { Service::BattleService().ClearTroopReferences(); }));
-    AppendElement(std::make_shared<ActionElement<>>([] { Service::BoardService().ResetBoardSave(); }));
+    AppendElement(
+        std::make_shared<ActionElement<>>([] { Service::BattleService().ClearTroopReferences(); }));
+    AppendElement(
+        std::make_shared<ActionElement<>>([] { Service::BoardService().ResetBoardSave(); }));
     // Reported while the level number is still the won level's.
-    AppendElement(std::make_shared<ActionElement<>>([] { Service::Analytics().OnGameCompleted(); }));
+    AppendElement(
+        std::make_shared<ActionElement<>>([] { Service::Analytics().OnGameCompleted(); }));
     AppendElement(std::make_shared<ActionElement<>>([wallet] { wallet->SetInitialWalletSetup(); }));
     AppendElement(std::make_shared<ActionElement<>>([] {
         LevelService& levels = Service::Level();

@@ -29,7 +29,8 @@ void DamageView::Awake() {
     originalScale = punch->localScale().x;
     const glm::vec3 from(originalScale);
     const glm::vec3 to((1.0f + punchAnimationParams.value) * originalScale);
-    punchTween = engine::Tweens::To([from] { return from; }, [punch](glm::vec3 v) { punch->SetLocalScale(v); }, to,
+    punchTween = engine::Tweens::To([from] { return from; },
+                                    [punch](glm::vec3 v) { punch->SetLocalScale(v); }, to,
                                     punchAnimationParams.duration * 0.5f)
                      .SetLoops(2, engine::LoopType::Yoyo)
                      .SetEase(punchAnimationParams.ease)
@@ -37,29 +38,38 @@ void DamageView::Awake() {
 
     hideTween = engine::Tweens::Sequence().AppendCallback([this] { Despawn(); });
     hideTweenDelayed =
-        engine::Tweens::Sequence().AppendInterval(hideTweenDelay).AppendCallback([this] { Despawn(); });
+        engine::Tweens::Sequence().AppendInterval(hideTweenDelay).AppendCallback([this] {
+            Despawn();
+        });
 
     originalMovingRootPosition = moving->localPosition();
 
     flyTween = engine::Tweens::Sequence();
     if (engine::Text* text = numberText.get()) {
         engine::Transform* t = &text->transform();
-        flyTween.AppendCallback([t] { t->SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(engine::Random::Range(-30, 30))}); })
+        flyTween
+            .AppendCallback([t] {
+                t->SetLocalEulerAngles(
+                    {0.0f, 0.0f, static_cast<float>(engine::Random::Range(-30, 30))});
+            })
             .AppendCallback([this] { SetTextAlpha(1.0f); })
-            .Append(engine::Tweens::To([] { return glm::vec3(0.0f); }, [t](glm::vec3 v) { t->SetLocalScale(v); },
+            .Append(engine::Tweens::To([] { return glm::vec3(0.0f); },
+                                       [t](glm::vec3 v) { t->SetLocalScale(v); },
                                        glm::vec3(kPopInScale), flyPunchScaleDuration)
                         .SetEase(flyPunchScaleCurve)
                         .SetTarget(*t));
     }
     const glm::vec3 start = originalMovingRootPosition;
-    flyTween.Append(engine::Tweens::To([start] { return start; }, [moving](glm::vec3 v) { moving->SetLocalPosition(v); },
+    flyTween.Append(engine::Tweens::To([start] { return start; },
+                                       [moving](glm::vec3 v) { moving->SetLocalPosition(v); },
                                        start + glm::vec3(0.0f, 1.0f, 0.0f) * flyDistance, flyTime)
                         .SetEase(flyMoveCurve)
                         .SetTarget(*moving));
     if (engine::Text* text = numberText.get()) {
         engine::Transform* t = &text->transform();
-        flyTween.Join(engine::Tweens::To([] { return glm::vec3(kPopInScale); }, [t](glm::vec3 v) { t->SetLocalScale(v); },
-                                         glm::vec3(1.0f), flyTime)
+        flyTween.Join(engine::Tweens::To([] { return glm::vec3(kPopInScale); },
+                                         [t](glm::vec3 v) { t->SetLocalScale(v); }, glm::vec3(1.0f),
+                                         flyTime)
                           .SetTarget(*t));
     }
     flyTween.AppendCallback([this] { PlayHideTween(); });
@@ -86,8 +96,8 @@ void DamageView::OnSpawn() {
 void DamageView::Setup(engine::Transform& receiver) {
     _damageReceiver = &receiver;
     transform().SetParent(&receiver, false);
-    transform().SetLocalPosition(
-        {engine::Random::Range(-randomPos, randomPos), engine::Random::Range(-randomPos, randomPos), 0.0f});
+    transform().SetLocalPosition({engine::Random::Range(-randomPos, randomPos),
+                                  engine::Random::Range(-randomPos, randomPos), 0.0f});
 }
 
 void DamageView::ShowDamage(int damage) {

@@ -53,8 +53,10 @@ engine::GameObject& BuildDamageView(engine::Transform* parent) {
     view.numberText = &number;
     view.flyDistance = 0.8f;
     // Pops in fast and overshoots a little; rises quickly and settles.
-    view.flyPunchScaleCurve = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.5f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
-    view.flyMoveCurve = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.0f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
+    view.flyPunchScaleCurve =
+        AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.5f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
+    view.flyMoveCurve =
+        AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.0f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
     root.AddComponent<LookIntoTheCameraUpdate>().anchor = &root.transform();
     return root;
 }
@@ -75,22 +77,25 @@ constexpr FlyingIconLook kFlyingIcons[] = {
 };
 
 void RegisterFlyingIcon(const FlyingIconLook& look) {
-    engine::Templates::Register(look.templateName, [look](engine::Transform* parent) -> engine::GameObject& {
-        auto& go = UiObject(look.templateName, parent);
-        Rect(go).SetSizeDelta({56.0f, 56.0f});
-        auto& image = go.AddComponent<engine::Image>();
-        image.SetSprite(look.sprite);
-        image.SetColor(look.color);
-        image.SetRaycastTarget(false);
-        auto& icon = go.AddComponent<FlyingCurrencyObject>();
-        icon.flySpeed = 1.2f;
-        icon.speedCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-        // Sideways first, then up into the counter: the x path leads, the y path lags.
-        icon.xTrajectory = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.0f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
-        icon.yTrajectory = AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 0.0f), Keyframe(1.0f, 1.0f, 2.0f, 0.0f)};
-        icon.scaleEase = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-        return go;
-    });
+    engine::Templates::Register(
+        look.templateName, [look](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = UiObject(look.templateName, parent);
+            Rect(go).SetSizeDelta({56.0f, 56.0f});
+            auto& image = go.AddComponent<engine::Image>();
+            image.SetSprite(look.sprite);
+            image.SetColor(look.color);
+            image.SetRaycastTarget(false);
+            auto& icon = go.AddComponent<FlyingCurrencyObject>();
+            icon.flySpeed = 1.2f;
+            icon.speedCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+            // Sideways first, then up into the counter: the x path leads, the y path lags.
+            icon.xTrajectory =
+                AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 2.0f), Keyframe(1.0f, 1.0f, 0.0f, 0.0f)};
+            icon.yTrajectory =
+                AnimationCurve{Keyframe(0.0f, 0.0f, 0.0f, 0.0f), Keyframe(1.0f, 1.0f, 2.0f, 0.0f)};
+            icon.scaleEase = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+            return go;
+        });
 }
 
 engine::GameObject& BuildFlyingCurrencyWindow(engine::Transform* parent) {
@@ -98,7 +103,8 @@ engine::GameObject& BuildFlyingCurrencyWindow(engine::Transform* parent) {
     Rect(go).StretchToParent();
     auto& window = go.AddComponent<FlyingCurrencyWindow>();
     // Gold and gems fly into the resources bar's counters.
-    window.targetOverrides = {FlyingCurrencyData{CurrencyType::Gold, {}}, FlyingCurrencyData{CurrencyType::Gems, {}}};
+    window.targetOverrides = {FlyingCurrencyData{CurrencyType::Gold, {}},
+                              FlyingCurrencyData{CurrencyType::Gems, {}}};
     window._prefabPositionDeviation = 60.0f;
     window._totalFlyTime = 0.5f;
     return go;
@@ -115,8 +121,10 @@ engine::GameObject& BuildResourcesWindow(engine::Transform* parent) {
     barRect.SetSizeDelta({0.0f, 100.0f});
     barRect.SetAnchoredPosition({0.0f, 0.0f});
     auto& window = go.AddComponent<ResourcesWindow>();
-    window._coinsIndicator = &ui::Counter("Gold", CurrencyType::Gold, bar.transform(), {0.0f, 0.5f}, {24.0f, 0.0f}, 230.0f);
-    window._gemsIndicator = &ui::Counter("Gems", CurrencyType::Gems, bar.transform(), {0.0f, 0.5f}, {274.0f, 0.0f}, 230.0f);
+    window._coinsIndicator = &ui::Counter("Gold", CurrencyType::Gold, bar.transform(), {0.0f, 0.5f},
+                                          {24.0f, 0.0f}, 230.0f);
+    window._gemsIndicator = &ui::Counter("Gems", CurrencyType::Gems, bar.transform(), {0.0f, 0.5f},
+                                         {274.0f, 0.0f}, 230.0f);
     return go;
 }
 
@@ -125,9 +133,10 @@ engine::GameObject& BuildResourcesWindow(engine::Transform* parent) {
 void RegisterFeedbackTemplates() {
     engine::Templates::Register("DamageView", BuildDamageView);
     for (const FlyingIconLook& look : kFlyingIcons) RegisterFlyingIcon(look);
-    WindowTemplates::Register<FlyingCurrencyWindow>("FlyingCurrencyWindow", "FlyingCurrencyWindow", true,
-                                                    BuildFlyingCurrencyWindow);
-    WindowTemplates::Register<ResourcesWindow>("ResourcesWindow", "ResourcesWindow", true, BuildResourcesWindow);
+    WindowTemplates::Register<FlyingCurrencyWindow>("FlyingCurrencyWindow", "FlyingCurrencyWindow",
+                                                    true, BuildFlyingCurrencyWindow);
+    WindowTemplates::Register<ResourcesWindow>("ResourcesWindow", "ResourcesWindow", true,
+                                               BuildResourcesWindow);
 }
 
 }  // namespace game

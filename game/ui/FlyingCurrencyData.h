@@ -5,7 +5,8 @@
 
 namespace game {
 
-// One currency the fuller fly-in accepts, and where its icons go (empty: the resources bar's counter).
+// One currency the fuller fly-in accepts, and where its icons go (empty: the resources bar's
+// counter).
 struct FlyingCurrencyData {
     game::CurrencyType CurrencyType = game::CurrencyType::Gold;
     engine::Ref<engine::RectTransform> FlightTarget;

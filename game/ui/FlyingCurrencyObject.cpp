@@ -46,18 +46,22 @@ void FlyingCurrencyObject::Play(glm::vec2 startPosition, glm::vec2 targetPositio
     const engine::AnimationCurve xCurve = xTrajectory;
     const engine::AnimationCurve yCurve = yTrajectory;
     const glm::vec2 delta = targetPosition - pushStart;
-    engine::Tween flight = engine::Tweens::Float(0.0f, 1.0f, duration, [t, pushStart, delta, xDeviation, xCurve, yCurve](float v) {
-                               const float x = pushStart.x + (v + (xCurve.Evaluate(v) - v) * xDeviation) * delta.x;
-                               const float y = pushStart.y + yCurve.Evaluate(v) * delta.y;
-                               t->SetPosition({x, y, 0.0f});
-                           })
-                               .SetEase(speedCurve)
-                               .SetTarget(*t);
+    engine::Tween flight =
+        engine::Tweens::Float(
+            0.0f, 1.0f, duration,
+            [t, pushStart, delta, xDeviation, xCurve, yCurve](float v) {
+                const float x = pushStart.x + (v + (xCurve.Evaluate(v) - v) * xDeviation) * delta.x;
+                const float y = pushStart.y + yCurve.Evaluate(v) * delta.y;
+                t->SetPosition({x, y, 0.0f});
+            })
+            .SetEase(speedCurve)
+            .SetTarget(*t);
 
     gameObject().SetActive(false);
     const glm::vec3 endRotation =
         t->eulerAngles() +
-        glm::vec3(0.0f, 0.0f, engine::Random::Range(-maxAnimationRotationAngle, maxAnimationRotationAngle));
+        glm::vec3(0.0f, 0.0f,
+                  engine::Random::Range(-maxAnimationRotationAngle, maxAnimationRotationAngle));
 
     engine::Tween springY = engine::Tweens::To([t] { return t->position().y; },
                                                [t](float y) {

@@ -30,8 +30,8 @@ public:
 
     engine::Event<> finishedFlying;
 
-    void Play(glm::vec2 startPosition, glm::vec2 targetPosition, float delay, std::function<void()> onComplete,
-              float delayBeforeFly);
+    void Play(glm::vec2 startPosition, glm::vec2 targetPosition, float delay,
+              std::function<void()> onComplete, float delayBeforeFly);
 
     // The time of the flight proper (after the spring and the pause) between two screen points.
     float FlightDuration(glm::vec2 pushStart, glm::vec2 target) const;

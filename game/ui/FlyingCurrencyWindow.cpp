@@ -18,13 +18,16 @@
 
 namespace game {
 
-void FlyingCurrencyWindow::StartAnimation(CurrencyType currencyType, glm::vec2 startPosition, int amount,
-                                          float spreadScale, std::function<void()> onObjectFlyComplete,
-                                          float punchScalePower, engine::RectTransform* targetOverride,
-                                          float totalFlyTime, float flyDelay) {
+void FlyingCurrencyWindow::StartAnimation(CurrencyType currencyType, glm::vec2 startPosition,
+                                          int amount, float spreadScale,
+                                          std::function<void()> onObjectFlyComplete,
+                                          float punchScalePower,
+                                          engine::RectTransform* targetOverride, float totalFlyTime,
+                                          float flyDelay) {
     if (totalFlyTime != -1.0f) _totalFlyTime = totalFlyTime;
-    auto entry = std::find_if(targetOverrides.begin(), targetOverrides.end(),
-                              [&](const FlyingCurrencyData& d) { return d.CurrencyType == currencyType; });
+    auto entry =
+        std::find_if(targetOverrides.begin(), targetOverrides.end(),
+                     [&](const FlyingCurrencyData& d) { return d.CurrencyType == currencyType; });
     if (entry == targetOverrides.end()) return;
 
     _canvas = gameObject().GetComponentInParent<engine::Canvas>();
@@ -34,11 +37,13 @@ void FlyingCurrencyWindow::StartAnimation(CurrencyType currencyType, glm::vec2 s
 
     engine::RectTransform* target = targetOverride ? targetOverride : entry->FlightTarget.get();
     if (!target && (currencyType == CurrencyType::Gold || currencyType == CurrencyType::Gems))
-        target = Service::UI().TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(currencyType);
+        target =
+            Service::UI().TryGetWindow<ResourcesWindow>().GetFlyingCurrencyTarget(currencyType);
 
     const CurrencyData* data = wallet ? wallet->GetCurrencyData(currencyType) : nullptr;
     if (target && (!data || !engine::Templates::Has(data->FlyingPrefab)))
-        engine::Debug::LogError(std::string("There is no flying icon for ") + ToString(currencyType));
+        engine::Debug::LogError(std::string("There is no flying icon for ") +
+                                ToString(currencyType));
     // Nothing to fly (no target, no icon, or an amount that makes no icons): the fly-in ends now,
     // rather than leaving the window open and its listeners waiting.
     const int count = _amountToAnimate;
@@ -49,7 +54,8 @@ void FlyingCurrencyWindow::StartAnimation(CurrencyType currencyType, glm::vec2 s
 
     const float scaleFactor = _canvas ? _canvas->scaleFactor() : 1.0f;
     const float spread = spreadScale == 0.0f ? 1.0f : spreadScale;
-    // One tally per fly-in: the window ends when every icon of it has arrived, whichever comes last.
+    // One tally per fly-in: the window ends when every icon of it has arrived, whichever comes
+    // last.
     auto arrived = std::make_shared<int>(0);
     engine::Ref<FlyingCurrencyWindow> self(this);
     engine::Ref<engine::RectTransform> targetRef(target);
@@ -70,15 +76,18 @@ void FlyingCurrencyWindow::StartAnimation(CurrencyType currencyType, glm::vec2 s
         engine::Ref<engine::GameObject> go = engine::Instantiate(data->FlyingPrefab, target);
         FlyingCurrencyObject* icon = go ? go->GetComponent<FlyingCurrencyObject>() : nullptr;
         if (!icon) {
-            engine::Debug::LogError("The flying icon " + data->FlyingPrefab + " has no FlyingCurrencyObject.");
+            engine::Debug::LogError("The flying icon " + data->FlyingPrefab +
+                                    " has no FlyingCurrencyObject.");
             if (go) engine::Destroy(go.get());
             arrive();
             continue;
         }
-        const glm::vec2 start =
-            startPosition + VectorExtensions::InsideUnitCircle() * (_prefabPositionDeviation / spread) * scaleFactor;
+        const glm::vec2 start = startPosition + VectorExtensions::InsideUnitCircle() *
+                                                    (_prefabPositionDeviation / spread) *
+                                                    scaleFactor;
         const glm::vec2 end = end0 + VectorExtensions::InsideUnitCircle() * (scaleFactor * 0.1f);
-        icon->Play(start, end, _totalFlyTime / static_cast<float>(count) * static_cast<float>(i), arrive, flyDelay);
+        icon->Play(start, end, _totalFlyTime / static_cast<float>(count) * static_cast<float>(i),
+                   arrive, flyDelay);
     }
 }
 

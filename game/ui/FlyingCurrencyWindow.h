@@ -28,9 +28,10 @@ public:
     engine::Event<> OnSequenceFinished;
 
     // totalFlyTime -1 keeps the authored time; targetOverride null uses the currency's own target.
-    void StartAnimation(CurrencyType currencyType, glm::vec2 startPosition, int amount, float spreadScale,
-                        std::function<void()> onObjectFlyComplete, float punchScalePower,
-                        engine::RectTransform* targetOverride, float totalFlyTime, float flyDelay);
+    void StartAnimation(CurrencyType currencyType, glm::vec2 startPosition, int amount,
+                        float spreadScale, std::function<void()> onObjectFlyComplete,
+                        float punchScalePower, engine::RectTransform* targetOverride,
+                        float totalFlyTime, float flyDelay);
 
     int AmountToAnimate() const { return _amountToAnimate; }
 

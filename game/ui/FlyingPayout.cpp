@@ -47,8 +47,8 @@ engine::RectTransform* FlyingPayout::Target(CurrencyType currencyType) {
     return nullptr;
 }
 
-void FlyingPayout::Fly(CurrencyType currencyType, int amount, const glm::vec3& worldPosition, float delay,
-                       float delayBeforeFly) {
+void FlyingPayout::Fly(CurrencyType currencyType, int amount, const glm::vec3& worldPosition,
+                       float delay, float delayBeforeFly) {
     auto pay = [currencyType, amount] {
         if (auto* wallet = Service::TryGet<WalletService>()) wallet->Add(currencyType, amount);
     };
@@ -62,7 +62,8 @@ void FlyingPayout::Fly(CurrencyType currencyType, int amount, const glm::vec3& w
         return;
     }
     FlyingCurrencyWindow& window = ui->CreateWindow<FlyingCurrencyWindow>(WindowGroup::Default);
-    engine::Ref<engine::GameObject> icon = engine::Instantiate(data->FlyingPrefab, &window.transform());
+    engine::Ref<engine::GameObject> icon =
+        engine::Instantiate(data->FlyingPrefab, &window.transform());
     auto* flying = icon ? icon->GetComponent<FlyingCurrencyObject>() : nullptr;
     if (!flying) {
         if (icon) engine::Destroy(icon.get());

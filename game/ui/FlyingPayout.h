@@ -21,8 +21,8 @@ public:
     static void ClearTargetProvider(const void* owner);
     static engine::RectTransform* Target(CurrencyType currencyType);
 
-    static void Fly(CurrencyType currencyType, int amount, const glm::vec3& worldPosition, float delay = 0.1f,
-                    float delayBeforeFly = 0.25f);
+    static void Fly(CurrencyType currencyType, int amount, const glm::vec3& worldPosition,
+                    float delay = 0.1f, float delayBeforeFly = 0.25f);
 };
 
 }  // namespace game

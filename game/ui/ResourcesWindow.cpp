@@ -4,9 +4,12 @@ namespace game {
 
 CurrencyView* ResourcesWindow::GetCurrencyIndicator(CurrencyType currency) const {
     switch (currency) {
-        case CurrencyType::Gems: return _gemsIndicator.get();
-        case CurrencyType::Gold: return _coinsIndicator.get();
-        default: return nullptr;
+        case CurrencyType::Gems:
+            return _gemsIndicator.get();
+        case CurrencyType::Gold:
+            return _coinsIndicator.get();
+        default:
+            return nullptr;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The lobby's bar of gold and gem counters; also where the fuller fly-in sends those two currencies.
+// The lobby's bar of gold and gem counters; also where the fuller fly-in sends those two
+// currencies.
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CurrencyType.h"

@@ -27,7 +27,8 @@ UIService::UIService() {
             engine::Debug::LogError("The window template is not registered: " + name);
             continue;
         }
-        auto it = std::find_if(Windows.begin(), Windows.end(), [&](auto& e) { return e.first == info->type; });
+        auto it = std::find_if(Windows.begin(), Windows.end(),
+                               [&](auto& e) { return e.first == info->type; });
         if (it != Windows.end()) it->second = name;  // a later entry of the same type wins
         else Windows.emplace_back(info->type, name);
     }
@@ -70,12 +71,14 @@ void UIService::SetCanvasGroup(WindowGroup group, float alpha, bool interactable
 const std::string& UIService::GetWindowPrefab(std::type_index type) const {
     for (auto& [t, name] : Windows)
         if (t == type) return name;
-    throw KeyNotFoundException(std::string("The given key '") + type.name() + "' was not present in the dictionary.");
+    throw KeyNotFoundException(std::string("The given key '") + type.name() +
+                               "' was not present in the dictionary.");
 }
 
 Window& UIService::InstantiateWindow(const std::string& templateName, WindowGroup group) {
     engine::Canvas* canvas = GetCanvas(group);
-    engine::Ref<engine::GameObject> go = engine::Instantiate(templateName, canvas ? &canvas->transform() : nullptr);
+    engine::Ref<engine::GameObject> go =
+        engine::Instantiate(templateName, canvas ? &canvas->transform() : nullptr);
     Window* w = go ? go->GetComponent<Window>() : nullptr;
     if (!w) throw std::runtime_error("The window template " + templateName + " made no window.");
     return *w;
@@ -84,7 +87,8 @@ Window& UIService::InstantiateWindow(const std::string& templateName, WindowGrou
 Window& UIService::CreateWindow(const std::string& windowTypeName, WindowGroup group) {
     Window* reused = TakeDisabled([&](Window& w) {
         for (auto& [t, name] : Windows)
-            if (t == std::type_index(typeid(w))) return WindowTemplates::Find(name)->typeName == windowTypeName;
+            if (t == std::type_index(typeid(w)))
+                return WindowTemplates::Find(name)->typeName == windowTypeName;
         return false;
     });
     if (!reused) {
@@ -94,7 +98,8 @@ Window& UIService::CreateWindow(const std::string& windowTypeName, WindowGroup g
                 templateName = &name;
                 break;
             }
-        if (!templateName) throw KeyNotFoundException("No window template of type " + windowTypeName);
+        if (!templateName)
+            throw KeyNotFoundException("No window template of type " + windowTypeName);
         Window& w = InstantiateWindow(*templateName, group);
         AddNewWindow(w, false, group);
         return w;
@@ -133,7 +138,8 @@ void UIService::AddNewWindow(Window& window, bool wasDisabled, WindowGroup group
     if (wasDisabled) {
         std::erase_if(disabledWindows, [&](auto& r) { return r.get() == &window; });
         // A reused window moves to the layer it is asked for, as a new one would be made in.
-        if (engine::Canvas* canvas = GetCanvas(group); canvas && window.transform().parent() != &canvas->transform())
+        if (engine::Canvas* canvas = GetCanvas(group);
+            canvas && window.transform().parent() != &canvas->transform())
             window.transform().SetParent(&canvas->transform(), false);
         window.gameObject().SetActive(true);
     }
@@ -156,7 +162,9 @@ void UIService::AddNewWindow(Window& window, bool wasDisabled, WindowGroup group
 
 bool UIService::IsPointerOverUI() const { return engine::IsPointerOverUI(); }
 
-std::vector<engine::RaycastResult> UIService::GetUIUnderPointer() const { return engine::GetUIUnderPointer(); }
+std::vector<engine::RaycastResult> UIService::GetUIUnderPointer() const {
+    return engine::GetUIUnderPointer();
+}
 
 void UIService::CloseAll() {
     auto copy = currentWindows;
@@ -177,7 +185,8 @@ DamageView* UIService::ShowDamage(engine::Transform& damageReceiver, int damage,
     DamageView* view = SpawnDamage(damageReceiver);
     if (!view) return nullptr;
     if (stackDamage)
-        _damageReceivers[damageReceiver.GetInstanceID()] = DamageReceiverEntry{&damageReceiver, view};
+        _damageReceivers[damageReceiver.GetInstanceID()] =
+            DamageReceiverEntry{&damageReceiver, view};
     view->ShowDamage(damage);
     return view;
 }
@@ -222,12 +231,14 @@ void UIService::PruneDamageReceivers() {
     });
 }
 
-void UIService::FlyCurrency(CurrencyType currency, glm::vec2 startPosition, int amount, float spreadScale,
-                            std::function<void()> onObjectFlyComplete, float punchScalePower,
-                            engine::RectTransform* targetOverride, float totalFlyTime, float flyDelay) {
+void UIService::FlyCurrency(CurrencyType currency, glm::vec2 startPosition, int amount,
+                            float spreadScale, std::function<void()> onObjectFlyComplete,
+                            float punchScalePower, engine::RectTransform* targetOverride,
+                            float totalFlyTime, float flyDelay) {
     auto& window = CreateWindow<FlyingCurrencyWindow>(WindowGroup::Default);
-    window.StartAnimation(currency, startPosition, amount, spreadScale, std::move(onObjectFlyComplete),
-                          punchScalePower, targetOverride, totalFlyTime, flyDelay);
+    window.StartAnimation(currency, startPosition, amount, spreadScale,
+                          std::move(onObjectFlyComplete), punchScalePower, targetOverride,
+                          totalFlyTime, flyDelay);
 }
 
 }  // namespace game

@@ -16,9 +16,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/economy/CurrencyType.h"
 #include "game/core/IService.h"
 #include "game/core/Service.h"
+#include "game/economy/CurrencyType.h"
 #include "game/ui/Window.h"
 #include "game/ui/WindowGroup.h"
 
@@ -51,7 +51,8 @@ public:
     template <typename T>
     T& CreateWindow(WindowGroup group) {
         Window* reused = TakeDisabled([](Window& w) { return dynamic_cast<T*>(&w) != nullptr; });
-        Window& w = reused ? *reused : InstantiateWindow(GetWindowPrefab(std::type_index(typeid(T))), group);
+        Window& w = reused ? *reused
+                           : InstantiateWindow(GetWindowPrefab(std::type_index(typeid(T))), group);
         AddNewWindow(w, reused != nullptr, group);
         return dynamic_cast<T&>(w);
     }
@@ -59,7 +60,8 @@ public:
     // template whose window is not a T is refused (std::invalid_argument) and leaves nothing.
     template <typename T>
     T& CreateWindow(const std::string& windowTemplate, WindowGroup group) {
-        if (Window* reused = TakeDisabled([](Window& w) { return dynamic_cast<T*>(&w) != nullptr; })) {
+        if (Window* reused =
+                TakeDisabled([](Window& w) { return dynamic_cast<T*>(&w) != nullptr; })) {
             AddNewWindow(*reused, true, group);
             return dynamic_cast<T&>(*reused);
         }
@@ -67,7 +69,8 @@ public:
         T* typed = dynamic_cast<T*>(&w);
         if (!typed) {
             engine::DestroyImmediate(&w.gameObject());
-            throw std::invalid_argument("The window template " + windowTemplate + " makes no window of the asked type.");
+            throw std::invalid_argument("The window template " + windowTemplate +
+                                        " makes no window of the asked type.");
         }
         AddNewWindow(w, false, group);
         return *typed;
@@ -120,7 +123,8 @@ public:
     // Opens a flying-currency window and starts its fuller fly-in.
     void FlyCurrency(CurrencyType currency, glm::vec2 startPosition, int amount, float spreadScale,
                      std::function<void()> onObjectFlyComplete, float punchScalePower,
-                     engine::RectTransform* targetOverride = nullptr, float totalFlyTime = -1.0f, float flyDelay = 0.0f);
+                     engine::RectTransform* targetOverride = nullptr, float totalFlyTime = -1.0f,
+                     float flyDelay = 0.0f);
 
 private:
     struct DamageReceiverEntry {

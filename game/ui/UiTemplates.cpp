@@ -11,12 +11,14 @@ namespace game {
 
 void RegisterUiTemplates() {
     // One layer canvas: screen space, with the canvas group the tutorial locks a layer through.
-    engine::Templates::Register("WindowCanvas", [](engine::Transform* parent) -> engine::GameObject& {
-        auto& go = engine::GameObject::CreateWith<engine::RectTransform>("WindowCanvas", parent);
-        go.AddComponent<engine::Canvas>();
-        go.AddComponent<engine::CanvasGroup>();
-        return go;
-    });
+    engine::Templates::Register(
+        "WindowCanvas", [](engine::Transform* parent) -> engine::GameObject& {
+            auto& go =
+                engine::GameObject::CreateWith<engine::RectTransform>("WindowCanvas", parent);
+            go.AddComponent<engine::Canvas>();
+            go.AddComponent<engine::CanvasGroup>();
+            return go;
+        });
     RegisterFeedbackTemplates();
     RegisterHealthBarTemplates();
 }

@@ -15,12 +15,14 @@ std::map<std::string, WindowTemplateInfo>& Infos() {
 void WindowTemplates::RegisterInfo(WindowTemplateInfo info,
                                    std::function<engine::GameObject&(engine::Transform*)> builder) {
     const bool destroyOnClose = info.destroyOnClose;
-    engine::Templates::Register(info.name, [builder = std::move(builder), destroyOnClose](
-                                               engine::Transform* parent) -> engine::GameObject& {
-        engine::GameObject& root = builder(parent);
-        if (auto* w = root.GetComponent<Window>()) w->destroyOnClose = destroyOnClose;
-        return root;
-    });
+    engine::Templates::Register(info.name,
+                                [builder = std::move(builder),
+                                 destroyOnClose](engine::Transform* parent) -> engine::GameObject& {
+                                    engine::GameObject& root = builder(parent);
+                                    if (auto* w = root.GetComponent<Window>())
+                                        w->destroyOnClose = destroyOnClose;
+                                    return root;
+                                });
     Infos().insert_or_assign(info.name, std::move(info));
 }
 

@@ -32,7 +32,8 @@ public:
     static std::optional<WindowTemplateInfo> Find(const std::string& name);
 
 private:
-    static void RegisterInfo(WindowTemplateInfo info, std::function<engine::GameObject&(engine::Transform*)> builder);
+    static void RegisterInfo(WindowTemplateInfo info,
+                             std::function<engine::GameObject&(engine::Transform*)> builder);
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// Compiled by the test suite (tests/CMakeLists.txt), never linked: with DEEP_COPY_UNLISTED the copy of a class without a
-// field list must fail to compile; without it the same file must compile, so the failure is the
-// missing list and nothing else.
+// Compiled by the test suite (tests/CMakeLists.txt), never linked: with DEEP_COPY_UNLISTED the copy
+// of a class without a field list must fail to compile; without it the same file must compile, so
+// the failure is the missing list and nothing else.
 #include <memory>
 #include <string>
 
@@ -8,7 +8,9 @@
 
 struct Listed {
     int Value = 0;
-    static auto DeepCopyFields() { return std::make_tuple(game::DeepCopyField("Value", &Listed::Value, true)); }
+    static auto DeepCopyFields() {
+        return std::make_tuple(game::DeepCopyField("Value", &Listed::Value, true));
+    }
 };
 
 struct Unlisted {

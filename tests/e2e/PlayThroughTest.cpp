@@ -89,14 +89,14 @@ protected:
         engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
         engine::SceneLoader::LoadScene(Scenes::Preload);
         // Stepped frames, with a real-time budget for the clock's fetch, which ends on a worker.
-        booted = app->StepUntilReal(
-            [] {
-                if (!Service::TryGet<GameFlowService>() || UiDriver::Find("SceneLoadingWindow")) return false;
-                if (State() == GameState::Lobby) return true;
-                // In a level once its group has set up its board and wave on its first frame.
-                LevelGroup* group = Levels().CurrentLevelGroup.get();
-                return State() == GameState::Prepare && group && group->EnemyManager;
-            });
+        booted = app->StepUntilReal([] {
+            if (!Service::TryGet<GameFlowService>() || UiDriver::Find("SceneLoadingWindow"))
+                return false;
+            if (State() == GameState::Lobby) return true;
+            // In a level once its group has set up its board and wave on its first frame.
+            LevelGroup* group = Levels().CurrentLevelGroup.get();
+            return State() == GameState::Prepare && group && group->EnemyManager;
+        });
     }
     // The platform ends the application: nothing more is saved on the game's behalf.
     void Quit() {
@@ -110,7 +110,9 @@ protected:
         Launch();
     }
 
-    bool StepUntil(const std::function<bool()>& done, int frames) { return app->StepUntil(done, frames); }
+    bool StepUntil(const std::function<bool()>& done, int frames) {
+        return app->StepUntil(done, frames);
+    }
     ::testing::AssertionResult Click(const char* path) { return ui->ClickButton(path); }
 
     // What the battle does when the last enemy of a wave falls: the level group decides between
@@ -159,7 +161,8 @@ protected:
         Board* board = BoardHand::CurrentBoard();
         ASSERT_NE(board, nullptr);
         while (true) {
-            const int cost = ConfigsData::Board()->BuyNodeCost(Service::BoardService().NodePurchasedCount);
+            const int cost =
+                ConfigsData::Board()->BuyNodeCost(Service::BoardService().NodePurchasedCount);
             const int gold = Amount(CurrencyType::Gold);
             if (gold < cost) return;
             const size_t network = BoardHand::NetworkCells(*board).size();
@@ -168,7 +171,8 @@ protected:
             EXPECT_EQ(Amount(CurrencyType::Gold), gold - cost);
             const std::vector<Cell*> cells = BoardHand::NetworkCells(*board);
             EXPECT_EQ(cells.size(), network + 1);
-            EXPECT_NE(std::find(cells.begin(), cells.end(), node), cells.end()) << "the node is off the network";
+            EXPECT_NE(std::find(cells.begin(), cells.end(), node), cells.end())
+                << "the node is off the network";
             ++extenders;
         }
     }
@@ -182,7 +186,8 @@ protected:
         const bool ended = StepUntil(
             [&spawned] {
                 if (State() != GameState::Gameplay) return true;
-                if (LevelGroup* group = Levels().CurrentLevelGroup.get(); group && group->EnemyManager)
+                if (LevelGroup* group = Levels().CurrentLevelGroup.get();
+                    group && group->EnemyManager)
                     spawned = group->EnemyManager->TotalEnemySpawned();
                 return false;
             },
@@ -279,7 +284,8 @@ TEST_F(PlayThroughTest, AWonLevelPaysItsRewardOnceAndTheMenuStartsTheNext) {
     ASSERT_GT(reward, 0);
     EXPECT_EQ(Amount(CurrencyType::Coin), coins + reward);
     // The results are on the player's disk before they go on.
-    ASSERT_TRUE(app->StepUntilReal([] { return SavedLevelValue("CurrentLevelNo") == 2 && SavedWaveId() == 0; }));
+    ASSERT_TRUE(app->StepUntilReal(
+        [] { return SavedLevelValue("CurrentLevelNo") == 2 && SavedWaveId() == 0; }));
     EXPECT_EQ(SavedLevelValue("MaxReachedWaveId"), 0);
 
     ASSERT_TRUE(Click("ContinueButton"));
@@ -319,7 +325,8 @@ TEST_F(PlayThroughTest, ALostLevelKeepsItsNumberAndStartsAgainFromItsLayout) {
 
     ASSERT_TRUE(Click("ContinueButton"));
     // The sequence goes on once the asynchronous save's worker has reported back.
-    ASSERT_TRUE(app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+    ASSERT_TRUE(
+        app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
     EXPECT_EQ(Levels().CurrentLevelNo(), 1);
 }
 
@@ -374,7 +381,9 @@ TEST_F(PlayThroughTest, ASavedWaveTheLevelDoesNotHaveStartsTheLevelAgain) {
         ASSERT_TRUE(booted) << saved;
         EXPECT_EQ(Levels().CurrentWaveId(), 0) << saved;
         EXPECT_EQ(Levels().CurrentLevelGroup->CurrentWaveNo, 0) << saved;
-        EXPECT_TRUE(app->log().Contains(engine::LogType::Warning, "the level starts again at wave 0")) << saved;
+        EXPECT_TRUE(
+            app->log().Contains(engine::LogType::Warning, "the level starts again at wave 0"))
+            << saved;
         // The restarted level plays on.
         StartBattle();
         EXPECT_TRUE(Levels().CurrentLevelGroup->EnemyManager->CanSpawn()) << saved;
@@ -407,7 +416,8 @@ TEST_F(PlayThroughTest, TheOpponentSearchLeavesTheLobbyAndComesBackToIt) {
     ASSERT_TRUE(Click("LoseButton"));
     ASSERT_TRUE(StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 2 * kSecond));
     ASSERT_TRUE(Click("ContinueButton"));
-    ASSERT_TRUE(app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+    ASSERT_TRUE(
+        app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
 
     Service::GameFlow().StartOpponentSearch();
     EXPECT_FALSE(IsOpen<HomeWindow>());
@@ -415,7 +425,8 @@ TEST_F(PlayThroughTest, TheOpponentSearchLeavesTheLobbyAndComesBackToIt) {
     EXPECT_TRUE(IsOpen<OpponentSearchWindow>());
     Service::GameFlow().ExitOpponentSearch();
     EXPECT_FALSE(IsOpen<OpponentSearchWindow>());
-    ASSERT_TRUE(StepUntil([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }, kSecond));
+    ASSERT_TRUE(
+        StepUntil([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }, kSecond));
     EXPECT_TRUE(IsOpen<ResourcesWindow>());
 }
 

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
-#include "game/boot/GameContent.h"
-#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
+#include "game/core/save/SaveService.h"
 #include "tests/support/TestApp.h"
 
 namespace hexpulse::test {
@@ -45,7 +45,9 @@ protected:
     }
 
     game::SaveService& Save() { return game::Service::Save(); }
-    std::filesystem::path SaveFile() const { return game::SaveService::GetFilePath(game::SaveNames::DefaultSave); }
+    std::filesystem::path SaveFile() const {
+        return game::SaveService::GetFilePath(game::SaveNames::DefaultSave);
+    }
     void LoadSave() { Save().LoadGame(game::SaveNames::DefaultSave); }
     void WriteSave() { Save().SaveGame(game::SaveNames::DefaultSave); }
 

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -89,7 +89,8 @@ protected:
         // The clock asks nobody: the test stays on this machine.
         engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
         engine::SceneLoader::LoadScene(Scenes::Preload);
-        booted = StepUntil([] { return Service::TryGet<GameFlowService>() && InLevel(); }, 60 * kSecond);
+        booted =
+            StepUntil([] { return Service::TryGet<GameFlowService>() && InLevel(); }, 60 * kSecond);
     }
     ~ScriptedPlayerTest() override {
         hand.reset();
@@ -99,10 +100,12 @@ protected:
     }
 
     static bool InLevel() {
-        return State() == GameState::Prepare && CurrentBoard() && UiDriver::Find("NextStageButton") &&
-               !UiDriver::Find("SceneLoadingWindow");
+        return State() == GameState::Prepare && CurrentBoard() &&
+               UiDriver::Find("NextStageButton") && !UiDriver::Find("SceneLoadingWindow");
     }
-    bool StepUntil(const std::function<bool()>& done, int frames) { return app->StepUntil(done, frames); }
+    bool StepUntil(const std::function<bool()>& done, int frames) {
+        return app->StepUntil(done, frames);
+    }
     // The warnings and errors logged so far, for a failure's message.
     std::string Warnings() const {
         std::string out;
@@ -120,10 +123,15 @@ protected:
                 Cell* cheapest = nullptr;
                 for (const auto& ref : board.ExploredCells()) {
                     Cell* cell = ref.get();
-                    if (!cell || !cell->IsLocked || cell->UnlockCost < 0 || cell->UnlockCost > Gold()) continue;
-                    if (buildings != (dynamic_cast<BuildingElement*>(cell->CellElement.get()) != nullptr)) continue;
+                    if (!cell || !cell->IsLocked || cell->UnlockCost < 0 ||
+                        cell->UnlockCost > Gold())
+                        continue;
+                    if (buildings !=
+                        (dynamic_cast<BuildingElement*>(cell->CellElement.get()) != nullptr))
+                        continue;
                     const int range = ConfigsData::Board()->NeighbourRange + 9;
-                    if (BoardHand::DistanceTo(*cell, BoardHand::NetworkCells(board)) > range) continue;
+                    if (BoardHand::DistanceTo(*cell, BoardHand::NetworkCells(board)) > range)
+                        continue;
                     if (!cheapest || cell->UnlockCost < cheapest->UnlockCost) cheapest = cell;
                 }
                 if (!cheapest) break;
@@ -141,7 +149,9 @@ protected:
         ASSERT_NE(board, nullptr);
         BuyOfferedCells(*board, true);
         for (int n = 0; n < 12; ++n) {
-            if (Gold() < ConfigsData::Board()->BuyNodeCost(Service::BoardService().NodePurchasedCount)) break;
+            if (Gold() <
+                ConfigsData::Board()->BuyNodeCost(Service::BoardService().NodePurchasedCount))
+                break;
             if (!hand->BuyAndPlaceNode(*board)) break;
             ++bought;
         }
@@ -164,21 +174,26 @@ protected:
             const int start = engine::Time::frameCount;
             int buildings = 0;
             for (const auto& [key, cell] : CurrentBoard()->Grid())
-                if (cell && !cell->IsLocked && dynamic_cast<BuildingElement*>(cell->CellElement.get())) ++buildings;
-            const int reached = buildings - static_cast<int>(BoardHand::UnreachedBuildings(*CurrentBoard()).size());
+                if (cell && !cell->IsLocked &&
+                    dynamic_cast<BuildingElement*>(cell->CellElement.get()))
+                    ++buildings;
+            const int reached =
+                buildings - static_cast<int>(BoardHand::UnreachedBuildings(*CurrentBoard()).size());
             if (auto pressed = hand->Press("NextStageButton"); !pressed) {
                 ADD_FAILURE() << pressed.message();
                 return Outcome::Stuck;
             }
             if (!StepUntil([] { return State() != GameState::Gameplay; }, kWaveBudget)) {
-                ADD_FAILURE() << "wave " << wave << " did not end, state " << static_cast<int>(State()) << "\n"
+                ADD_FAILURE() << "wave " << wave << " did not end, state "
+                              << static_cast<int>(State()) << "\n"
                               << Warnings();
                 return Outcome::Stuck;
             }
-            journal += fmt::format("level {} wave {}: gold {}, {} cells and {} nodes bought, {} of {} buildings "
-                                   "reached, {} s, state {}\n",
-                                   level, wave, gold, boughtCells - cellsBefore, bought - boughtBefore, reached, buildings,
-                                   (engine::Time::frameCount - start) / kSecond, static_cast<int>(State()));
+            journal += fmt::format(
+                "level {} wave {}: gold {}, {} cells and {} nodes bought, {} of {} buildings "
+                "reached, {} s, state {}\n",
+                level, wave, gold, boughtCells - cellsBefore, bought - boughtBefore, reached,
+                buildings, (engine::Time::frameCount - start) / kSecond, static_cast<int>(State()));
             if (State() == GameState::Won) return Outcome::Won;
             if (State() == GameState::Lost) return Outcome::Lost;
         }
@@ -186,16 +201,21 @@ protected:
 
     // From a result window to the next level, through the lobby's start button.
     ::testing::AssertionResult ContinueToNextLevel() {
-        if (!StepUntil([] { return IsOpen<LevelCompletedWindow>() || IsOpen<LevelFailedWindow>(); }, 5 * kSecond))
+        if (!StepUntil([] { return IsOpen<LevelCompletedWindow>() || IsOpen<LevelFailedWindow>(); },
+                       5 * kSecond))
             return ::testing::AssertionFailure() << "no result window";
         if (auto pressed = hand->Press("ContinueButton"); !pressed) return pressed;
-        if (!StepUntil([] { return State() == GameState::Lobby && UiDriver::Find("StartButton"); }, 10 * kSecond))
-            return ::testing::AssertionFailure() << "no lobby, state " << static_cast<int>(State()) << "\n" << Warnings();
+        if (!StepUntil([] { return State() == GameState::Lobby && UiDriver::Find("StartButton"); },
+                       10 * kSecond))
+            return ::testing::AssertionFailure()
+                   << "no lobby, state " << static_cast<int>(State()) << "\n"
+                   << Warnings();
         if (!IsOpen<HomeWindow>()) return ::testing::AssertionFailure() << "no home window";
         if (auto pressed = hand->Press("StartButton"); !pressed) return pressed;
         // A level may open with the search for an opponent; it goes on by itself.
         if (!StepUntil([] { return InLevel(); }, 20 * kSecond))
-            return ::testing::AssertionFailure() << "the next level did not open, state " << static_cast<int>(State());
+            return ::testing::AssertionFailure()
+                   << "the next level did not open, state " << static_cast<int>(State());
         return ::testing::AssertionSuccess();
     }
 
@@ -223,7 +243,8 @@ TEST_F(ScriptedPlayerTest, WinsTheFirstLevels) {
         ASSERT_EQ(Levels().CurrentLevelNo(), level);
         const Outcome outcome = PlayLevel(true);
         ASSERT_EQ(outcome, Outcome::Won) << "level " << level << " ended "
-                                         << (outcome == Outcome::Lost ? "lost" : "stuck") << "\n" << journal;
+                                         << (outcome == Outcome::Lost ? "lost" : "stuck") << "\n"
+                                         << journal;
         EXPECT_EQ(Levels().CurrentLevelNo(), level + 1);
         if (level < kLevels) {
             ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level << "\n" << journal;
@@ -259,7 +280,8 @@ TEST_F(DrawnPlayTest, TheFirstWaveIsDrawn) {
         if (const Window* w = r.get(); w && !w->IsClosing)
             for (const CurrencyView* view : w->GetComponentsInChildren<CurrencyView>())
                 counters.push_back(view->_currencyType);
-    EXPECT_EQ(counters, (std::vector<CurrencyType>{CurrencyType::Gold, CurrencyType::Wood, CurrencyType::Crystal}));
+    EXPECT_EQ(counters, (std::vector<CurrencyType>{CurrencyType::Gold, CurrencyType::Wood,
+                                                   CurrencyType::Crystal}));
     EXPECT_FALSE(IsOpen<ResourcesWindow>());
     if (const char* dir = std::getenv("HEXPULSE_SHOTS")) {
         ASSERT_TRUE(renderer->SaveScreenshot(std::filesystem::path(dir) / "battle-level-1.png"));

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -80,7 +80,8 @@ public:
         for (const auto& [key, cell] : board.Grid()) {
             auto* p = cell ? dynamic_cast<game::PulseElement*>(cell->CellElement.get()) : nullptr;
             if (!p) continue;
-            const bool connected = std::any_of(board.ConnectedPusleExtender.begin(), board.ConnectedPusleExtender.end(),
+            const bool connected = std::any_of(board.ConnectedPusleExtender.begin(),
+                                               board.ConnectedPusleExtender.end(),
                                                [p](const auto& r) { return r.get() == p; });
             if (p->IsSource || connected) cells.push_back(cell.get());
         }
@@ -96,7 +97,8 @@ public:
             for (const game::Cell* c : frontier) {
                 if (std::find(to.begin(), to.end(), c) != to.end()) return d;
                 for (game::Cell* n : board->Neighbours(c))
-                    if (n && std::find(seen.begin(), seen.end(), n) == seen.end()) seen.push_back(n), next.push_back(n);
+                    if (n && std::find(seen.begin(), seen.end(), n) == seen.end())
+                        seen.push_back(n), next.push_back(n);
             }
             frontier = std::move(next);
         }
@@ -108,7 +110,8 @@ public:
         const int range = game::ConfigsData::Board()->NeighbourRange;
         std::vector<game::Cell*> out;
         for (const auto& [key, cell] : board.Grid())
-            if (cell && !cell->IsLocked && dynamic_cast<game::BuildingElement*>(cell->CellElement.get()) &&
+            if (cell && !cell->IsLocked &&
+                dynamic_cast<game::BuildingElement*>(cell->CellElement.get()) &&
                 DistanceTo(*cell, network) > range)
                 out.push_back(cell.get());
         return out;
@@ -125,7 +128,9 @@ public:
         int bestDistance = DistanceTo(node, targets);
         for (const auto& [key, ref] : board.Grid()) {
             game::Cell* cell = ref.get();
-            if (!cell || cell == &node || cell->IsLocked || !cell->IsInteractable() || cell->CellElement) continue;
+            if (!cell || cell == &node || cell->IsLocked || !cell->IsInteractable() ||
+                cell->CellElement)
+                continue;
             if (DistanceTo(*cell, network) != 1) continue;
             const int d = DistanceTo(*cell, targets);
             if (d < bestDistance) best = cell, bestDistance = d;
@@ -152,7 +157,8 @@ public:
         }
         game::Cell* placed = nullptr;
         for (const auto& [key, cell] : board.Grid())
-            if (cell && cell->CellElement && std::find(before.begin(), before.end(), cell.get()) == before.end())
+            if (cell && cell->CellElement &&
+                std::find(before.begin(), before.end(), cell.get()) == before.end())
                 placed = cell.get();
         if (!placed) return nullptr;
         game::Cell* moved = PlaceTowardsBuildings(board, *placed);
@@ -160,7 +166,8 @@ public:
     }
 
     static glm::vec2 ScreenOf(const game::Cell& cell) {
-        const glm::vec3 p = game::Service::Camera().Camera()->WorldToScreenPoint(cell.transform().position());
+        const glm::vec3 p =
+            game::Service::Camera().Camera()->WorldToScreenPoint(cell.transform().position());
         return {p.x, p.y};
     }
 

@@ -35,7 +35,8 @@ TestApp::TestApp(TestAppOptions options) {
     engine::sdk::PublisherSdk::readyAfterFrames = options.sdkReadyAfterFrames;
     engine::ApplicationOptions ao;
     ao.dataDir = dataDir_;
-    ao.assetsDir = options.assetsDir.empty() ? std::filesystem::path(HEXPULSE_TEST_ASSETS) : options.assetsDir;
+    ao.assetsDir =
+        options.assetsDir.empty() ? std::filesystem::path(HEXPULSE_TEST_ASSETS) : options.assetsDir;
     ao.seed = options.seed;
     engine::Resources::UnloadAll();
     app_ = std::make_unique<engine::Application>(ao);

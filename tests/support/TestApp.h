@@ -34,7 +34,9 @@ public:
     engine::Application& app() { return *app_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     void Step(int frames = 1) { app_->StepFrames(frames); }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000) { return app_->StepUntil(done, maxFrames); }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000) {
+        return app_->StepUntil(done, maxFrames);
+    }
     // Steps frames, sleeping a little between them, until done or the real-time budget runs out:
     // for work that runs on worker threads.
     bool StepUntilReal(const std::function<bool()>& done, double seconds = 10.0);

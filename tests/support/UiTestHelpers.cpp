@@ -8,7 +8,9 @@
 
 namespace hexpulse::test {
 
-engine::GameObject* UiDriver::Find(std::string_view path) { return engine::World::Current().Find(path); }
+engine::GameObject* UiDriver::Find(std::string_view path) {
+    return engine::World::Current().Find(path);
+}
 
 std::optional<glm::vec2> UiDriver::ScreenCenter(const engine::GameObject& go) {
     const auto* rt = dynamic_cast<const engine::RectTransform*>(&go.transform());
@@ -16,23 +18,28 @@ std::optional<glm::vec2> UiDriver::ScreenCenter(const engine::GameObject& go) {
     const engine::Rect r = rt->rect();
     const glm::vec3 world = rt->TransformPoint({r.center(), 0.0f});
     const engine::Canvas* canvas = go.GetComponentInParent<engine::Canvas>();
-    return engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, world);
+    return engine::RectTransformUtility::WorldToScreenPoint(
+        canvas ? canvas->eventCamera() : nullptr, world);
 }
 
 ::testing::AssertionResult UiDriver::CheckReachable(std::string_view path, glm::vec2& at) const {
     engine::GameObject* go = Find(path);
     if (!go) return ::testing::AssertionFailure() << "no active object at '" << path << "'";
-    if (!go->activeInHierarchy()) return ::testing::AssertionFailure() << "'" << path << "' is not active";
+    if (!go->activeInHierarchy())
+        return ::testing::AssertionFailure() << "'" << path << "' is not active";
     auto* es = engine::EventSystem::current();
     if (!es) return ::testing::AssertionFailure() << "the scene has no event system";
     auto c = ScreenCenter(*go);
     if (!c) return ::testing::AssertionFailure() << "'" << path << "' is not a UI object";
     at = *c;
     const auto hits = es->RaycastAll(at);
-    if (hits.empty()) return ::testing::AssertionFailure() << "nothing takes a tap at the centre of '" << path << "'";
+    if (hits.empty())
+        return ::testing::AssertionFailure()
+               << "nothing takes a tap at the centre of '" << path << "'";
     engine::GameObject* top = hits.front().gameObject.get();
     if (!top || !top->transform().IsChildOf(go->transform()))
-        return ::testing::AssertionFailure() << "'" << path << "' is covered by '" << (top ? top->name() : "?") << "'";
+        return ::testing::AssertionFailure()
+               << "'" << path << "' is covered by '" << (top ? top->name() : "?") << "'";
     return ::testing::AssertionSuccess();
 }
 
@@ -52,8 +59,12 @@ std::optional<glm::vec2> UiDriver::ScreenCenter(const engine::GameObject& go) {
     return ::testing::AssertionSuccess();
 }
 
-void UiDriver::TouchDown(int f, glm::vec2 p) { engine::InputSystem::Current().InjectTouchDown(f, p); }
-void UiDriver::TouchMove(int f, glm::vec2 p) { engine::InputSystem::Current().InjectTouchMove(f, p); }
+void UiDriver::TouchDown(int f, glm::vec2 p) {
+    engine::InputSystem::Current().InjectTouchDown(f, p);
+}
+void UiDriver::TouchMove(int f, glm::vec2 p) {
+    engine::InputSystem::Current().InjectTouchMove(f, p);
+}
 void UiDriver::TouchUp(int f, glm::vec2 p) { engine::InputSystem::Current().InjectTouchUp(f, p); }
 
 void UiDriver::Tap(glm::vec2 p, int finger) {

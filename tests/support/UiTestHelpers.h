@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

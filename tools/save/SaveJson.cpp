@@ -48,12 +48,13 @@ std::string Utf8Of(char16_t c) {
 }
 
 class Reader {
-  public:
+public:
     Value Read(const Json& json, const std::string& path, int depth);
 
-  private:
+private:
     [[noreturn]] static void Fail(const std::string& path, const std::string& what) {
-        throw std::runtime_error("JSON " + (path.empty() ? std::string("root") : path) + ": " + what);
+        throw std::runtime_error("JSON " + (path.empty() ? std::string("root") : path) + ": " +
+                                 what);
     }
     static const Json& Field(const Json& json, const char* name, const std::string& path) {
         if (!json.is_object() || !json.contains(name)) {
@@ -192,7 +193,8 @@ Value Reader::Read(const Json& json, const std::string& path, int depth) {
             e.type.library = Text(json, "library", path);
         }
         e.value = Integer<std::int64_t>(json, path);
-        const std::string underlying = json.contains("underlying") ? Text(json, "underlying", path) : "Int32";
+        const std::string underlying =
+            json.contains("underlying") ? Text(json, "underlying", path) : "Int32";
         static const std::pair<const char*, PrimitiveType> kUnderlying[] = {
             {"Byte", PrimitiveType::Byte},   {"SByte", PrimitiveType::SByte},
             {"Int16", PrimitiveType::Int16}, {"UInt16", PrimitiveType::UInt16},
@@ -230,12 +232,12 @@ Value Reader::Read(const Json& json, const std::string& path, int depth) {
         return Value(std::move(record));
     }
     if (kind == "List") {
-        return Value(
-            List{Type(Field(json, "elementType", path), path + ".elementType"), Items(json, path, depth)});
+        return Value(List{Type(Field(json, "elementType", path), path + ".elementType"),
+                          Items(json, path, depth)});
     }
     if (kind == "Array") {
-        return Value(
-            Array{Type(Field(json, "elementType", path), path + ".elementType"), Items(json, path, depth)});
+        return Value(Array{Type(Field(json, "elementType", path), path + ".elementType"),
+                           Items(json, path, depth)});
     }
     if (kind == "Map") {
         Map map;
@@ -335,8 +337,10 @@ Json ToJson(const Value& value) {
         case Kind::List:
         case Kind::Array: {
             const bool list = kind == Kind::List;
-            const TypeRef& element = list ? value.As<List>()->elementType : value.As<Array>()->elementType;
-            const std::vector<Value>& items = list ? value.As<List>()->items : value.As<Array>()->items;
+            const TypeRef& element =
+                list ? value.As<List>()->elementType : value.As<Array>()->elementType;
+            const std::vector<Value>& items =
+                list ? value.As<List>()->items : value.As<Array>()->items;
             Json array = Json::array();
             for (const Value& item : items) {
                 array.push_back(ToJson(item));
@@ -360,8 +364,6 @@ Json ToJson(const Value& value) {
     return nullptr;
 }
 
-Value FromJson(const Json& json) {
-    return Reader().Read(json, "", 0);
-}
+Value FromJson(const Json& json) { return Reader().Read(json, "", 0); }
 
 }  // namespace hexpulse::tools

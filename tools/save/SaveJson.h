@@ -2,7 +2,8 @@
 
 // The save inspector's JSON form of a value tree. Every node says its kind:
 //   null                                              null
-//   {"kind":"Int32","value":5}                        primitives (Boolean, Byte, ... UInt64, Single, Double)
+//   {"kind":"Int32","value":5}                        primitives (Boolean, Byte, ... UInt64,
+//   Single, Double)
 //   {"kind":"Char","value":"é"}  {"kind":"Decimal","value":"1.5"}  {"kind":"String","value":"..."}
 //   {"kind":"TimeSpan","ticks":n}  {"kind":"DateTime","ticks":n,"dateKind":"Utc"}
 //   {"kind":"Enum","type":"CurrencyType","library":"...","underlying":"Int32","value":2}

@@ -26,15 +26,15 @@ std::string ReadAll(const std::string& path) {
 
 int Dump(const std::string& file) {
     const std::string bytes = ReadAll(file);
-    const engine::nrbf::DecodeResult result =
-        engine::nrbf::TryDecode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const engine::nrbf::DecodeResult result = engine::nrbf::TryDecode(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!result.ok()) {
         std::cerr << "hexpulse-save: " << file << ": " << result.error << "\n";
         return 1;
     }
-    std::cout
-        << hexpulse::tools::ToJson(result.value).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-        << "\n";
+    std::cout << hexpulse::tools::ToJson(result.value)
+                     .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+              << "\n";
     return 0;
 }
 
@@ -42,7 +42,8 @@ int Write(const std::string& jsonFile, const std::string& file) {
     const auto json = nlohmann::ordered_json::parse(ReadAll(jsonFile));
     const std::vector<std::uint8_t> bytes = engine::nrbf::Encode(hexpulse::tools::FromJson(json));
     // A failed write (a full disk, a killed process) leaves the old file whole.
-    engine::WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    engine::WriteFileAtomically(
+        file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return 0;
 }
 

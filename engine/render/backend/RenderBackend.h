@@ -19,11 +19,14 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual glm::ivec2 Size() = 0;
-    virtual void DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor, const DrawList& list) = 0;
+    virtual void DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor,
+                               const DrawList& list) = 0;
     virtual void DrawFrame(const Color& clear, const DrawList& list) = 0;
     // The frame drawn last (a window draws it again, unshown, to read it back).
-    virtual bool SavePng(const std::filesystem::path& path, const Color& clear, const DrawList& last) = 0;
-    virtual std::optional<Color32> ReadPixel(int x, int y, const Color& clear, const DrawList& last) = 0;
+    virtual bool SavePng(const std::filesystem::path& path, const Color& clear,
+                         const DrawList& last) = 0;
+    virtual std::optional<Color32> ReadPixel(int x, int y, const Color& clear,
+                                             const DrawList& last) = 0;
 };
 
 class NullBackend : public RenderBackend {
@@ -32,8 +35,12 @@ public:
     glm::ivec2 Size() override { return size_; }
     void DrawToTexture(const RenderTexture&, const Color&, bool, const DrawList&) override {}
     void DrawFrame(const Color&, const DrawList&) override {}
-    bool SavePng(const std::filesystem::path&, const Color&, const DrawList&) override { return false; }
-    std::optional<Color32> ReadPixel(int, int, const Color&, const DrawList&) override { return std::nullopt; }
+    bool SavePng(const std::filesystem::path&, const Color&, const DrawList&) override {
+        return false;
+    }
+    std::optional<Color32> ReadPixel(int, int, const Color&, const DrawList&) override {
+        return std::nullopt;
+    }
 
 private:
     glm::ivec2 size_;

@@ -90,8 +90,9 @@ struct SdlBackend::State {
             return it->second.font;
         }
         if (fonts.size() >= static_cast<size_t>(SdlBackend::kMaxFonts)) {
-            auto oldest = std::min_element(fonts.begin(), fonts.end(),
-                                           [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+            auto oldest = std::min_element(
+                fonts.begin(), fonts.end(),
+                [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
             if (oldest->second.font) TTF_CloseFont(oldest->second.font);
             fonts.erase(oldest);
         }
@@ -106,15 +107,18 @@ struct SdlBackend::State {
     GlyphEntry Glyph(const GlyphQuad& g) {
         // Sizes past the largest font share its glyphs.
         const int px = ClampPixels(g.pixelSize);
-        const uint64_t key = (static_cast<uint64_t>(g.codepoint) << 24) | (static_cast<uint64_t>(px) << 2) |
-                             (g.bold ? 1u : 0u) | (g.italic ? 2u : 0u);
+        const uint64_t key = (static_cast<uint64_t>(g.codepoint) << 24) |
+                             (static_cast<uint64_t>(px) << 2) | (g.bold ? 1u : 0u) |
+                             (g.italic ? 2u : 0u);
         if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
         GlyphEntry e;
         TTF_Font* font = Font(g.bold, g.italic, px);
         if (font && g.codepoint > 32) {
             e.ascent = TTF_FontAscent(font);
-            SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(g.codepoint), SDL_Color{255, 255, 255, 255});
-            SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(g.codepoint),
+                                                         SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s =
+                raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
             if (raw) SDL_FreeSurface(raw);
             if (s && s->w > 0 && s->h > 0 && s->w <= kAtlasSize && s->h <= kAtlasSize) {
                 if (shelfPage < 0 || shelfX + s->w > kAtlasSize) {
@@ -140,7 +144,8 @@ struct SdlBackend::State {
     // The page new glyphs go to: a new one while there is room, else the oldest, emptied.
     void NextPage() {
         if (pages.size() < static_cast<size_t>(SdlBackend::kMaxAtlasPages)) {
-            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
             if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             pages.push_back(t);
             shelfPage = static_cast<int>(pages.size()) - 1;
@@ -161,7 +166,8 @@ struct SdlBackend::State {
         Target& t = targets[rt.id()];
         if (!t.texture || t.width != rt.width() || t.height != rt.height()) {
             if (t.texture) SDL_DestroyTexture(t.texture);
-            t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rt.width(), rt.height());
+            t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, rt.width(), rt.height());
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             t.width = rt.width();
             t.height = rt.height();
@@ -175,24 +181,29 @@ struct SdlBackend::State {
         verts.resize(list.vertices().size());
         for (size_t i = 0; i < verts.size(); ++i) {
             const Vertex& v = list.vertices()[i];
-            verts[i] = SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+            verts[i] =
+                SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
         }
         idx.assign(list.indices().begin(), list.indices().end());
         for (const auto& cmd : list.commands()) {
             switch (cmd.kind) {
                 case DrawList::Kind::Triangles:
-                    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data() + cmd.first,
+                    SDL_RenderGeometry(renderer, nullptr, verts.data(),
+                                       static_cast<int>(verts.size()), idx.data() + cmd.first,
                                        static_cast<int>(cmd.count));
                     break;
                 case DrawList::Kind::Texture: {
                     auto it = targets.find(cmd.texture);
                     if (it == targets.end() || !it->second.texture) break;
                     it->second.lastUsed = Time::frameCount;
-                    SDL_RenderGeometry(renderer, it->second.texture, verts.data(), static_cast<int>(verts.size()),
-                                       idx.data() + cmd.first, static_cast<int>(cmd.count));
+                    SDL_RenderGeometry(renderer, it->second.texture, verts.data(),
+                                       static_cast<int>(verts.size()), idx.data() + cmd.first,
+                                       static_cast<int>(cmd.count));
                     break;
                 }
-                case DrawList::Kind::Glyphs: DrawGlyphs(list, cmd, h); break;
+                case DrawList::Kind::Glyphs:
+                    DrawGlyphs(list, cmd, h);
+                    break;
             }
         }
     }
@@ -200,7 +211,8 @@ struct SdlBackend::State {
     void FlushGlyphs() {
         if (pendingPage >= 0 && !glyphIdx.empty() && pages[static_cast<size_t>(pendingPage)])
             SDL_RenderGeometry(renderer, pages[static_cast<size_t>(pendingPage)], glyphVerts.data(),
-                               static_cast<int>(glyphVerts.size()), glyphIdx.data(), static_cast<int>(glyphIdx.size()));
+                               static_cast<int>(glyphVerts.size()), glyphIdx.data(),
+                               static_cast<int>(glyphIdx.size()));
         glyphVerts.clear();
         glyphIdx.clear();
         pendingPage = -1;
@@ -217,10 +229,14 @@ struct SdlBackend::State {
                 pendingPage = e.page;
             }
             // Whole pixels keep glyphs crisp in the software renderer.
-            const float x0 = std::round(g.pen.x), y0 = std::round(h - g.pen.y) - static_cast<float>(e.ascent);
-            const float x1 = x0 + static_cast<float>(e.src.w), y1 = y0 + static_cast<float>(e.src.h);
-            const float u0 = static_cast<float>(e.src.x) * inv, v0 = static_cast<float>(e.src.y) * inv;
-            const float u1 = static_cast<float>(e.src.x + e.src.w) * inv, v1 = static_cast<float>(e.src.y + e.src.h) * inv;
+            const float x0 = std::round(g.pen.x),
+                        y0 = std::round(h - g.pen.y) - static_cast<float>(e.ascent);
+            const float x1 = x0 + static_cast<float>(e.src.w),
+                        y1 = y0 + static_cast<float>(e.src.h);
+            const float u0 = static_cast<float>(e.src.x) * inv,
+                        v0 = static_cast<float>(e.src.y) * inv;
+            const float u1 = static_cast<float>(e.src.x + e.src.w) * inv,
+                        v1 = static_cast<float>(e.src.y + e.src.h) * inv;
             const SDL_Color c = ToSdl(g.color);
             const int base = static_cast<int>(glyphVerts.size());
             glyphVerts.push_back({{x0, y0}, c, {u0, v0}});
@@ -256,7 +272,8 @@ struct SdlBackend::State {
 SdlBackend::SdlBackend(std::unique_ptr<State> s) : s_(std::move(s)) {}
 SdlBackend::~SdlBackend() = default;
 
-std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height, const std::string& title) {
+std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height,
+                                                     const std::string& title) {
     auto s = std::make_unique<State>();
     // Touches are our own; SDL's synthetic mouse-from-touch and touch-from-mouse would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -265,13 +282,14 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height, cons
         return nullptr;
     }
     s->videoStarted = true;
-    s->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    s->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!s->window) {
         Debug::LogWarning(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
-    s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    s->renderer =
+        SDL_CreateRenderer(s->window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
     if (!s->renderer) {
         Debug::LogWarning(std::string("No window renderer: ") + SDL_GetError());
@@ -285,7 +303,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height, cons
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height) {
     auto s = std::make_unique<State>();
-    s->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    s->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
     if (!s->surface) {
         Debug::LogWarning(std::string("No offscreen image: ") + SDL_GetError());
         return nullptr;
@@ -312,7 +331,8 @@ glm::ivec2 SdlBackend::Size() {
     return {w, h};
 }
 
-void SdlBackend::DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor, const DrawList& list) {
+void SdlBackend::DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor,
+                               const DrawList& list) {
     SDL_Texture* t = s_->TargetTexture(target);
     if (!t || SDL_SetRenderTarget(s_->renderer, t) != 0) return;
     if (clearColor) s_->Clear(clear);
@@ -328,7 +348,8 @@ void SdlBackend::DrawFrame(const Color& clear, const DrawList& list) {
     s_->PruneTargets();
 }
 
-bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear, const DrawList& last) {
+bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear,
+                         const DrawList& last) {
     SDL_Surface* shot = s_->surface;
     SDL_Surface* owned = nullptr;
     if (!shot) {
@@ -337,7 +358,8 @@ bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear, 
         if (!owned) return false;
         s_->Clear(clear);
         s_->Submit(last, sz.y);
-        SDL_RenderReadPixels(s_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch);
+        SDL_RenderReadPixels(s_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels,
+                             owned->pitch);
         shot = owned;
     }
     const bool ok = IMG_SavePNG(shot, path.string().c_str()) == 0;
@@ -346,23 +368,26 @@ bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear, 
     return ok;
 }
 
-std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear, const DrawList& last) {
+std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear,
+                                             const DrawList& last) {
     const glm::ivec2 sz = Size();
     if (x < 0 || y < 0 || x >= sz.x || y >= sz.y) return std::nullopt;
     const int row = sz.y - 1 - y;
     uint32_t px = 0;
     if (s_->surface) {
         SDL_RenderFlush(s_->renderer);
-        const auto* p = static_cast<const uint8_t*>(s_->surface->pixels) + row * s_->surface->pitch + x * 4;
+        const auto* p =
+            static_cast<const uint8_t*>(s_->surface->pixels) + row * s_->surface->pitch + x * 4;
         std::memcpy(&px, p, 4);
     } else {
         s_->Clear(clear);
         s_->Submit(last, sz.y);
         SDL_Rect r{x, row, 1, 1};
-        if (SDL_RenderReadPixels(s_->renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return std::nullopt;
+        if (SDL_RenderReadPixels(s_->renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0)
+            return std::nullopt;
     }
-    return Color32{static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8), static_cast<uint8_t>(px),
-                   static_cast<uint8_t>(px >> 24)};
+    return Color32{static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+                   static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24)};
 }
 
 }  // namespace engine::render

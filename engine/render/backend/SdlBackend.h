@@ -1,7 +1,7 @@
 #pragma once
 // The SDL backend: an SDL renderer over a window, or SDL's software renderer over a surface (no
-// display needed). Shapes go out as batched triangle lists; text comes from a glyph atlas that keeps
-// each glyph rendered once per font size, in a bounded number of pages and open fonts.
+// display needed). Shapes go out as batched triangle lists; text comes from a glyph atlas that
+// keeps each glyph rendered once per font size, in a bounded number of pages and open fonts.
 #include <memory>
 #include <string>
 
@@ -12,15 +12,19 @@ namespace engine::render {
 class SdlBackend : public RenderBackend {
 public:
     // Null (with the reason in the log) when the window or the surface cannot be made.
-    static std::unique_ptr<SdlBackend> CreateWindow(int width, int height, const std::string& title);
+    static std::unique_ptr<SdlBackend> CreateWindow(int width, int height,
+                                                    const std::string& title);
     static std::unique_ptr<SdlBackend> CreateOffscreen(int width, int height);
     ~SdlBackend() override;
 
     glm::ivec2 Size() override;
-    void DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor, const DrawList& list) override;
+    void DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor,
+                       const DrawList& list) override;
     void DrawFrame(const Color& clear, const DrawList& list) override;
-    bool SavePng(const std::filesystem::path& path, const Color& clear, const DrawList& last) override;
-    std::optional<Color32> ReadPixel(int x, int y, const Color& clear, const DrawList& last) override;
+    bool SavePng(const std::filesystem::path& path, const Color& clear,
+                 const DrawList& last) override;
+    std::optional<Color32> ReadPixel(int x, int y, const Color& clear,
+                                     const DrawList& last) override;
 
     static constexpr int kMaxAtlasPages = 4;  // of 1024x1024 pixels
     static constexpr int kMaxFonts = 16;      // open at once, one per style and pixel size

@@ -21,7 +21,8 @@ Tween FadeColorAlpha(T& target, float endAlpha, float duration) {
 template <typename T>
 Tween TweenColor(T& target, const Color& endValue, float duration) {
     T* t = &target;
-    return Tweens::To([t] { return t->color(); }, [t](Color c) { t->SetColor(c); }, endValue, duration)
+    return Tweens::To([t] { return t->color(); }, [t](Color c) { t->SetColor(c); }, endValue,
+                      duration)
         .SetTarget(target);
 }
 

@@ -42,7 +42,9 @@ public:
     // The object the tween works on; the tween dies with it and never touches it afterwards.
     void BindTarget(const Object& target);
     bool TargetAlive() const { return !hasTarget_ || !targetLife_.expired(); }
-    bool HasTarget(const void* key) const { return hasTarget_ && targetKey_ == key && !targetLife_.expired(); }
+    bool HasTarget(const void* key) const {
+        return hasTarget_ && targetKey_ == key && !targetLife_.expired();
+    }
 
     std::function<void()> onStart;
     std::function<void()> onUpdate;
@@ -75,7 +77,8 @@ public:
 
     // Used by the owning sequence.
     void AttachTo(TweenCore& sequence) { parent_ = &sequence; }
-    // Moves a nested tween to `time` (delay excluded, loops included), playing through what lies between.
+    // Moves a nested tween to `time` (delay excluded, loops included), playing through what lies
+    // between.
     void Goto(float time, bool silent);
     // Puts a nested tween back to its start without callbacks; it counts as not yet reached.
     void ResetNested();
@@ -91,7 +94,8 @@ protected:
     // `fresh`: the pass begins here (nothing of it has been shown yet).
     virtual void Render(float from, float to, int loop, bool fresh, bool silent) = 0;
     // Shows the way from one (loop, position) to another; sequences play every pass in between.
-    virtual void RenderRange(int fromLoop, float fromPos, int toLoop, float toPos, bool fresh, bool silent);
+    virtual void RenderRange(int fromLoop, float fromPos, int toLoop, float toPos, bool fresh,
+                             bool silent);
     // Shows the start values again (rewinds).
     virtual void RenderStart() = 0;
     // Settles the awaiters of nested tweens (a sequence's children) when the sequence dies.
@@ -100,8 +104,12 @@ protected:
     TweenCore& root();
     uint32_t rootEpoch() { return root().epoch_; }
     // True when a callback killed, completed, restarted or rewound the root tween since `epoch`.
-    bool Interrupted(uint32_t epoch) { TweenCore& r = root(); return r.epoch_ != epoch || r.killed_; }
-    // Runs a callback (an exception is logged and swallowed); answers Interrupted(epoch) afterwards.
+    bool Interrupted(uint32_t epoch) {
+        TweenCore& r = root();
+        return r.epoch_ != epoch || r.killed_;
+    }
+    // Runs a callback (an exception is logged and swallowed); answers Interrupted(epoch)
+    // afterwards.
     bool Fire(std::function<void()>& fn, uint32_t epoch);
 
 private:

@@ -2,7 +2,8 @@
 // A plain tween: one value driven from its start to its end by the eased progress.
 // The plugin knows the value: `void Setup()` captures the start from the target, and
 // `void Apply(float progress, int increments)` writes the value for an eased progress (0 start,
-// 1 end, beyond for overshooting eases); increments counts the finished passes of an incremental loop.
+// 1 end, beyond for overshooting eases); increments counts the finished passes of an incremental
+// loop.
 #include <utility>
 
 #include "engine/tween/detail/TweenCore.h"
@@ -27,7 +28,8 @@ protected:
         plugin.Apply(EaseAt(t), loopType == LoopType::Incremental ? loop : 0);
     }
     // A plain tween shows only where it ends up; the passes in between leave nothing behind.
-    void RenderRange(int /*fromLoop*/, float fromPos, int toLoop, float toPos, bool fresh, bool silent) override {
+    void RenderRange(int /*fromLoop*/, float fromPos, int toLoop, float toPos, bool fresh,
+                     bool silent) override {
         Render(fromPos, toPos, toLoop, fresh, silent);
     }
     void RenderStart() override {

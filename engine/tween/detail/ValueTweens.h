@@ -3,8 +3,8 @@
 // the start and 1 the end, bit for bit. Ints round half to even, like every number the game shows.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -13,8 +13,9 @@
 namespace engine::detail {
 
 template <typename T>
-inline constexpr bool kTweenable = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, glm::vec2> ||
-                                   std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>;
+inline constexpr bool kTweenable =
+    std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, glm::vec2> ||
+    std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>;
 
 inline float Blend(float a, float b, float u) { return a * (1.0f - u) + b * u; }
 inline int Blend(int a, int b, float u) {
@@ -41,7 +42,10 @@ struct ValuePlugin {
     }
     void Apply(float u, int increments) {
         T v = Blend(start, end, u);
-        if (increments != 0) v = v + (end - start) * static_cast<std::conditional_t<std::is_same_v<T, int>, int, float>>(increments);
+        if (increments != 0)
+            v = v +
+                (end - start) *
+                    static_cast<std::conditional_t<std::is_same_v<T, int>, int, float>>(increments);
         if (setter) setter(v);
     }
 };

@@ -31,7 +31,8 @@ template <typename T>
 class PooledObject {
 public:
     PooledObject(T value, IObjectPool<T>& pool) : m_ToReturn(std::move(value)), m_Pool(&pool) {}
-    PooledObject(PooledObject&& other) noexcept : m_ToReturn(std::move(other.m_ToReturn)), m_Pool(std::exchange(other.m_Pool, nullptr)) {}
+    PooledObject(PooledObject&& other) noexcept
+        : m_ToReturn(std::move(other.m_ToReturn)), m_Pool(std::exchange(other.m_Pool, nullptr)) {}
     PooledObject(const PooledObject&) = delete;
     PooledObject& operator=(const PooledObject&) = delete;
     PooledObject& operator=(PooledObject&&) = delete;
@@ -51,16 +52,19 @@ class ObjectPool : public IObjectPool<T> {
 public:
     using Action = std::function<void(T)>;
 
-    ObjectPool(std::function<T()> createFunc, Action actionOnGet = nullptr, Action actionOnRelease = nullptr,
-               Action actionOnDestroy = nullptr, bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000)
+    ObjectPool(std::function<T()> createFunc, Action actionOnGet = nullptr,
+               Action actionOnRelease = nullptr, Action actionOnDestroy = nullptr,
+               bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000)
         : m_CreateFunc(std::move(createFunc)),
           m_ActionOnGet(std::move(actionOnGet)),
           m_ActionOnRelease(std::move(actionOnRelease)),
           m_ActionOnDestroy(std::move(actionOnDestroy)),
           m_MaxSize(maxSize),
           m_CollectionCheck(collectionCheck) {
-        if (!m_CreateFunc) throw std::invalid_argument("Value cannot be null. (Parameter 'createFunc')");
-        if (maxSize <= 0) throw std::invalid_argument("Max Size must be greater than 0 (Parameter 'maxSize')");
+        if (!m_CreateFunc)
+            throw std::invalid_argument("Value cannot be null. (Parameter 'createFunc')");
+        if (maxSize <= 0)
+            throw std::invalid_argument("Max Size must be greater than 0 (Parameter 'maxSize')");
         m_List.reserve(static_cast<size_t>(std::max(defaultCapacity, 0)));
     }
     ~ObjectPool() override = default;
@@ -91,7 +95,8 @@ public:
 
     void Release(T element) override {
         if (m_CollectionCheck && std::find(m_List.begin(), m_List.end(), element) != m_List.end()) {
-            engine::Debug::LogWarning("Trying to release an object that has already been released to the pool.");
+            engine::Debug::LogWarning(
+                "Trying to release an object that has already been released to the pool.");
             return;
         }
         if (m_ActionOnRelease) m_ActionOnRelease(element);

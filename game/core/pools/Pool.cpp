@@ -20,19 +20,21 @@ PoolConfig Sizes() {
 
 }  // namespace
 
-PoolBooks::PoolBooks(std::string prefab, std::type_index itemType, Finder finder, engine::GameObject& holder)
+PoolBooks::PoolBooks(std::string prefab, std::type_index itemType, Finder finder,
+                     engine::GameObject& holder)
     : _prefab(std::move(prefab)), _itemType(itemType), _finder(std::move(finder)), _holder(holder) {
     const PoolConfig sizes = Sizes();
     _pool = std::make_unique<ObjectPool<engine::Component*>>(
         [this] { return CreateItem(); }, [this](engine::Component* c) { OnItemGetFromPool(c); },
-        [this](engine::Component* c) { OnItemReleaseToPool(c); }, [this](engine::Component* c) { OnItemDestroy(c); }, true,
-        sizes.DefaultPoolCapacity, sizes.MaxPoolSize);
+        [this](engine::Component* c) { OnItemReleaseToPool(c); },
+        [this](engine::Component* c) { OnItemDestroy(c); }, true, sizes.DefaultPoolCapacity,
+        sizes.MaxPoolSize);
 }
 
 void PoolBooks::RequireItemType(std::type_index asked) const {
     if (asked != _itemType)
-        throw std::invalid_argument("The pool of '" + _prefab + "' hands out " + _itemType.name() + ", not " +
-                                    asked.name() + ".");
+        throw std::invalid_argument("The pool of '" + _prefab + "' hands out " + _itemType.name() +
+                                    ", not " + asked.name() + ".");
 }
 
 engine::Component* PoolBooks::CreateItem() {
@@ -43,19 +45,22 @@ engine::Component* PoolBooks::CreateItem() {
     engine::Component* item = _finder(*made);
     if (!item) {
         engine::DestroyImmediate(made.get());
-        throw std::invalid_argument("The template '" + _prefab + "' has no component of the pooled type.");
+        throw std::invalid_argument("The template '" + _prefab +
+                                    "' has no component of the pooled type.");
     }
     if (!_templateSeen) {
         // The holder sits at the origin, unrotated: the new root's placement is the template's own.
         _templateSeen = true;
         _templatePosition = made->transform().localPosition();
         _templateRotation = made->transform().localRotation();
-        if (!made->GetComponentsInChildren<IPoolable>(true).empty()) _componentToPoolables.emplace();
+        if (!made->GetComponentsInChildren<IPoolable>(true).empty())
+            _componentToPoolables.emplace();
     }
     made->AddComponent<PoolItemDestroyListener>().Setup(item);
     if (_componentToPoolables) {
         std::vector<engine::Ref<IPoolable>> poolables;
-        for (IPoolable* p : made->GetComponentsInChildren<IPoolable>(true)) poolables.emplace_back(p);
+        for (IPoolable* p : made->GetComponentsInChildren<IPoolable>(true))
+            poolables.emplace_back(p);
         (*_componentToPoolables)[item] = std::move(poolables);
     }
     return item;

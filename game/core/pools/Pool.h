@@ -26,7 +26,8 @@ class PoolBooks {
 public:
     using Finder = std::function<engine::Component*(engine::GameObject&)>;
 
-    PoolBooks(std::string prefab, std::type_index itemType, Finder finder, engine::GameObject& holder);
+    PoolBooks(std::string prefab, std::type_index itemType, Finder finder,
+              engine::GameObject& holder);
 
     const std::string& Prefab() const { return _prefab; }
     std::type_index ItemType() const { return _itemType; }
@@ -56,7 +57,8 @@ private:
     Finder _finder;
     engine::Ref<engine::GameObject> _holder;
     std::unique_ptr<ObjectPool<engine::Component*>> _pool;
-    std::optional<std::unordered_map<engine::Component*, std::vector<engine::Ref<IPoolable>>>> _componentToPoolables;
+    std::optional<std::unordered_map<engine::Component*, std::vector<engine::Ref<IPoolable>>>>
+        _componentToPoolables;
     bool _templateSeen = false;
     glm::vec3 _templatePosition{0.0f};
     glm::quat _templateRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -22,8 +22,9 @@ Pool& PoolsService::GetPool(const PoolKey& key) {
     return pool;
 }
 
-engine::Component* PoolsService::SpawnItem(const PoolKey& key, Placement placement, const glm::vec3& position,
-                                           const glm::quat& rotation, engine::Transform* parent, bool worldPositionStays) {
+engine::Component* PoolsService::SpawnItem(const PoolKey& key, Placement placement,
+                                           const glm::vec3& position, const glm::quat& rotation,
+                                           engine::Transform* parent, bool worldPositionStays) {
     if (key.prefab.empty()) throw std::invalid_argument("Attempting to spawn a null prefab.");
     Pool& pool = GetPool(key);
     std::shared_ptr<PoolBooks> books = pool.Books();
@@ -51,21 +52,25 @@ engine::Component* PoolsService::SpawnItem(const PoolKey& key, Placement placeme
 
 void PoolsService::Despawn(engine::Component* item) {
     auto it = _cloneToPool.find(item);
-    if (it == _cloneToPool.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+    if (it == _cloneToPool.end())
+        throw std::out_of_range("The given key was not present in the dictionary.");
     const std::shared_ptr<PoolBooks> pool = it->second.pool;
     pool->Items().Release(item);
 }
 
 void PoolsService::Despawn(engine::Component* item, float delay) {
     auto it = _cloneToPool.find(item);
-    if (it == _cloneToPool.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+    if (it == _cloneToPool.end())
+        throw std::out_of_range("The given key was not present in the dictionary.");
     const int ms = static_cast<int>(std::lround(std::max(delay, 0.0f) * 1000.0f));
     engine::Forget(DespawnLater(engine::Ref<engine::Component>(item), it->second.spawns, ms));
 }
 
-engine::Task<> PoolsService::DespawnLater(engine::Ref<engine::Component> item, std::uint64_t spawn, int milliseconds) {
+engine::Task<> PoolsService::DespawnLater(engine::Ref<engine::Component> item, std::uint64_t spawn,
+                                          int milliseconds) {
     // Destroying the item cancels the wait.
-    co_await engine::Delay(milliseconds, engine::DelayType::UnscaledDeltaTime, item->destroyCancellationToken());
+    co_await engine::Delay(milliseconds, engine::DelayType::UnscaledDeltaTime,
+                           item->destroyCancellationToken());
     if (!item || !Service::Exists()) co_return;
     PoolsService& pools = Service::Pools();
     // Meant for the use that asked for it, not for a later one.
@@ -75,13 +80,16 @@ engine::Task<> PoolsService::DespawnLater(engine::Ref<engine::Component> item, s
 
 void PoolsService::RemoveFromPool(engine::Component* item) {
     auto it = _cloneToPool.find(item);
-    if (it == _cloneToPool.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+    if (it == _cloneToPool.end())
+        throw std::out_of_range("The given key was not present in the dictionary.");
     const std::shared_ptr<PoolBooks> pool = it->second.pool;
     pool->Remove(item);
     _cloneToPool.erase(item);
 }
 
-bool PoolsService::IsSpawned(const engine::Component* item) const { return _cloneToPool.contains(item); }
+bool PoolsService::IsSpawned(const engine::Component* item) const {
+    return _cloneToPool.contains(item);
+}
 
 std::uint64_t PoolsService::SpawnCount(const engine::Component* item) const {
     auto it = _cloneToPool.find(item);
@@ -89,7 +97,8 @@ std::uint64_t PoolsService::SpawnCount(const engine::Component* item) const {
 }
 
 void PoolsService::DestroyPool(const std::string& prefab) {
-    auto it = std::find_if(_prefabToPool.begin(), _prefabToPool.end(), [&](const auto& e) { return e.first == prefab; });
+    auto it = std::find_if(_prefabToPool.begin(), _prefabToPool.end(),
+                           [&](const auto& e) { return e.first == prefab; });
     if (it == _prefabToPool.end()) return;
     if (Pool* pool = it->second.get()) engine::Destroy(&pool->gameObject());
     _prefabToPool.erase(it);

@@ -30,7 +30,8 @@ class PoolsService : public IService {
 public:
     template <typename T>
     T* Spawn(const std::string& prefab) {
-        return Typed<T>(SpawnItem(Key<T>(prefab), Placement::TemplateLocal, {}, {}, nullptr, false));
+        return Typed<T>(
+            SpawnItem(Key<T>(prefab), Placement::TemplateLocal, {}, {}, nullptr, false));
     }
     template <typename T>
     T* Spawn(const std::string& prefab, engine::Transform* parent) {
@@ -38,20 +39,24 @@ public:
     }
     template <typename T>
     T* Spawn(const std::string& prefab, engine::Transform* parent, bool worldPositionStays) {
-        const Placement placement = parent && worldPositionStays ? Placement::TemplateWorld : Placement::TemplateLocal;
+        const Placement placement =
+            parent && worldPositionStays ? Placement::TemplateWorld : Placement::TemplateLocal;
         return Typed<T>(SpawnItem(Key<T>(prefab), placement, {}, {}, parent, worldPositionStays));
     }
     template <typename T>
     T* Spawn(const std::string& prefab, const glm::vec3& position, const glm::quat& rotation) {
-        return Typed<T>(SpawnItem(Key<T>(prefab), Placement::Given, position, rotation, nullptr, false));
+        return Typed<T>(
+            SpawnItem(Key<T>(prefab), Placement::Given, position, rotation, nullptr, false));
     }
     template <typename T>
-    T* Spawn(const std::string& prefab, const glm::vec3& position, const glm::quat& rotation, engine::Transform* parent,
-             bool worldPositionStays) {
-        return Typed<T>(SpawnItem(Key<T>(prefab), Placement::Given, position, rotation, parent, worldPositionStays));
+    T* Spawn(const std::string& prefab, const glm::vec3& position, const glm::quat& rotation,
+             engine::Transform* parent, bool worldPositionStays) {
+        return Typed<T>(SpawnItem(Key<T>(prefab), Placement::Given, position, rotation, parent,
+                                  worldPositionStays));
     }
 
-    // Returns the item to its pool; an item the pools did not make is a failure (std::out_of_range).
+    // Returns the item to its pool; an item the pools did not make is a failure
+    // (std::out_of_range).
     void Despawn(engine::Component* item);
     // Despawns after `delay` seconds of unscaled time, unless the item is destroyed first or has
     // been despawned and spawned again meanwhile (that later use is left alone).
@@ -93,8 +98,9 @@ private:
     template <typename T>
     static PoolKey Key(const std::string& prefab) {
         static_assert(std::is_base_of_v<engine::Component, T>, "pooled items are components");
-        return PoolKey{prefab, std::type_index(typeid(T)),
-                       [](engine::GameObject& g) -> engine::Component* { return g.GetComponent<T>(); }};
+        return PoolKey{
+            prefab, std::type_index(typeid(T)),
+            [](engine::GameObject& g) -> engine::Component* { return g.GetComponent<T>(); }};
     }
     template <typename T>
     static T* Typed(engine::Component* item) {
@@ -105,8 +111,10 @@ private:
 
     Pool& GetPool(const PoolKey& key);
     engine::Component* SpawnItem(const PoolKey& key, Placement placement, const glm::vec3& position,
-                                 const glm::quat& rotation, engine::Transform* parent, bool worldPositionStays);
-    static engine::Task<> DespawnLater(engine::Ref<engine::Component> item, std::uint64_t spawn, int milliseconds);
+                                 const glm::quat& rotation, engine::Transform* parent,
+                                 bool worldPositionStays);
+    static engine::Task<> DespawnLater(engine::Ref<engine::Component> item, std::uint64_t spawn,
+                                       int milliseconds);
 
     std::unordered_map<const engine::Component*, CloneEntry> _cloneToPool;
     std::vector<std::pair<std::string, engine::Ref<Pool>>> _prefabToPool;  // in creation order

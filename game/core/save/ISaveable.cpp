@@ -1,8 +1,8 @@
 #include "game/core/save/ISaveable.h"
 
+#include "game/core/Service.h"
 #include "game/core/save/SaveExtension.h"
 #include "game/core/save/SaveService.h"
-#include "game/core/Service.h"
 
 namespace game {
 

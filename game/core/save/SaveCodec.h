@@ -61,7 +61,8 @@ constexpr SaveFieldInfo<Owner, M> SaveField(const char* name, M Owner::*member) 
 }
 
 template <typename Owner, typename M>
-constexpr SaveFieldInfo<Owner, std::vector<M>> SaveArrayField(const char* name, std::vector<M> Owner::*member) {
+constexpr SaveFieldInfo<Owner, std::vector<M>> SaveArrayField(const char* name,
+                                                              std::vector<M> Owner::*member) {
     return {name, member, true};
 }
 
@@ -154,7 +155,8 @@ template <typename E>
 struct SaveCodec<E, std::enable_if_t<detail::SaveEnumType<E>>> {
     static engine::nrbf::TypeRef Type() { return GameType(SaveTypeName(E{})); }
     static engine::nrbf::Value Write(const E& v) {
-        return engine::nrbf::Value(engine::nrbf::Enum{Type(), static_cast<std::int64_t>(v), engine::nrbf::PrimitiveType::Int32});
+        return engine::nrbf::Value(engine::nrbf::Enum{Type(), static_cast<std::int64_t>(v),
+                                                      engine::nrbf::PrimitiveType::Int32});
     }
     static std::optional<E> Read(const engine::nrbf::Value& v) {
         const engine::nrbf::Enum* e = v.As<engine::nrbf::Enum>();
@@ -167,13 +169,16 @@ struct SaveCodec<E, std::enable_if_t<detail::SaveEnumType<E>>> {
 
 template <typename T>
 struct SaveCodec<std::vector<T>> {
-    static engine::nrbf::TypeRef Type() { return engine::nrbf::TypeRef::System(detail::GenericListName(SaveCodec<T>::Type())); }
+    static engine::nrbf::TypeRef Type() {
+        return engine::nrbf::TypeRef::System(detail::GenericListName(SaveCodec<T>::Type()));
+    }
     static engine::nrbf::Value Write(const std::vector<T>& v) { return Write(v, false); }
     static engine::nrbf::Value Write(const std::vector<T>& v, bool asArray) {
         std::vector<engine::nrbf::Value> items;
         items.reserve(v.size());
         for (const T& item : v) items.push_back(SaveCodec<T>::Write(item));
-        if (asArray) return engine::nrbf::Value(engine::nrbf::Array{SaveCodec<T>::Type(), std::move(items)});
+        if (asArray)
+            return engine::nrbf::Value(engine::nrbf::Array{SaveCodec<T>::Type(), std::move(items)});
         return engine::nrbf::Value(engine::nrbf::List{SaveCodec<T>::Type(), std::move(items)});
     }
     static std::optional<std::vector<T>> Read(const engine::nrbf::Value& v) {
@@ -195,12 +200,14 @@ struct SaveCodec<std::vector<T>> {
 template <typename K, typename V>
 struct SaveCodec<std::map<K, V>> {
     static engine::nrbf::TypeRef Type() {
-        return engine::nrbf::TypeRef::System(detail::GenericMapName(SaveCodec<K>::Type(), SaveCodec<V>::Type()));
+        return engine::nrbf::TypeRef::System(
+            detail::GenericMapName(SaveCodec<K>::Type(), SaveCodec<V>::Type()));
     }
     static engine::nrbf::Value Write(const std::map<K, V>& m) {
         engine::nrbf::Map out{SaveCodec<K>::Type(), SaveCodec<V>::Type(), {}};
         out.pairs.reserve(m.size());
-        for (const auto& [k, v] : m) out.pairs.push_back({SaveCodec<K>::Write(k), SaveCodec<V>::Write(v)});
+        for (const auto& [k, v] : m)
+            out.pairs.push_back({SaveCodec<K>::Write(k), SaveCodec<V>::Write(v)});
         return engine::nrbf::Value(std::move(out));
     }
     static std::optional<std::map<K, V>> Read(const engine::nrbf::Value& v) {
@@ -226,7 +233,8 @@ struct SaveCodec<R, std::enable_if_t<detail::SaveRecordType<R>>> {
     }
     static engine::nrbf::Value Write(const R& r) {
         engine::nrbf::Record out{Type(), {}, IsValueType()};
-        std::apply([&](const auto&... field) { (WriteField(out, r, field), ...); }, R::SaveFields());
+        std::apply([&](const auto&... field) { (WriteField(out, r, field), ...); },
+                   R::SaveFields());
         return engine::nrbf::Value(std::move(out));
     }
     static std::optional<R> Read(const engine::nrbf::Value& v) {
@@ -234,14 +242,17 @@ struct SaveCodec<R, std::enable_if_t<detail::SaveRecordType<R>>> {
         if (!record || record->type.name != R::SaveTypeName) return std::nullopt;
         R out{};
         bool fits = true;
-        std::apply([&](const auto&... field) { ((fits = fits && ReadField(*record, out, field)), ...); }, R::SaveFields());
+        std::apply(
+            [&](const auto&... field) { ((fits = fits && ReadField(*record, out, field)), ...); },
+            R::SaveFields());
         if (!fits) return std::nullopt;
         return out;
     }
 
 private:
     template <typename Owner, typename M>
-    static void WriteField(engine::nrbf::Record& out, const R& r, const SaveFieldInfo<Owner, M>& field) {
+    static void WriteField(engine::nrbf::Record& out, const R& r,
+                           const SaveFieldInfo<Owner, M>& field) {
         const M& member = r.*(field.member);
         if constexpr (requires { SaveCodec<M>::Write(member, true); }) {
             out.members.push_back({field.name, SaveCodec<M>::Write(member, field.asArray)});
@@ -250,7 +261,8 @@ private:
         }
     }
     template <typename Owner, typename M>
-    static bool ReadField(const engine::nrbf::Record& in, R& r, const SaveFieldInfo<Owner, M>& field) {
+    static bool ReadField(const engine::nrbf::Record& in, R& r,
+                          const SaveFieldInfo<Owner, M>& field) {
         const engine::nrbf::Value* node = in.Find(field.name);
         if (!node) return true;
         auto value = SaveCodec<M>::Read(*node);

@@ -9,7 +9,10 @@ using engine::nrbf::Value;
 Value SaveData::ToValue() const {
     engine::nrbf::ListBuilder list(PropertyDataType());
     for (const PropertyData& p : Properties)
-        list.Add(engine::nrbf::RecordBuilder(PropertyDataType()).Add("Name", Value(p.Name)).Add("Value", p.Value).Build());
+        list.Add(engine::nrbf::RecordBuilder(PropertyDataType())
+                     .Add("Name", Value(p.Name))
+                     .Add("Value", p.Value)
+                     .Build());
     return engine::nrbf::RecordBuilder(SaveDataType()).Add("Properties", list.Build()).Build();
 }
 

@@ -62,7 +62,9 @@ template <>
 struct SaveCodec<SaveData> {
     static engine::nrbf::TypeRef Type() { return SaveDataType(); }
     static engine::nrbf::Value Write(const SaveData& v) { return v.ToValue(); }
-    static std::optional<SaveData> Read(const engine::nrbf::Value& v) { return SaveData::FromValue(v); }
+    static std::optional<SaveData> Read(const engine::nrbf::Value& v) {
+        return SaveData::FromValue(v);
+    }
 };
 
 }  // namespace game

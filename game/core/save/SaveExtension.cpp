@@ -27,7 +27,8 @@ void SaveExtension::SetFromSaveData(ISaveable* saveable, const SaveData* saveDat
             if (!applied)
                 engine::Debug::LogWarning(fmt::format(
                     "Saved value of '{0}' in '{1}' is a {2}, which does not fit the property; it counts as missing.",
-                    property.Name(), saveable->SaveableName(), engine::nrbf::KindName(stored->Value.kind())));
+                    property.Name(), saveable->SaveableName(),
+                    engine::nrbf::KindName(stored->Value.kind())));
         }
         if (!applied && property.IsInitializable()) saveable->FillInitializableProperty(property);
         if (property.IsValidatable()) saveable->ValidateProperty(property);

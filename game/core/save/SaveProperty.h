@@ -29,25 +29,37 @@ constexpr bool HasMarker(SaveMarker set, SaveMarker m) {
 class SaveProperty {
 public:
     using Getter = std::function<engine::nrbf::Value(const ISaveable&)>;
-    // Writes the value into the object; false (and the object untouched) when the node does not fit.
+    // Writes the value into the object; false (and the object untouched) when the node does not
+    // fit.
     using Setter = std::function<bool(ISaveable&, const engine::nrbf::Value&)>;
 
-    SaveProperty(std::string name, engine::nrbf::TypeRef type, SaveMarker markers, Getter get, Setter set)
-        : _name(std::move(name)), _type(std::move(type)), _markers(markers), _get(std::move(get)), _set(std::move(set)) {}
+    SaveProperty(std::string name, engine::nrbf::TypeRef type, SaveMarker markers, Getter get,
+                 Setter set)
+        : _name(std::move(name)),
+          _type(std::move(type)),
+          _markers(markers),
+          _get(std::move(get)),
+          _set(std::move(set)) {}
 
     const std::string& Name() const { return _name; }
     // The type the stream records for the property's value.
     const engine::nrbf::TypeRef& Type() const { return _type; }
     SaveMarker Markers() const { return _markers; }
     bool IsSaveable() const { return HasMarker(_markers, SaveMarker::Saveable); }
-    bool IsInitializable() const { return IsSaveable() && HasMarker(_markers, SaveMarker::Initializable); }
-    bool IsValidatable() const { return IsSaveable() && HasMarker(_markers, SaveMarker::Validatable); }
+    bool IsInitializable() const {
+        return IsSaveable() && HasMarker(_markers, SaveMarker::Initializable);
+    }
+    bool IsValidatable() const {
+        return IsSaveable() && HasMarker(_markers, SaveMarker::Validatable);
+    }
 
     // A copy of the current value, read through the getter.
     engine::nrbf::Value Get(const ISaveable& owner) const { return _get(owner); }
     // Sets the property through its setter (the owner's setter work runs); false when the
     // stored value is of a kind that does not fit the property.
-    bool Set(ISaveable& owner, const engine::nrbf::Value& value) const { return _set(owner, value); }
+    bool Set(ISaveable& owner, const engine::nrbf::Value& value) const {
+        return _set(owner, value);
+    }
 
     // A data member: SaveProperty::Field("CurrentLevelNo", &LevelService::_currentLevelNo, S | I).
     template <typename Owner, typename T>
@@ -73,7 +85,9 @@ public:
         static_assert(SaveValue<T>, "no save conversion for this property type (see SaveCodec.h)");
         return SaveProperty(
             std::move(name), SaveCodec<T>::Type(), markers,
-            [getter](const ISaveable& s) { return SaveCodec<T>::Write(std::invoke(getter, OwnerOf<Owner>(s))); },
+            [getter](const ISaveable& s) {
+                return SaveCodec<T>::Write(std::invoke(getter, OwnerOf<Owner>(s)));
+            },
             [setter](ISaveable& s, const engine::nrbf::Value& v) {
                 auto value = SaveCodec<T>::Read(v);
                 if (!value) return false;
@@ -86,13 +100,15 @@ private:
     template <typename Owner>
     static Owner& OwnerOf(ISaveable& s) {
         auto* owner = dynamic_cast<Owner*>(&s);
-        if (!owner) throw std::logic_error("A saved property was used on an object of another class.");
+        if (!owner)
+            throw std::logic_error("A saved property was used on an object of another class.");
         return *owner;
     }
     template <typename Owner>
     static const Owner& OwnerOf(const ISaveable& s) {
         auto* owner = dynamic_cast<const Owner*>(&s);
-        if (!owner) throw std::logic_error("A saved property was used on an object of another class.");
+        if (!owner)
+            throw std::logic_error("A saved property was used on an object of another class.");
         return *owner;
     }
 

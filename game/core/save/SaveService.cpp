@@ -41,7 +41,8 @@ void SaveContainers::InsertOrAssign(const std::string& name, SaveData data) {
 }
 
 bool SaveContainers::Erase(const std::string& name) {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e.first == name; });
+    auto it = std::find_if(_entries.begin(), _entries.end(),
+                           [&](const auto& e) { return e.first == name; });
     if (it == _entries.end()) return false;
     _entries.erase(it);
     return true;
@@ -87,19 +88,22 @@ struct SaveService::WriteState {
         else unread.erase(path);
     }
 
-    void Write(const std::filesystem::path& path, const SaveContainers& copy, std::uint64_t generation) {
+    void Write(const std::filesystem::path& path, const SaveContainers& copy,
+               std::uint64_t generation) {
         const std::vector<std::uint8_t> bytes = engine::nrbf::Encode(copy.ToValue());
         std::lock_guard lock(mutex);
         if (unread.contains(path)) {
             std::error_code ec;
             if (std::filesystem::exists(path, ec) || ec)
-                throw std::runtime_error("Save file '" + path.string() +
-                                         "' could not be read at load; it is not saved over until it can be read.");
+                throw std::runtime_error(
+                    "Save file '" + path.string() +
+                    "' could not be read at load; it is not saved over until it can be read.");
             unread.erase(path);
         }
         std::uint64_t& last = written[path];
         if (generation < last) return;  // a newer copy is already in the file
-        engine::WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        engine::WriteFileAtomically(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         last = generation;
     }
 };
@@ -113,7 +117,8 @@ SaveService::~SaveService() {
 void SaveService::Register(ISaveable* saveable) {
     if (!saveable) return;
     if (std::find(_saveables.begin(), _saveables.end(), saveable) != _saveables.end()) return;
-    if (saveable->_registeredWith && saveable->_registeredWith != this) saveable->_registeredWith->Unregister(saveable);
+    if (saveable->_registeredWith && saveable->_registeredWith != this)
+        saveable->_registeredWith->Unregister(saveable);
     _saveables.push_back(saveable);
     saveable->_registeredWith = this;
 }
@@ -133,10 +138,13 @@ bool SaveService::TryGetSaveData(const ISaveable& saveable, SaveData& saveData) 
 }
 
 void SaveService::InsertSaveData(const ISaveable& saveable) {
-    if (auto data = SaveExtension::GetSaveData(&saveable)) _saveContainers.InsertOrAssign(saveable.SaveableName(), std::move(*data));
+    if (auto data = SaveExtension::GetSaveData(&saveable))
+        _saveContainers.InsertOrAssign(saveable.SaveableName(), std::move(*data));
 }
 
-void SaveService::RemoveSaveData(const ISaveable& saveable) { _saveContainers.Erase(saveable.SaveableName()); }
+void SaveService::RemoveSaveData(const ISaveable& saveable) {
+    _saveContainers.Erase(saveable.SaveableName());
+}
 
 std::pair<SaveContainers, std::uint64_t> SaveService::BuildSnapshot() {
     // A saveable's Save may register another one; index so the walk stays valid.
@@ -153,7 +161,9 @@ void SaveService::WriteContainers(const std::string& saveFileName) {
     _writes->Write(GetFilePath(saveFileName), snapshot.first, snapshot.second);
 }
 
-engine::Task<> SaveService::SaveGameAsync(const std::string& saveName) { co_await WriteContainersAsync(saveName); }
+engine::Task<> SaveService::SaveGameAsync(const std::string& saveName) {
+    co_await WriteContainersAsync(saveName);
+}
 
 engine::Task<> SaveService::WriteContainersAsync(const std::string& saveFileName) {
     // A coroutine, so that every failure (also building the copy or making the folder) fails the
@@ -166,9 +176,10 @@ engine::Task<> SaveService::StartWrite(const std::string& saveFileName) {
     std::filesystem::create_directories(GetDirectoryPath());
     // The worker owns its copy and the shared write state; this service may be gone before it
     // ends. The task completes on the main thread.
-    return engine::RunOnWorker([writes = _writes, path = GetFilePath(saveFileName), snapshot = std::move(snapshot)] {
-        writes->Write(path, snapshot.first, snapshot.second);
-    });
+    return engine::RunOnWorker(
+        [writes = _writes, path = GetFilePath(saveFileName), snapshot = std::move(snapshot)] {
+            writes->Write(path, snapshot.first, snapshot.second);
+        });
 }
 
 void SaveService::LoadGame(const std::string& saveName) {
@@ -187,12 +198,14 @@ void MoveAside(const std::filesystem::path& path, const std::string& reason) {
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-        engine::Debug::LogError(fmt::format("Save file '{0}' cannot be read ({1}) and could not be moved aside ({2}); starting with an empty save.",
-                                            path.string(), reason, ec.message()));
+        engine::Debug::LogError(fmt::format(
+            "Save file '{0}' cannot be read ({1}) and could not be moved aside ({2}); starting with an empty save.",
+            path.string(), reason, ec.message()));
         return;
     }
-    engine::Debug::LogError(fmt::format("Save file '{0}' cannot be read ({1}); it is kept as '{2}' and the game starts with an empty save.",
-                                        path.string(), reason, aside.string()));
+    engine::Debug::LogError(fmt::format(
+        "Save file '{0}' cannot be read ({1}); it is kept as '{2}' and the game starts with an empty save.",
+        path.string(), reason, aside.string()));
 }
 
 }  // namespace
@@ -220,13 +233,15 @@ void SaveService::ReadContainers(const std::string& saveFileName) {
     if (!bytes) {
         // Permissions or the storage, not the file's contents: it stays where it is.
         _writes->SetUnread(path, true);
-        engine::Debug::LogError(fmt::format("Save file '{0}' cannot be read ({1}); it is left in place, the game starts "
-                                            "with an empty save and nothing is saved over the file until it can be read.",
-                                            path.string(), readError.message()));
+        engine::Debug::LogError(fmt::format(
+            "Save file '{0}' cannot be read ({1}); it is left in place, the game starts "
+            "with an empty save and nothing is saved over the file until it can be read.",
+            path.string(), readError.message()));
         return;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    engine::nrbf::DecodeResult decoded = engine::nrbf::TryDecode(std::span<const std::uint8_t>(data, bytes->size()), options);
+    engine::nrbf::DecodeResult decoded =
+        engine::nrbf::TryDecode(std::span<const std::uint8_t>(data, bytes->size()), options);
     if (!decoded.ok()) {
         MoveAside(path, decoded.error);
         return;

@@ -16,7 +16,8 @@ struct SerializableVector3 {
     static constexpr const char* SaveTypeName = "_Client.Scripts.Saves.SerializableVector3";
     static constexpr bool SaveAsValueType = true;
     static auto SaveFields() {
-        return std::make_tuple(SaveField("x", &SerializableVector3::x), SaveField("y", &SerializableVector3::y),
+        return std::make_tuple(SaveField("x", &SerializableVector3::x),
+                               SaveField("y", &SerializableVector3::y),
                                SaveField("z", &SerializableVector3::z));
     }
 };
@@ -29,7 +30,8 @@ struct SerializableVector2 {
     static constexpr const char* SaveTypeName = "_Client.Scripts.Saves.SerializableVector2";
     static constexpr bool SaveAsValueType = true;
     static auto SaveFields() {
-        return std::make_tuple(SaveField("x", &SerializableVector2::x), SaveField("y", &SerializableVector2::y));
+        return std::make_tuple(SaveField("x", &SerializableVector2::x),
+                               SaveField("y", &SerializableVector2::y));
     }
 };
 
@@ -38,26 +40,32 @@ struct SerializableVector2Int {
     SerializableVector2Int() = default;
     SerializableVector2Int(int x_, int y_) : x(x_), y(y_) {}
     explicit SerializableVector2Int(const glm::ivec2& v) : x(v.x), y(v.y) {}
-    static SerializableVector2Int ToSerializable(const glm::ivec2& v) { return SerializableVector2Int(v); }
+    static SerializableVector2Int ToSerializable(const glm::ivec2& v) {
+        return SerializableVector2Int(v);
+    }
     glm::ivec2 ToVector2Int() const { return {x, y}; }
 
     static constexpr const char* SaveTypeName = "_Client.Scripts.Saves.SerializableVector2Int";
     static constexpr bool SaveAsValueType = true;
     static auto SaveFields() {
-        return std::make_tuple(SaveField("x", &SerializableVector2Int::x), SaveField("y", &SerializableVector2Int::y));
+        return std::make_tuple(SaveField("x", &SerializableVector2Int::x),
+                               SaveField("y", &SerializableVector2Int::y));
     }
 };
 
 struct SerializableQuaternion {
     float x = 0, y = 0, z = 0, w = 0;
-    static SerializableQuaternion ToSerializable(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+    static SerializableQuaternion ToSerializable(const glm::quat& q) {
+        return {q.x, q.y, q.z, q.w};
+    }
     glm::quat ToQuaternion() const { return glm::quat(w, x, y, z); }
 
     static constexpr const char* SaveTypeName = "_Client.Scripts.Saves.SerializableQuaternion";
     static constexpr bool SaveAsValueType = true;
     static auto SaveFields() {
-        return std::make_tuple(SaveField("x", &SerializableQuaternion::x), SaveField("y", &SerializableQuaternion::y),
-                               SaveField("z", &SerializableQuaternion::z), SaveField("w", &SerializableQuaternion::w));
+        return std::make_tuple(
+            SaveField("x", &SerializableQuaternion::x), SaveField("y", &SerializableQuaternion::y),
+            SaveField("z", &SerializableQuaternion::z), SaveField("w", &SerializableQuaternion::w));
     }
 };
 

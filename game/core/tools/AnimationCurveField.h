@@ -20,7 +20,8 @@ struct KeyframeData {
 };
 }  // namespace curve_detail
 
-inline void ReadAnimationCurve(const engine::AssetReader& r, const char* name, engine::AnimationCurve& out) {
+inline void ReadAnimationCurve(const engine::AssetReader& r, const char* name,
+                               engine::AnimationCurve& out) {
     if (!r.Has(name)) return;
     std::vector<curve_detail::KeyframeData> keys;
     r.Field(name, keys);

@@ -12,7 +12,8 @@ double DataExtension::SecondsUntilNextDay(std::chrono::system_clock::time_point 
 
 std::string DataExtension::FormatOpeningTime(int seconds) {
     if (seconds < 0) return "";
-    if (seconds >= 86400) return fmt::format("{0}d {1}h", seconds / 86400, (seconds % 86400) / 3600);
+    if (seconds >= 86400)
+        return fmt::format("{0}d {1}h", seconds / 86400, (seconds % 86400) / 3600);
     if (seconds >= 3600) return fmt::format("{0}h {1}m", seconds / 3600, (seconds % 3600) / 60);
     if (seconds >= 60) return fmt::format("{0}m {1}s", seconds / 60, seconds % 60);
     return fmt::format("{0}s", seconds);

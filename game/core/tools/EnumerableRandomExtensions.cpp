@@ -11,8 +11,9 @@ namespace {
 // is seeded from the same seed, on its own stream, so a seeded run repeats these draws too.
 struct SharedGenerator {
     std::mutex mutex;
-    std::mt19937_64 engine{static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                           (static_cast<std::uint64_t>(std::random_device{}()) << 32)};
+    std::mt19937_64 engine{
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (static_cast<std::uint64_t>(std::random_device{}()) << 32)};
     std::uint64_t seedsSeen = 0;
 
     void FollowEngineSeed() {

@@ -33,13 +33,15 @@ public:
 
     template <typename T>
     static const T& RandomElement(const std::vector<T>& list) {
-        if (list.empty()) throw std::out_of_range("RandomElement needs a list with at least one element.");
+        if (list.empty())
+            throw std::out_of_range("RandomElement needs a list with at least one element.");
         return list[SharedIndex(list.size())];
     }
 
     template <typename T, typename Generator>
     static const T& RandomElement(const std::vector<T>& list, Generator& generator) {
-        if (list.empty()) throw std::out_of_range("RandomElement needs a list with at least one element.");
+        if (list.empty())
+            throw std::out_of_range("RandomElement needs a list with at least one element.");
         std::uniform_int_distribution<std::size_t> index(0, list.size() - 1);
         return list[index(generator)];
     }
@@ -47,8 +49,7 @@ public:
     // Single-pass reservoir choice over any sequence with the engine's integer range; the
     // default value for an empty sequence.
     template <std::ranges::input_range R>
-        requires(!detail::IsStdVector<std::remove_cvref_t<R>>)
-    static auto RandomElement(R&& sequence) {
+    requires(!detail::IsStdVector<std::remove_cvref_t<R>>) static auto RandomElement(R&& sequence) {
         using T = std::ranges::range_value_t<R>;
         T kept{};
         int n = 0;
@@ -60,8 +61,8 @@ public:
     }
 
     template <std::ranges::input_range R, typename Generator>
-        requires(!detail::IsStdVector<std::remove_cvref_t<R>>)
-    static auto RandomElement(R&& sequence, Generator& generator) {
+    requires(!detail::IsStdVector<std::remove_cvref_t<R>>) static auto RandomElement(
+        R&& sequence, Generator& generator) {
         using T = std::ranges::range_value_t<R>;
         T kept{};
         int n = 0;
@@ -77,7 +78,9 @@ public:
     // reaches it wins; element 0 when rounding leaves none.
     template <typename T>
     static const T& RandomElementByWeight(const std::vector<T>& list) {
-        if (list.empty()) throw std::out_of_range("RandomElementByWeight needs a list with at least one element.");
+        if (list.empty())
+            throw std::out_of_range(
+                "RandomElementByWeight needs a list with at least one element.");
         float total = 0.0f;
         for (const T& e : list) total += WeightOf(e);
         const double threshold = SharedUnit() * static_cast<double>(total);
@@ -95,15 +98,17 @@ public:
         const int count = static_cast<int>(list.size());
         for (int i = 0; i < count; ++i) {
             const int j = engine::Random::Range(i, count);
-            if (j != i) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+            if (j != i)
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
         }
     }
 
     // A shuffled copy of any other sequence.
     template <std::ranges::input_range R>
-        requires(!detail::IsStdVector<std::remove_cvref_t<R>>)
-    static std::vector<std::ranges::range_value_t<R>> Shuffle(R&& sequence) {
-        std::vector<std::ranges::range_value_t<R>> copy(std::ranges::begin(sequence), std::ranges::end(sequence));
+    requires(!detail::IsStdVector<std::remove_cvref_t<R>>) static std::vector<
+        std::ranges::range_value_t<R>> Shuffle(R&& sequence) {
+        std::vector<std::ranges::range_value_t<R>> copy(std::ranges::begin(sequence),
+                                                        std::ranges::end(sequence));
         Shuffle(copy);
         return copy;
     }

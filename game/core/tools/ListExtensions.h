@@ -14,17 +14,20 @@ public:
     // The element with the greatest projected value (the first of equals); default when empty.
     template <typename R, typename F>
     static auto MaxBy(const R& sequence, F projection) {
-        return Best(sequence, projection, -std::numeric_limits<float>::max(), [](float v, float bound) { return v > bound; });
+        return Best(sequence, projection, -std::numeric_limits<float>::max(),
+                    [](float v, float bound) { return v > bound; });
     }
     template <typename R, typename F>
     static auto MinBy(const R& sequence, F projection) {
-        return Best(sequence, projection, std::numeric_limits<float>::max(), [](float v, float bound) { return v < bound; });
+        return Best(sequence, projection, std::numeric_limits<float>::max(),
+                    [](float v, float bound) { return v < bound; });
     }
 
     // Writes the last element over `index` and drops the last position (order is not kept).
     template <typename T>
     static void RemoveByIndexBySwap(std::vector<T>& list, std::size_t index) {
-        if (index >= list.size()) throw std::out_of_range("RemoveByIndexBySwap needs an index inside the list.");
+        if (index >= list.size())
+            throw std::out_of_range("RemoveByIndexBySwap needs an index inside the list.");
         list[index] = list.back();
         list.pop_back();
     }
@@ -34,7 +37,7 @@ public:
             if (list[i] == item) return RemoveByIndexBySwap(list, i);
     }
     template <typename T, typename P>
-        requires std::is_invocable_r_v<bool, P&, const T&>
+    requires std::is_invocable_r_v<bool, P&, const T&>
     static void RemoveBySwap(std::vector<T>& list, P predicate) {
         for (std::size_t i = 0; i < list.size(); ++i)
             if (predicate(list[i])) return RemoveByIndexBySwap(list, i);

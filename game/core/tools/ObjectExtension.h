@@ -38,7 +38,8 @@ struct DeepCopyFieldInfo {
 };
 
 template <typename Owner, typename M>
-constexpr DeepCopyFieldInfo<Owner, M> DeepCopyField(const char* name, M Owner::*member, bool isPublic) {
+constexpr DeepCopyFieldInfo<Owner, M> DeepCopyField(const char* name, M Owner::*member,
+                                                    bool isPublic) {
     return {name, member, isPublic};
 }
 
@@ -73,7 +74,8 @@ private:
 
     template <typename T>
     static T Process(const T& value, Context& context) {
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                      std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (deep_copy_detail::IsVector<T>) {
             T out;
@@ -86,13 +88,16 @@ private:
         } else if constexpr (deep_copy_detail::IsShared<T>) {
             using U = typename T::element_type;
             if (!value) return nullptr;
-            if constexpr (std::is_base_of_v<engine::Object, U> || std::is_base_of_v<engine::ScriptableObject, U>) {
+            if constexpr (std::is_base_of_v<engine::Object, U> ||
+                          std::is_base_of_v<engine::ScriptableObject, U>) {
                 return value;
             } else {
-                static_assert(requires { U::DeepCopyFields(); },
-                              "DeepCopy needs a field list (static DeepCopyFields()) of the class it copies");
+                static_assert(
+                    requires { U::DeepCopyFields(); },
+                    "DeepCopy needs a field list (static DeepCopyFields()) of the class it copies");
                 auto found = context.copies.find(value.get());
-                if (found != context.copies.end()) return std::static_pointer_cast<U>(found->second);
+                if (found != context.copies.end())
+                    return std::static_pointer_cast<U>(found->second);
                 std::shared_ptr<U> copy = std::make_shared<U>();
                 context.copies.emplace(value.get(), copy);
                 FillFrom(*copy, *value, context);
@@ -101,11 +106,14 @@ private:
         } else if constexpr (std::is_pointer_v<T>) {
             using U = std::remove_cv_t<std::remove_pointer_t<T>>;
             if (!value) return nullptr;
-            if constexpr (std::is_base_of_v<engine::Object, U> || std::is_base_of_v<engine::ScriptableObject, U>) return value;
+            if constexpr (std::is_base_of_v<engine::Object, U> ||
+                          std::is_base_of_v<engine::ScriptableObject, U>)
+                return value;
             else throw std::invalid_argument("Unknown type");
         } else if constexpr (std::is_class_v<T>) {
-            static_assert(requires { T::DeepCopyFields(); },
-                          "DeepCopy needs a field list (static DeepCopyFields()) of the class it copies");
+            static_assert(
+                requires { T::DeepCopyFields(); },
+                "DeepCopy needs a field list (static DeepCopyFields()) of the class it copies");
             T out{};
             FillFrom(out, value, context);
             return out;
@@ -116,14 +124,17 @@ private:
 
     template <typename U>
     static void FillFrom(U& out, const U& source, Context& context) {
-        std::apply([&](const auto&... field) { (CopyField(out, source, field, context), ...); }, U::DeepCopyFields());
+        std::apply([&](const auto&... field) { (CopyField(out, source, field, context), ...); },
+                   U::DeepCopyFields());
     }
 
     template <typename U, typename Owner, typename M>
-    static void CopyField(U& out, const U& source, const DeepCopyFieldInfo<Owner, M>& field, Context& context) {
+    static void CopyField(U& out, const U& source, const DeepCopyFieldInfo<Owner, M>& field,
+                          Context& context) {
         if (context.onlyPublic && !field.isPublic) return;
         const M& value = source.*(field.member);
-        if constexpr (deep_copy_detail::IsShared<M> || std::is_pointer_v<M> || deep_copy_detail::IsOptional<M>) {
+        if constexpr (deep_copy_detail::IsShared<M> || std::is_pointer_v<M> ||
+                      deep_copy_detail::IsOptional<M>) {
             if (!value) return;  // a null source field keeps the new instance's value
         }
         out.*(field.member) = Process(value, context);

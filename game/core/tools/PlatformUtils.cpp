@@ -19,10 +19,13 @@ extern char** environ;
 namespace game {
 
 bool PlatformUtils::IsIpadResolution() {
-    return static_cast<float>(engine::Screen::height) / static_cast<float>(engine::Screen::width) < 1.6f;
+    return static_cast<float>(engine::Screen::height) / static_cast<float>(engine::Screen::width) <
+           1.6f;
 }
 
-bool PlatformUtils::IsPortraitOrientation() { return engine::Screen::height >= engine::Screen::width; }
+bool PlatformUtils::IsPortraitOrientation() {
+    return engine::Screen::height >= engine::Screen::width;
+}
 
 bool PlatformUtils::IsAndroid() {
 #if defined(__ANDROID__)

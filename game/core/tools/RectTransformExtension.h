@@ -10,7 +10,9 @@ public:
         std::array<glm::vec3, 4> corners{};
         a.GetWorldCorners(corners);
         for (const glm::vec3& c : corners)
-            if (!engine::RectTransformUtility::RectangleContainsScreenPoint(b, glm::vec2(c.x, c.y), nullptr)) return false;
+            if (!engine::RectTransformUtility::RectangleContainsScreenPoint(b, glm::vec2(c.x, c.y),
+                                                                            nullptr))
+                return false;
         return true;
     }
 };

@@ -34,14 +34,16 @@ public:
     static std::string WrapInLineHeight(std::string_view text, float height);
     static std::string WrapInLink(std::string_view text, std::string_view linkId);
     static std::string WrapInSprite(std::string_view text, std::string_view spriteName);
-    static std::string WrapInMaterialReference(std::string_view text, std::string_view materialReference);
+    static std::string WrapInMaterialReference(std::string_view text,
+                                               std::string_view materialReference);
     static std::string WrapInCharSpacing(std::string_view text, float spacing);
     static std::string WrapInWordSpacing(std::string_view text, float spacing);
     static std::string WrapInKerning(std::string_view text, float kerning);
     static std::string WrapInFaceColor(std::string_view text, const engine::Color& color);
-    static std::string WrapInOutline(std::string_view text, const engine::Color& color, float thickness,
-                                     const engine::Color& effectColor);
-    static std::string WrapInShadow(std::string_view text, const engine::Color& color, const glm::vec2& offset);
+    static std::string WrapInOutline(std::string_view text, const engine::Color& color,
+                                     float thickness, const engine::Color& effectColor);
+    static std::string WrapInShadow(std::string_view text, const engine::Color& color,
+                                    const glm::vec2& offset);
 };
 
 }  // namespace game

@@ -16,7 +16,8 @@ std::vector<engine::GameObject*> ChildObjects(const engine::Transform& t) {
 
 std::string WithoutClone(std::string name) {
     const std::string clone = "(Clone)";
-    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone)) name.erase(at, clone.size());
+    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone))
+        name.erase(at, clone.size());
     return name;
 }
 
@@ -35,7 +36,8 @@ void TransformExtension::SetLayer(engine::Transform& transform, int layer) {
     for (size_t i = 0; i < transform.childCount(); ++i) SetLayer(*transform.GetChild(i), layer);
 }
 
-void TransformExtension::FillChildrenNames(engine::Transform& transform, std::map<std::string, engine::Transform*>& names) {
+void TransformExtension::FillChildrenNames(engine::Transform& transform,
+                                           std::map<std::string, engine::Transform*>& names) {
     std::deque<engine::Transform*> queue{&transform};
     while (!queue.empty()) {
         engine::Transform* t = queue.front();
@@ -52,10 +54,13 @@ std::string TransformExtension::GetFullPath(const engine::Transform& transform) 
     return path;
 }
 
-void DestroyExtension::DestroyAllChildren(engine::Transform& transform) { TransformExtension::RemoveChildren(transform); }
+void DestroyExtension::DestroyAllChildren(engine::Transform& transform) {
+    TransformExtension::RemoveChildren(transform);
+}
 
 void DestroyExtension::DestroyImmediateAllChildren(engine::Transform& transform) {
-    while (transform.childCount() > 0) engine::DestroyImmediate(&transform.GetChild(0)->gameObject());
+    while (transform.childCount() > 0)
+        engine::DestroyImmediate(&transform.GetChild(0)->gameObject());
 }
 
 }  // namespace game

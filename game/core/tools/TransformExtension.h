@@ -17,7 +17,8 @@ public:
     static void SetLayer(engine::Transform& transform, int layer);
     // Breadth first over the transform and its descendants; the first transform met of a name
     // wins, and names already in the map stay.
-    static void FillChildrenNames(engine::Transform& transform, std::map<std::string, engine::Transform*>& names);
+    static void FillChildrenNames(engine::Transform& transform,
+                                  std::map<std::string, engine::Transform*>& names);
     // "Root/Child/Leaf": each ancestor's name without "(Clone)"; the transform's own name as it is.
     static std::string GetFullPath(const engine::Transform& transform);
 };

@@ -10,9 +10,13 @@ glm::vec3 VectorExtensions::RoundToIntValues(const glm::vec3& v) {
     return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
 }
 
-float VectorExtensions::FromRange(const glm::vec2& range) { return range.x + (range.y - range.x) * engine::Random::value(); }
+float VectorExtensions::FromRange(const glm::vec2& range) {
+    return range.x + (range.y - range.x) * engine::Random::value();
+}
 
-int VectorExtensions::FromRangeBothInclusive(const glm::ivec2& range) { return engine::Random::Range(range.x, range.y); }
+int VectorExtensions::FromRangeBothInclusive(const glm::ivec2& range) {
+    return engine::Random::Range(range.x, range.y);
+}
 
 glm::vec2 VectorExtensions::InsideUnitCircle() {
     for (;;) {

@@ -99,7 +99,8 @@ TEST_F(Animators, ParametersDriveTransitionsAndTriggersAreUsedUpOnce) {
     EXPECT_EQ(State(), "attack");
     app.Step(34);
     EXPECT_EQ(State(), "walk");
-    EXPECT_EQ(entered, (std::vector<std::string>{"walk", "attack", "idle", "walk", "attack", "idle", "walk"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"walk", "attack", "idle", "walk", "attack", "idle",
+                                                 "walk"}));
 
     anim.SetTrigger("Attack");
     anim.ResetTrigger("Attack");

@@ -24,7 +24,8 @@ using engine::AudioSystem;
 // A clip of exactly `seconds` of a quiet tone.
 std::shared_ptr<AudioClip> Tone(float seconds, int rate = 22050) {
     std::vector<int16_t> s(static_cast<size_t>(seconds * static_cast<float>(rate)));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<int16_t>(2000 * std::sin(0.05 * static_cast<double>(i)));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<int16_t>(2000 * std::sin(0.05 * static_cast<double>(i)));
     return AudioClip::Create("Tone", std::move(s), rate);
 }
 
@@ -41,7 +42,9 @@ int FramesUntilStopped(hexpulse::test::TestApp& t, AudioSource& source) {
 class AudioOutputTest : public ::testing::TestWithParam<AudioOutput> {
 protected:
     AudioOutputTest() { AudioSystem::Install(t.app(), {.output = GetParam()}); }
-    AudioSource& Source() { return engine::GameObject::Create("Speaker").AddComponent<AudioSource>(); }
+    AudioSource& Source() {
+        return engine::GameObject::Create("Speaker").AddComponent<AudioSource>();
+    }
     hexpulse::test::TestApp t;
 };
 
@@ -113,7 +116,8 @@ TEST_P(AudioOutputTest, VolumePitchAndMixerGroupsReachTheOutput) {
     EXPECT_NEAR(s.outputGain(), 0.25f * master, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, AudioOutputTest, ::testing::Values(AudioOutput::Loopback, AudioOutput::Null),
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioOutputTest,
+                         ::testing::Values(AudioOutput::Loopback, AudioOutput::Null),
                          [](const auto& p) { return std::string(engine::ToString(p.param)); });
 
 TEST(AudioSystemTest, HeadlessRunsNeverAskForASoundDevice) {
@@ -134,17 +138,22 @@ TEST(AudioSystemTest, HeadlessRunsNeverAskForASoundDevice) {
     EXPECT_EQ(FramesUntilStopped(t, s), 7);
 }
 
-std::string Wav(int format, int channels, int rate, int bits, const std::string& data, bool withData = true) {
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+std::string Wav(int format, int channels, int rate, int bits, const std::string& data,
+                bool withData = true) {
+    auto u32 = [](uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     auto u16 = [](uint32_t v) { return std::string{char(v), char(v >> 8)}; };
     std::string fmt = "fmt " + u32(16) + u16(format) + u16(channels) + u32(rate) +
                       u32(rate * channels * bits / 8) + u16(channels * bits / 8) + u16(bits);
-    std::string body = "WAVE" + fmt + (withData ? "data" + u32(static_cast<uint32_t>(data.size())) + data : "");
+    std::string body =
+        "WAVE" + fmt + (withData ? "data" + u32(static_cast<uint32_t>(data.size())) + data : "");
     return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
 }
 
 TEST(AudioClipTest, DecodesPcmWavAndRefusesWhatItCannotRead) {
-    auto mono16 = AudioClip::FromWav(Wav(1, 1, 22050, 16, std::string("\x01\x00\xff\x7f\x00\x80", 6)), "A");
+    auto mono16 =
+        AudioClip::FromWav(Wav(1, 1, 22050, 16, std::string("\x01\x00\xff\x7f\x00\x80", 6)), "A");
     ASSERT_TRUE(mono16);
     EXPECT_EQ(mono16->samples, (std::vector<int16_t>{1, 32767, -32768}));
     EXPECT_EQ(mono16->frequency, 22050);

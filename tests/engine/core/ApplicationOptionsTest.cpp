@@ -32,7 +32,8 @@ TEST(ApplicationOptions, TheDataFolderIsNamedAfterTheApplication) {
         std::string name;
         std::string folder;
     };
-    for (const Case& c : {Case{"Puzzle Box", "puzzle box"}, Case{"tiles", "tiles"}, Case{"", "application"}}) {
+    for (const Case& c :
+         {Case{"Puzzle Box", "puzzle box"}, Case{"tiles", "tiles"}, Case{"", "application"}}) {
         hexpulse::test::TempDir xdg;
         ScopedEnv env("XDG_DATA_HOME", xdg.path().string());
         engine::Debug::SetConsoleEnabled(false);

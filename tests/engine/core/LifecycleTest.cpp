@@ -64,7 +64,8 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderAcrossAFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "p.OnEnable"}));
     calls.clear();
     app.Step();  // the deferred destroy happens at the end of the frame
-    EXPECT_EQ(calls, (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectIsWokenOnFirstActivationOnly) {
@@ -171,7 +172,8 @@ TEST(ApplicationShutdown, QuitNotifiesThenDestroysEverything) {
         calls.clear();
     }
     g_calls = nullptr;
-    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnApplicationQuit", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"p.OnApplicationQuit", "p.OnDisable", "p.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, TransformWorldMathRoundTrips) {

@@ -25,14 +25,16 @@ TEST(CrowdSteadyState, AFullCrowdStepsWithoutAllocating) {
     for (int i = 0; i < 150; ++i) {
         const int side = i % 2 == 0 ? 1 : -1;
         auto& g = GameObject::Create("Troop");
-        g.transform().SetPosition(hexpulse::test::HexCentre({side * 5, -side * 2 + (i / 2) % 5 - 2}, 0.5f));
+        g.transform().SetPosition(
+            hexpulse::test::HexCentre({side * 5, -side * 2 + (i / 2) % 5 - 2}, 0.5f));
         auto& a = g.AddComponent<NavMeshAgent>();
         a.SetRadius(0.12f);
         a.SetStoppingDistance(0.2f);
         agents.push_back(&a);
     }
     for (size_t i = 0; i < agents.size(); ++i)
-        ASSERT_TRUE(agents[i]->SetDestination(hexpulse::test::HexCentre({i % 2 == 0 ? -5 : 5, 0}, 0.5f)));
+        ASSERT_TRUE(
+            agents[i]->SetDestination(hexpulse::test::HexCentre({i % 2 == 0 ? -5 : 5, 0}, 0.5f)));
     app.Step(30);
     NavigationSystem& nav = NavigationSystem::Current();
     ASSERT_EQ(nav.crowdAgentCount(), 150);

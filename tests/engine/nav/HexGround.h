@@ -13,9 +13,9 @@ namespace hexpulse::test {
 using Axial = std::pair<int, int>;
 
 inline glm::vec3 HexCentre(Axial a, float radius) {
-    return {1.5f * radius * static_cast<float>(a.first),
-            0.0f,
-            1.7320508f * radius * (static_cast<float>(a.second) + 0.5f * static_cast<float>(a.first))};
+    return {
+        1.5f * radius * static_cast<float>(a.first), 0.0f,
+        1.7320508f * radius * (static_cast<float>(a.second) + 0.5f * static_cast<float>(a.first))};
 }
 
 inline std::vector<glm::vec3> HexCorners(Axial a, float radius) {
@@ -29,7 +29,8 @@ inline std::vector<glm::vec3> HexCorners(Axial a, float radius) {
 }
 
 // Every cell within `rings` steps of the centre, holes left out.
-inline std::vector<std::vector<glm::vec3>> HexBoard(int rings, float radius, const std::set<Axial>& holes = {}) {
+inline std::vector<std::vector<glm::vec3>> HexBoard(int rings, float radius,
+                                                    const std::set<Axial>& holes = {}) {
     std::vector<std::vector<glm::vec3>> polys;
     for (int q = -rings; q <= rings; ++q)
         for (int r = std::max(-rings, -q - rings); r <= std::min(rings, -q + rings); ++r)

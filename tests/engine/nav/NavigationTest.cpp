@@ -40,8 +40,10 @@ protected:
         float best = 1e9f;
         for (size_t i = 1; i < path.corners.size(); ++i)
             for (int k = 0; k <= 50; ++k) {
-                const glm::vec3 p = glm::mix(path.corners[i - 1], path.corners[i], static_cast<float>(k) / 50.0f);
-                best = std::min(best, glm::distance(glm::vec2(p.x, p.z), glm::vec2(centre.x, centre.z)));
+                const glm::vec3 p =
+                    glm::mix(path.corners[i - 1], path.corners[i], static_cast<float>(k) / 50.0f);
+                best = std::min(best,
+                                glm::distance(glm::vec2(p.x, p.z), glm::vec2(centre.x, centre.z)));
             }
         return best;
     }
@@ -112,18 +114,22 @@ TEST_F(Navigation, AnAgentWalksItsPathAndStopsWithinStoppingDistance) {
     ASSERT_TRUE(NavMesh::CalculatePath(start, goal, NavMesh::AllAreas, path));
     float nearestToHole = 1e9f;
     int frames = 0;
-    const bool arrived = app.StepUntil([&] {
-        ++frames;
-        const glm::vec3 p = agent.transform().position();
-        nearestToHole = std::min(nearestToHole, glm::distance(glm::vec2(p.x, p.z), glm::vec2(0, 0)));
-        return !agent.pathPending() && agent.remainingDistance() <= agent.stoppingDistance() &&
-               agent.velocity() == glm::vec3(0.0f);
-    }, 64 * 10);
+    const bool arrived = app.StepUntil(
+        [&] {
+            ++frames;
+            const glm::vec3 p = agent.transform().position();
+            nearestToHole =
+                std::min(nearestToHole, glm::distance(glm::vec2(p.x, p.z), glm::vec2(0, 0)));
+            return !agent.pathPending() && agent.remainingDistance() <= agent.stoppingDistance() &&
+                   agent.velocity() == glm::vec3(0.0f);
+        },
+        64 * 10);
     ASSERT_TRUE(arrived);
     const glm::vec3 stop = agent.transform().position();
     EXPECT_LE(glm::distance(stop, goal), 0.3f + 0.02f);
     EXPECT_NEAR(stop.y, 0.0f, 1e-3f);
-    EXPECT_GE(glm::distance(stop, goal), 0.2f);  // it stopped short instead of walking onto the goal
+    EXPECT_GE(glm::distance(stop, goal),
+              0.2f);  // it stopped short instead of walking onto the goal
     EXPECT_TRUE(agent.hasPath());
     EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
     EXPECT_GE(nearestToHole, 0.43f);
@@ -173,11 +179,14 @@ TEST_F(Navigation, AgentsLeaveTheCrowdWithTheirComponentAndSurviveARebuild) {
     EXPECT_TRUE(a.isOnNavMesh());
     EXPECT_EQ(nav.crowdAgentCount(), 1);
     float nearestToHole = 1e9f;
-    ASSERT_TRUE(app.StepUntil([&] {
-        const glm::vec3 p = a.transform().position();
-        nearestToHole = std::min(nearestToHole, glm::distance(glm::vec2(p.x, p.z), glm::vec2(0, 0)));
-        return glm::distance(a.transform().position(), goal) < 0.05f;
-    }, 64 * 10));
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+            const glm::vec3 p = a.transform().position();
+            nearestToHole =
+                std::min(nearestToHole, glm::distance(glm::vec2(p.x, p.z), glm::vec2(0, 0)));
+            return glm::distance(a.transform().position(), goal) < 0.05f;
+        },
+        64 * 10));
     EXPECT_GE(nearestToHole, 0.43f);
 
     // Moved by hand, the agent goes on from where it was put.

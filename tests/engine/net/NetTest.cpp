@@ -29,13 +29,15 @@ TEST(Json, MemberTextReadsScalarsAndRefusesBodiesOfTheWrongShape) {
     for (const auto& c : cases) EXPECT_EQ(Json::MemberText(c.body, c.member), c.text) << c.body;
 
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& bad : {std::string("[1,2]"), std::string("\"text\""), std::string("{\"a\":"),
-                                   std::string("<html>"), std::string(), deep})
+    for (const std::string& bad :
+         {std::string("[1,2]"), std::string("\"text\""), std::string("{\"a\":"),
+          std::string("<html>"), std::string(), deep})
         EXPECT_THROW(Json::MemberText(bad, "a"), JsonFormatException) << bad.substr(0, 20);
 }
 
 TEST(Json, WithoutQueryDropsQueryAndFragment) {
-    EXPECT_EQ(WithoutQuery("https://h:1/v2.1/get-time-zone?key=SECRET&zone=UTC"), "https://h:1/v2.1/get-time-zone");
+    EXPECT_EQ(WithoutQuery("https://h:1/v2.1/get-time-zone?key=SECRET&zone=UTC"),
+              "https://h:1/v2.1/get-time-zone");
     EXPECT_EQ(WithoutQuery("https://h/a#frag?x"), "https://h/a");
     EXPECT_EQ(WithoutQuery("https://h/plain"), "https://h/plain");
 }
@@ -67,7 +69,8 @@ TEST(UdpSocket, ExchangesDatagramsOnLoopback) {
     server.Bind(IpAddress::Loopback(), 0);
     UdpSocket client(AddressFamily::InterNetwork);
     client.SetTimeouts(100, 100);
-    ASSERT_TRUE(client.ConnectAsync(IpAddress::Loopback(), server.LocalPort()).IsCompletedSuccessfully());
+    ASSERT_TRUE(
+        client.ConnectAsync(IpAddress::Loopback(), server.LocalPort()).IsCompletedSuccessfully());
     server.ConnectAsync(IpAddress::Loopback(), client.LocalPort()).GetResult();
 
     const std::vector<std::uint8_t> hello{1, 2, 3, 4, 5};

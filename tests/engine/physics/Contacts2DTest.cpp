@@ -35,7 +35,8 @@ protected:
         g.AddComponent<ContactLog>().out = &contacts;
         return g;
     }
-    GameObject& Wall(const std::string& name, const glm::vec2& at, const glm::vec2& size, int layer = 0) {
+    GameObject& Wall(const std::string& name, const glm::vec2& at, const glm::vec2& size,
+                     int layer = 0) {
         GameObject& g = GameObject::Create(name);
         g.transform().SetPosition({at, 0.0f});
         g.SetLayer(layer);
@@ -69,7 +70,8 @@ TEST_F(Contacts2D, BothSidesHearAContactOnceWhenItBegins) {
     app.Step();
     ball.GetComponent<CircleCollider2D>()->SetEnabled(true);
     app.Step();
-    EXPECT_EQ(contacts, (std::vector<std::string>{"wall:ball", "ball:wall"}));  // the wall's collider is older now
+    EXPECT_EQ(contacts, (std::vector<std::string>{
+                            "wall:ball", "ball:wall"}));  // the wall's collider is older now
 }
 
 TEST_F(Contacts2D, TurnedBoxesAndCirclesMeetOnlyWhenTheyReallyTouch) {

@@ -63,11 +63,14 @@ TEST_F(PhysicsQueries, RaysAnswerTheNearestHitFirstWithinTheirReach) {
     EXPECT_EQ(hit.normal, glm::vec3(0, 1, 0));
     EXPECT_EQ(hit.transform(), &hit.collider->transform());
 
-    EXPECT_EQ(Names(Physics::RaycastAll(down)), (std::vector<std::string>{"high", "middle", "low"}));
-    EXPECT_EQ(Names(Physics::RaycastAll(down, 15.0f)), (std::vector<std::string>{"high", "middle"}));
+    EXPECT_EQ(Names(Physics::RaycastAll(down)),
+              (std::vector<std::string>{"high", "middle", "low"}));
+    EXPECT_EQ(Names(Physics::RaycastAll(down, 15.0f)),
+              (std::vector<std::string>{"high", "middle"}));
     EXPECT_FALSE(Physics::Raycast(down, hit, 9.0f));
     // A ray that starts inside a collider does not hit that one.
-    EXPECT_EQ(Names(Physics::RaycastAll({{0, 10, 0}, {0, -2, 0}})), (std::vector<std::string>{"middle", "low"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({{0, 10, 0}, {0, -2, 0}})),
+              (std::vector<std::string>{"middle", "low"}));
 }
 
 TEST_F(PhysicsQueries, MasksChooseLayersAndOnlyLiveEnabledCollidersTakePart) {
@@ -93,7 +96,8 @@ TEST_F(PhysicsQueries, MasksChooseLayersAndOnlyLiveEnabledCollidersTakePart) {
 
     // A child collider goes with its inactive parent; a destroyed one is gone.
     GameObject& parent = GameObject::Create("parent");
-    BoxCollider& child = GameObject::Create("child", &parent.transform()).AddComponent<BoxCollider>();
+    BoxCollider& child =
+        GameObject::Create("child", &parent.transform()).AddComponent<BoxCollider>();
     child.transform().SetPosition({0, 15, 0});
     ASSERT_TRUE(Physics::Raycast(down, hit));
     EXPECT_EQ(hit.collider->name(), "child");
@@ -145,14 +149,15 @@ TEST_F(PhysicsQueries, AScreenPointThroughTheOrthographicCameraHitsTheTileUnderI
     };
     const Case cases[] = {
         {{0.0f, 0.0f}, "left"},
-        {{0.9f, 0.1f}, "left"},     // just inside the left hexagon's slanted edge
-        {{0.9f, 0.25f}, "right"},   // same column, just across it
+        {{0.9f, 0.1f}, "left"},    // just inside the left hexagon's slanted edge
+        {{0.9f, 0.25f}, "right"},  // same column, just across it
         {{1.5f, 0.8f}, "right"},
         {{0.0f, -0.8f}, "left"},
     };
     for (const Case& c : cases) {
         RaycastHit hit;
-        const glm::vec3 screen(centre.x + c.world.x * perUnit, centre.y + c.world.y * perUnit, 0.0f);
+        const glm::vec3 screen(centre.x + c.world.x * perUnit, centre.y + c.world.y * perUnit,
+                               0.0f);
         ASSERT_TRUE(Physics::RaycastFromScreen(camera, screen, hit)) << c.expected;
         EXPECT_EQ(hit.collider->name(), c.expected) << c.world.x << "," << c.world.y;
         EXPECT_NEAR(hit.point.x, c.world.x, 1e-3f);

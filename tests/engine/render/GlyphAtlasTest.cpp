@@ -38,10 +38,12 @@ TEST(GlyphAtlas, StaysBoundedWhileTextSizesChangeAndRedrawsReusedGlyphsTheSame) 
         list.Clear();
         list.AddGlyph(kH);
         // Digits right of the "H", at sizes never asked for before, up to past the largest font.
-        for (int i = 0; i < 8; ++i) list.AddGlyph(Glyph(U'0' + static_cast<char32_t>(i), 40 + frame * 8 + i, {250, 300}));
+        for (int i = 0; i < 8; ++i)
+            list.AddGlyph(Glyph(U'0' + static_cast<char32_t>(i), 40 + frame * 8 + i, {250, 300}));
         backend->DrawFrame(kBlack, list);
         const auto sizes = backend->glyphCacheSizes();
-        ASSERT_LE(sizes.pages, static_cast<size_t>(SdlBackend::kMaxAtlasPages)) << "frame " << frame;
+        ASSERT_LE(sizes.pages, static_cast<size_t>(SdlBackend::kMaxAtlasPages))
+            << "frame " << frame;
         ASSERT_LE(sizes.fonts, static_cast<size_t>(SdlBackend::kMaxFonts)) << "frame " << frame;
     }
     // The pages were all filled and reused, the "H" with them.

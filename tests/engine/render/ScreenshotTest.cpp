@@ -1,5 +1,5 @@
-// The offscreen backend draws a test scene (world sprites, then UI) with no display; pixels at known
-// places tell that shapes, fills, texts and the draw order came out right.
+// The offscreen backend draws a test scene (world sprites, then UI) with no display; pixels at
+// known places tell that shapes, fills, texts and the draw order came out right.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ using engine::render::RenderSystem;
 
 class ScreenshotTest : public hexpulse::test::UiFixture {
 protected:
-    ScreenshotTest() : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 200, 300, "test"})) {}
+    ScreenshotTest()
+        : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 200, 300, "test"})) {}
 
     Color32 At(int x, int y) {
         auto p = r.ReadPixel(x, y);
@@ -82,7 +83,8 @@ TEST_F(ScreenshotTest, WorldThenUiWithFillsTextAndButton) {
     EXPECT_TRUE(Near(At(190, 150), {0, 0, 128, 255}));
     // The hex at the screen centre, red turned grey.
     const Color32 grey = At(100, 150);
-    EXPECT_TRUE(Near(grey, {76, 76, 76, 255})) << int(grey.r) << "," << int(grey.g) << "," << int(grey.b);
+    EXPECT_TRUE(Near(grey, {76, 76, 76, 255}))
+        << int(grey.r) << "," << int(grey.g) << "," << int(grey.b);
     // Half the bar: the left is green, the right still the background.
     EXPECT_TRUE(Near(At(50, 280), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(150, 280), {0, 0, 128, 255}));

@@ -45,14 +45,17 @@ protected:
         Write(res / "b.json", R"({"$type":"SampleAsset","Count":7,"Other":{"$ref":"Things/a"}})");
         Write(res / "a.json", R"({"$type":"SampleAsset","Nested":{"A":4,"B":[1.5]}})");
         Write(res / "bad.json.txt", "ignored");
-        Write(assets.path() / "Resources" / "Broken.json", R"({"$type":"SampleAsset","Count":"many"})");
+        Write(assets.path() / "Resources" / "Broken.json",
+              R"({"$type":"SampleAsset","Count":"many"})");
         Write(assets.path() / "Resources" / "Unknown.json", R"({"$type":"Nope"})");
         Write(assets.path() / "Resources" / "Names.txt", "Ann\nBob\n");
         hexpulse::test::TestAppOptions o;
         o.assetsDir = assets.path();
         return o;
     }
-    static void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+    static void Write(const std::filesystem::path& p, const std::string& text) {
+        std::ofstream(p) << text;
+    }
 
     hexpulse::test::TempDir assets;
     hexpulse::test::TestApp app;

@@ -56,9 +56,9 @@ TEST(FixtureDecode, EveryTruncationOfTheSampleIsRejected) {
 TEST(FixtureDecode, RequireSaveRootRejectsOtherShapes) {
     EXPECT_THROW(RequireSaveRoot(Value("text")), FormatError);
     EXPECT_THROW(RequireSaveRoot(MapBuilder(types::Int32(), SaveDataType()).Build()), FormatError);
-    EXPECT_THROW(
-        RequireSaveRoot(MapBuilder(types::String(), types::Int32()).Add(Value("a"), Value(1)).Build()),
-        FormatError);
+    EXPECT_THROW(RequireSaveRoot(
+                     MapBuilder(types::String(), types::Int32()).Add(Value("a"), Value(1)).Build()),
+                 FormatError);
     EXPECT_THROW(RequireSaveRoot(SampleSave(), "Other"), FormatError);
 }
 

@@ -25,8 +25,8 @@ TEST(References, ForwardAndBackwardReferencesResolve) {
 }
 
 TEST(References, NegativeIdsAndMetadataOfRecordsInPlace) {
-    // Root 1 holds in place record -5, which holds in place -6 reusing -5's metadata, then a reference
-    // to -6 from an array element.
+    // Root 1 holds in place record -5, which holds in place -6 reusing -5's metadata, then a
+    // reference to -6 from an array element.
     StreamBytes s;
     s.header().library(2, "L").u8(16).i32(1).i32(2);
     s.objectClass(-5, "R", 2).u8(1).i32(-6).i32(-5).u8(8).u8(8).i32(7);
@@ -57,7 +57,8 @@ TEST(References, LibraryRecordInAnArraySlot) {
 }
 
 TEST(References, SystemTypesAreMatchedByBaseNameNotVersion) {
-    // A list written by a newer runtime: other core library name and version in the generic argument.
+    // A list written by a newer runtime: other core library name and version in the generic
+    // argument.
     const std::string name =
         "System.Collections.Generic.List`1[[System.String, System.Private.CoreLib, Version=8.0.0.0, "
         "Culture=neutral, PublicKeyToken=7cec85d7bea7798e]]";

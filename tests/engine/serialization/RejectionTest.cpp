@@ -13,7 +13,8 @@ namespace {
 
 using namespace hexpulse::test;
 
-const std::string kCore = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+const std::string kCore =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 const std::string kListName = "System.Collections.Generic.List`1[[System.Int32, " + kCore + "]]";
 const std::string kArgs = "[[System.String, " + kCore + "],[System.Int32, " + kCore + "]]";
 
@@ -67,7 +68,13 @@ StreamBytes MapStream(std::int32_t hashSize, const std::vector<std::optional<std
 
 // Root class "R" of library 2 whose member refers to object 3, a string.
 StreamBytes Simple() {
-    return StreamBytes().header().library(2, "L").objectClass(1, "R", 2).ref(3).string(3, "x").end();
+    return StreamBytes()
+        .header()
+        .library(2, "L")
+        .objectClass(1, "R", 2)
+        .ref(3)
+        .string(3, "x")
+        .end();
 }
 
 struct Case {
@@ -85,7 +92,8 @@ TEST(Rejection, MalformedStreamsGiveAClearError) {
     const std::vector<Case> cases{
         {"empty input", {}, "bad header"},
         {"not a header", {6, 1, 0, 0, 0}, "bad header"},
-        {"version 2.0", StreamBytes().u8(0).i32(1).i32(-1).i32(2).i32(0).end().bytes, "version 2.0"},
+        {"version 2.0", StreamBytes().u8(0).i32(1).i32(-1).i32(2).i32(0).end().bytes,
+         "version 2.0"},
         {"missing end", noEnd, "missing MessageEnd"},
         {"trailing bytes", trailing, "after the MessageEnd"},
         {"unknown kind", StreamBytes().header().u8(0x30).bytes, "unknown record kind 48"},
@@ -121,19 +129,23 @@ TEST(Rejection, MalformedStreamsGiveAClearError) {
              .end()
              .bytes,
          "reference cycle"},
-        {"self reference", StreamBytes().header().library(2, "L").objectClass(1, "R", 2).ref(1).end().bytes,
+        {"self reference",
+         StreamBytes().header().library(2, "L").objectClass(1, "R", 2).ref(1).end().bytes,
          "reference cycle"},
         {"unknown metadata", StreamBytes().header().u8(1).i32(1).i32(42).end().bytes,
          "unknown metadata id 42"},
-        {"rank 2", StreamBytes().header().u8(7).i32(1).u8(0).i32(2).i32(1).i32(1).u8(0).u8(8).end().bytes,
+        {"rank 2",
+         StreamBytes().header().u8(7).i32(1).u8(0).i32(2).i32(1).i32(1).u8(0).u8(8).end().bytes,
          "rank 2"},
         {"jagged", StreamBytes().header().u8(7).i32(1).u8(1).i32(1).i32(1).u8(0).u8(8).end().bytes,
          "single-dimension"},
         {"offset array",
          StreamBytes().header().u8(7).i32(1).u8(3).i32(1).i32(1).i32(0).u8(0).u8(8).end().bytes,
          "single-dimension"},
-        {"negative length", StreamBytes().header().u8(16).i32(1).i32(-1).end().bytes, "bad array length"},
-        {"huge primitive array", StreamBytes().header().u8(15).i32(1).i32(1000000).u8(8).i32(0).end().bytes,
+        {"negative length", StreamBytes().header().u8(16).i32(1).i32(-1).end().bytes,
+         "bad array length"},
+        {"huge primitive array",
+         StreamBytes().header().u8(15).i32(1).i32(1000000).u8(8).i32(0).end().bytes,
          "does not fit"},
         {"null run overrun", StreamBytes().header().u8(16).i32(1).i32(2).u8(13).u8(3).end().bytes,
          "overruns"},
@@ -144,17 +156,31 @@ TEST(Rejection, MalformedStreamsGiveAClearError) {
          "outside an array"},
         {"bad primitive type", StreamBytes().header().u8(15).i32(1).i32(1).u8(4).end().bytes,
          "bad primitive type 4"},
-        {"bad member type", StreamBytes().header().u8(4).i32(1).str("X").i32(1).str("a").u8(9).end().bytes,
+        {"bad member type",
+         StreamBytes().header().u8(4).i32(1).str("X").i32(1).str("a").u8(9).end().bytes,
          "bad member type 9"},
-        {"bad boolean", StreamBytes().header().u8(15).i32(1).i32(1).u8(1).u8(2).end().bytes, "bad boolean"},
+        {"bad boolean", StreamBytes().header().u8(15).i32(1).i32(1).u8(1).u8(2).end().bytes,
+         "bad boolean"},
         {"bad date-time",
          StreamBytes().header().u8(15).i32(1).i32(1).u8(13).i32(-1).i32(0x3FFFFFFF).end().bytes,
          "ticks out of range"},
-        {"bad UTF-8", StreamBytes().header().u8(6).i32(1).u8(2).u8(0xC3).u8(0x28).end().bytes, "UTF-8"},
+        {"bad UTF-8", StreamBytes().header().u8(6).i32(1).u8(2).u8(0xC3).u8(0x28).end().bytes,
+         "UTF-8"},
         {"long length prefix",
-         StreamBytes().header().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(1).bytes,
+         StreamBytes()
+             .header()
+             .u8(6)
+             .i32(1)
+             .u8(0xFF)
+             .u8(0xFF)
+             .u8(0xFF)
+             .u8(0xFF)
+             .u8(0xFF)
+             .u8(1)
+             .bytes,
          "string length"},
-        {"string past the end", StreamBytes().header().u8(6).i32(1).u8(50).u8('a').bytes, "truncated"},
+        {"string past the end", StreamBytes().header().u8(6).i32(1).u8(50).u8('a').bytes,
+         "truncated"},
         {"list size below 0", ListStream(-1).bytes, "_size -1"},
         {"list size above array", ListStream(3).bytes, "_size 3"},
         {"hash size without pairs", MapStream(3, {}, false).bytes, "no KeyValuePairs"},
@@ -198,7 +224,8 @@ TEST(Rejection, SaveRootOptionRefusesOtherRoots) {
     options.requireSaveRoot = true;
     EXPECT_NE(TryDecode(Simple().bytes, options).error.find("string-keyed map of records"),
               std::string::npos);
-    EXPECT_FALSE(TryDecode(MapStream(3, {"a"}).bytes, options).ok());  // values are ints, not records
+    EXPECT_FALSE(
+        TryDecode(MapStream(3, {"a"}).bytes, options).ok());  // values are ints, not records
     EXPECT_TRUE(TryDecode(Encode(SampleSave()), options).ok());
 }
 
@@ -234,7 +261,8 @@ TEST(Rejection, CapsAreEnforced) {
 }
 
 TEST(Rejection, SharedObjectsCannotBlowUpTheTree) {
-    // Each level's list holds the level below twice: 2^40 nodes if expanded, 40 records in the file.
+    // Each level's list holds the level below twice: 2^40 nodes if expanded, 40 records in the
+    // file.
     Value level = ListBuilder(types::Int32()).Add(Value(1)).Build();
     const TypeRef objectType = types::Object();
     for (int i = 0; i < 40; ++i) {
@@ -247,7 +275,8 @@ TEST(Rejection, SharedObjectsCannotBlowUpTheTree) {
 }
 
 TEST(Rejection, DeepNestingInPlaceIsCapped) {
-    // Value-type records nested in place, far deeper than the cap: no stack overflow, a clear error.
+    // Value-type records nested in place, far deeper than the cap: no stack overflow, a clear
+    // error.
     StreamBytes s;
     s.header().library(2, "L");
     for (int i = 0; i < 10000; ++i) {

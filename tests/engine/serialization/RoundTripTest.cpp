@@ -70,18 +70,23 @@ TEST(RoundTrip, ContainersOfEveryElementKind) {
     const Value tree =
         RecordBuilder(GameType("Holder"))
             .Add("ints", ListBuilder(types::Int32()).Add(Value(1)).Add(Value(-2)).Build())
-            .Add("objects", ListBuilder(types::Object()).Add(Value(1)).Add(Value("s")).Add(Value()).Build())
+            .Add("objects",
+                 ListBuilder(types::Object()).Add(Value(1)).Add(Value("s")).Add(Value()).Build())
             .Add("nulls", Value(Array{types::String(), std::vector<Value>(300)}))
             .Add("bytes", Value(Array{TypeRef::System("System.Byte"),
                                       {Value(std::uint8_t{1}), Value(std::uint8_t{2})}}))
             .Add("nested",
-                 ListBuilder(TypeRef::System("System.Collections.Generic.List`1[[System.String, mscorlib]]"))
+                 ListBuilder(TypeRef::System(
+                                 "System.Collections.Generic.List`1[[System.String, mscorlib]]"))
                      .Add(ListBuilder(types::String()).Add(Value("x")).Build())
                      .Build())
-            .Add("byInt", MapBuilder(types::Int32(), types::Object()).Add(Value(7), Value("seven")).Build())
+            .Add("byInt",
+                 MapBuilder(types::Int32(), types::Object()).Add(Value(7), Value("seven")).Build())
             .Add("emptyEnumMap", MapBuilder(CurrencyType(), types::Int32()).Build())
-            .Add("point",
-                 RecordBuilder(GameType("Point"), true).Add("x", Value(1.0f)).Add("y", Value(2.0f)).Build())
+            .Add("point", RecordBuilder(GameType("Point"), true)
+                              .Add("x", Value(1.0f))
+                              .Add("y", Value(2.0f))
+                              .Build())
             .Build();
     EXPECT_EQ(Decode(Encode(tree)), tree);
 }
@@ -94,7 +99,8 @@ TEST(RoundTrip, SharedObjectIsWrittenOnceAndReadBackShared) {
     const Value back = Decode(bytes);
     EXPECT_EQ(back, tree);
     const List& props = *back.Member("Properties")->As<List>();
-    EXPECT_EQ(props.items[0].Member("Value")->Identity(), props.items[1].Member("Value")->Identity());
+    EXPECT_EQ(props.items[0].Member("Value")->Identity(),
+              props.items[1].Member("Value")->Identity());
 }
 
 TEST(RoundTrip, EncoderRefusesTreesTheFormatCannotHold) {

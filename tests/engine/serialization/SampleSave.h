@@ -16,21 +16,16 @@ using namespace engine::nrbf;
 inline const std::string kGameLibrary =
     "Hexpulse.Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-inline TypeRef GameType(const char* name) {
-    return TypeRef{name, kGameLibrary};
-}
-inline TypeRef SaveDataType() {
-    return GameType("_Client.Scripts.Saves.SaveData");
-}
-inline TypeRef PropertyDataType() {
-    return GameType("_Client.Scripts.Saves.PropertyData");
-}
-inline TypeRef CurrencyType() {
-    return GameType("CurrencyType");
-}
+inline TypeRef GameType(const char* name) { return TypeRef{name, kGameLibrary}; }
+inline TypeRef SaveDataType() { return GameType("_Client.Scripts.Saves.SaveData"); }
+inline TypeRef PropertyDataType() { return GameType("_Client.Scripts.Saves.PropertyData"); }
+inline TypeRef CurrencyType() { return GameType("CurrencyType"); }
 
 inline Value Property(const char* name, Value value) {
-    return RecordBuilder(PropertyDataType()).Add("Name", Value(name)).Add("Value", std::move(value)).Build();
+    return RecordBuilder(PropertyDataType())
+        .Add("Name", Value(name))
+        .Add("Value", std::move(value))
+        .Build();
 }
 
 inline Value Container(std::vector<Value> properties) {
@@ -41,7 +36,8 @@ inline Value Container(std::vector<Value> properties) {
     return RecordBuilder(SaveDataType()).Add("Properties", list.Build()).Build();
 }
 
-inline Value Cell(int q, int r, bool locked, int state, const char* element, int level, int amount) {
+inline Value Cell(int q, int r, bool locked, int state, const char* element, int level,
+                  int amount) {
     return RecordBuilder(GameType("BoardService+CellSaveData"), true)
         .Add("QCoord", Value(q))
         .Add("RCoord", Value(r))
@@ -65,7 +61,8 @@ inline Value Leaderboard(std::vector<Value> players) {
     return RecordBuilder(GameType("LeaderboardData"))
         .Add("LastUpdateDateTime", Value(86400))
         .Add("PlayerPoints", Value(0))
-        .Add("LeaderboardPlayersData", Value(Array{GameType("LeaderboardPlayerData"), std::move(players)}))
+        .Add("LeaderboardPlayersData",
+             Value(Array{GameType("LeaderboardPlayerData"), std::move(players)}))
         .Build();
 }
 
@@ -92,36 +89,37 @@ inline Value SampleSave() {
                                .Build();
     const Value slots =
         ListBuilder(SaveDataType())
-            .Add(Container({Property("ConfigName", Value("Wooden")),
-                            Property("UnlockTime", MakeDateTime(638400000000000000, DateTimeKind::Utc))}))
+            .Add(Container(
+                {Property("ConfigName", Value("Wooden")),
+                 Property("UnlockTime", MakeDateTime(638400000000000000, DateTimeKind::Utc))}))
             .Build();
     return MapBuilder(types::String(), SaveDataType())
         .Add(Value("Wallet"), Container({Property("Resources", wallet)}))
         .Add(Value("ServerTimeService"), Container({Property("TimeZoneOffset", Value(-7200))}))
-        .Add(Value("AudioService"),
-             Container({Property("SoundsEnabled", Value(true)), Property("MusicEnabled", Value(false))}))
-        .Add(Value("GameFlowService"), Container({Property("_firstSessionAlreadyHappened", Value(true)),
-                                                  Property("HasAnyLevelEnded", Value(false))}))
-        .Add(Value("LevelService"),
-             Container({Property("CurrentLevelNo", Value(4)), Property("MaxReachedWaveId", Value(12)),
-                        Property("CurrentWaveId", Value(11))}))
+        .Add(Value("AudioService"), Container({Property("SoundsEnabled", Value(true)),
+                                               Property("MusicEnabled", Value(false))}))
+        .Add(Value("GameFlowService"),
+             Container({Property("_firstSessionAlreadyHappened", Value(true)),
+                        Property("HasAnyLevelEnded", Value(false))}))
+        .Add(Value("LevelService"), Container({Property("CurrentLevelNo", Value(4)),
+                                               Property("MaxReachedWaveId", Value(12)),
+                                               Property("CurrentWaveId", Value(11))}))
         .Add(Value("BoardService"),
              Container({Property("NodePurchasedCount", Value(2)), Property("CellSaves", cells)}))
         .Add(Value("TutorialService"), Container({Property("_completedTutorials", tutorials)}))
         .Add(Value("UpgradesService"), Container({Property("UpgradesLevels", upgrades)}))
         .Add(Value("PlayersInfoService"), Container({}))
         .Add(Value("LeaderboardService"),
-             Container({Property("LeaderboardData", Leaderboard({Player("Ava", 1200, 3), Player("Bo", 800, 0),
-                                                                 Player("Cy", 15, 7)}))}))
+             Container({Property("LeaderboardData",
+                                 Leaderboard({Player("Ava", 1200, 3), Player("Bo", 800, 0),
+                                              Player("Cy", 15, 7)}))}))
         .Add(Value("LootboxesService"),
              Container({Property("CurrentWinsCount", Value(1)), Property("SlotsSaveData", slots),
                         Property("Favourite", MakeEnum(CurrencyType(), 2))}))
         .Build();
 }
 
-inline Value EmptySave() {
-    return MapBuilder(types::String(), SaveDataType()).Build();
-}
+inline Value EmptySave() { return MapBuilder(types::String(), SaveDataType()).Build(); }
 
 }  // namespace hexpulse::test
 
@@ -142,7 +140,8 @@ inline Value RealisticSave() {
         players.push_back(Player(("Player" + std::to_string(i)).c_str(), 10000 - i * 97, i % 24));
     }
     ListBuilder tutorials(types::String());
-    for (const char* t : {"Intro", "FirstBuilding", "FirstWave", "Upgrades", "Shop", "Leaderboard"}) {
+    for (const char* t :
+         {"Intro", "FirstBuilding", "FirstWave", "Upgrades", "Shop", "Leaderboard"}) {
         tutorials.Add(Value(t));
     }
     MapBuilder upgrades(types::String(), types::Int32());
@@ -156,16 +155,18 @@ inline Value RealisticSave() {
     return MapBuilder(types::String(), SaveDataType())
         .Add(Value("Wallet"), Container({Property("Resources", wallet.Build())}))
         .Add(Value("ServerTimeService"), Container({Property("TimeZoneOffset", Value(3600))}))
-        .Add(Value("AudioService"),
-             Container({Property("SoundsEnabled", Value(true)), Property("MusicEnabled", Value(true))}))
-        .Add(Value("GameFlowService"), Container({Property("_firstSessionAlreadyHappened", Value(true)),
-                                                  Property("HasAnyLevelEnded", Value(true))}))
-        .Add(Value("LevelService"),
-             Container({Property("CurrentLevelNo", Value(37)), Property("MaxReachedWaveId", Value(190)),
-                        Property("CurrentWaveId", Value(184))}))
-        .Add(Value("BoardService"),
-             Container({Property("NodePurchasedCount", Value(12)), Property("CellSaves", cells.Build())}))
-        .Add(Value("TutorialService"), Container({Property("_completedTutorials", tutorials.Build())}))
+        .Add(Value("AudioService"), Container({Property("SoundsEnabled", Value(true)),
+                                               Property("MusicEnabled", Value(true))}))
+        .Add(Value("GameFlowService"),
+             Container({Property("_firstSessionAlreadyHappened", Value(true)),
+                        Property("HasAnyLevelEnded", Value(true))}))
+        .Add(Value("LevelService"), Container({Property("CurrentLevelNo", Value(37)),
+                                               Property("MaxReachedWaveId", Value(190)),
+                                               Property("CurrentWaveId", Value(184))}))
+        .Add(Value("BoardService"), Container({Property("NodePurchasedCount", Value(12)),
+                                               Property("CellSaves", cells.Build())}))
+        .Add(Value("TutorialService"),
+             Container({Property("_completedTutorials", tutorials.Build())}))
         .Add(Value("UpgradesService"), Container({Property("UpgradesLevels", upgrades.Build())}))
         .Add(Value("PlayersInfoService"), Container({}))
         .Add(Value("LeaderboardService"),

@@ -31,7 +31,9 @@ struct StreamBytes {
         return *this;
     }
     StreamBytes& header(std::int32_t root = 1) { return u8(0).i32(root).i32(-1).i32(1).i32(0); }
-    StreamBytes& library(std::int32_t id, const std::string& name) { return u8(12).i32(id).str(name); }
+    StreamBytes& library(std::int32_t id, const std::string& name) {
+        return u8(12).i32(id).str(name);
+    }
     // A class record with one member "a" of type object, in library `lib`.
     StreamBytes& objectClass(std::int32_t id, const std::string& name, std::int32_t lib) {
         return u8(5).i32(id).str(name).i32(1).str("a").u8(2).i32(lib);

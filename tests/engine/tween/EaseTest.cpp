@@ -23,31 +23,28 @@ TEST_P(EaseValues, MatchesTheClassicEquations) {
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, EaseValues,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
-                                           EaseCase{Ease::OutQuad, 0.5f, 0.75f},
-                                           EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
-                                           EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
-                                           EaseCase{Ease::InCubic, 0.5f, 0.125f},
-                                           EaseCase{Ease::OutCubic, 0.5f, 0.875f},
-                                           EaseCase{Ease::InOutCubic, 0.25f, 0.0625f},
-                                           EaseCase{Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
-                                           EaseCase{Ease::OutSine, 0.5f, std::sqrt(0.5f)},
-                                           EaseCase{Ease::InOutSine, 0.25f, 0.5f - 0.5f * std::sqrt(0.5f)},
-                                           // Back, overshoot 1.70158: dips below 0 / overshoots 1 by ~10%.
-                                           EaseCase{Ease::InBack, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
-                                           EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
-                                           EaseCase{Ease::InOutBack, 0.5f, 0.5f},
-                                           EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
-                                           EaseCase{Ease::InBounce, 0.5f, 0.234375f},
-                                           EaseCase{Ease::InOutBounce, 0.5f, 0.5f},
-                                           // Elastic, amplitude 1.70158, period 0.3.
-                                           EaseCase{Ease::OutElastic, 0.5f,
-                                                    1.0f + 1.70158f * std::pow(2.0f, -5.0f) *
-                                                               std::sin((0.5f - 0.3f / (2.0f * 3.14159265f) *
-                                                                                    std::asin(1.0f / 1.70158f)) *
-                                                                        2.0f * 3.14159265f / 0.3f)},
-                                           EaseCase{Ease::InOutElastic, 0.5f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Eases, EaseValues,
+    ::testing::Values(
+        EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
+        EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
+        EaseCase{Ease::InOutQuad, 0.75f, 0.875f}, EaseCase{Ease::InCubic, 0.5f, 0.125f},
+        EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutCubic, 0.25f, 0.0625f},
+        EaseCase{Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
+        EaseCase{Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+        EaseCase{Ease::InOutSine, 0.25f, 0.5f - 0.5f * std::sqrt(0.5f)},
+        // Back, overshoot 1.70158: dips below 0 / overshoots 1 by ~10%.
+        EaseCase{Ease::InBack, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
+        EaseCase{Ease::OutBack, 0.5f, 1.0876975f}, EaseCase{Ease::InOutBack, 0.5f, 0.5f},
+        EaseCase{Ease::OutBounce, 0.5f, 0.765625f}, EaseCase{Ease::InBounce, 0.5f, 0.234375f},
+        EaseCase{Ease::InOutBounce, 0.5f, 0.5f},
+        // Elastic, amplitude 1.70158, period 0.3.
+        EaseCase{
+            Ease::OutElastic, 0.5f,
+            1.0f + 1.70158f * std::pow(2.0f, -5.0f) *
+                       std::sin((0.5f - 0.3f / (2.0f * 3.14159265f) * std::asin(1.0f / 1.70158f)) *
+                                2.0f * 3.14159265f / 0.3f)},
+        EaseCase{Ease::InOutElastic, 0.5f, 0.5f}));
 
 TEST(Ease, EveryEaseStartsAndEndsExactly) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutElastic); ++e) {
@@ -70,7 +67,8 @@ TEST(Ease, ParametersShapeBackAndElastic) {
     EXPECT_GT(peakDefault, 1.0f);
     EXPECT_GT(peakWide, peakDefault);
     // An amplitude below 1 is raised to 1 so the curve still reaches the end.
-    EXPECT_NEAR(Evaluate(Ease::OutElastic, 0.5f, 0.5f, 0.3f), Evaluate(Ease::OutElastic, 0.5f, 1.0f, 0.3f), 1e-6f);
+    EXPECT_NEAR(Evaluate(Ease::OutElastic, 0.5f, 0.5f, 0.3f),
+                Evaluate(Ease::OutElastic, 0.5f, 1.0f, 0.3f), 1e-6f);
 }
 
 TEST(AnimationCurve, HermiteSegmentsWithTangents) {

@@ -20,10 +20,12 @@ protected:
     std::vector<std::string> events;
 
     Tween X(float to, float duration) {
-        return Tweens::To([this] { return x; }, [this](float v) { x = v; }, to, duration).SetEase(Ease::Linear);
+        return Tweens::To([this] { return x; }, [this](float v) { x = v; }, to, duration)
+            .SetEase(Ease::Linear);
     }
     Tween Y(float to, float duration) {
-        return Tweens::To([this] { return y; }, [this](float v) { y = v; }, to, duration).SetEase(Ease::Linear);
+        return Tweens::To([this] { return y; }, [this](float v) { y = v; }, to, duration)
+            .SetEase(Ease::Linear);
     }
     std::function<void()> Mark(std::string what) {
         return [this, what] { events.push_back(what + "@" + std::to_string(Time::frameCount)); };
@@ -74,7 +76,11 @@ TEST_F(SequenceTiming, NestedDelayBecomesTimelineAndNestedTweensObeyTheSequence)
 }
 
 TEST_F(SequenceTiming, YoyoPlaysBackwardsAndCallbacksFireOncePerPass) {
-    Tweens::Sequence().Append(X(1.0f, 0.25f)).AppendCallback(Mark("turn")).Append(X(2.0f, 0.25f)).SetLoops(2, LoopType::Yoyo);
+    Tweens::Sequence()
+        .Append(X(1.0f, 0.25f))
+        .AppendCallback(Mark("turn"))
+        .Append(X(2.0f, 0.25f))
+        .SetLoops(2, LoopType::Yoyo);
     app.Step(24);
     EXPECT_EQ(x, 1.5f);
     app.Step(16);  // 8 steps into the backward pass
@@ -89,7 +95,11 @@ TEST_F(SequenceTiming, YoyoPlaysBackwardsAndCallbacksFireOncePerPass) {
 }
 
 TEST_F(SequenceTiming, RestartLoopsRewindChildrenAndReplayCallbacks) {
-    Sequence s = Tweens::Sequence().AppendCallback(Mark("start")).Append(X(1.0f, 0.25f)).Append(Y(1.0f, 0.25f)).SetLoops(3);
+    Sequence s = Tweens::Sequence()
+                     .AppendCallback(Mark("start"))
+                     .Append(X(1.0f, 0.25f))
+                     .Append(Y(1.0f, 0.25f))
+                     .SetLoops(3);
     app.Step(31);
     EXPECT_EQ(x, 1.0f);
     EXPECT_EQ(y, 15.0f / 16.0f);
@@ -119,7 +129,8 @@ TEST_F(SequenceTiming, NestedSequencesPlayInsideTheirParent) {
 }
 
 TEST_F(SequenceTiming, CompleteJumpsThroughTheTimeline) {
-    Sequence s = Tweens::Sequence().Append(X(1.0f, 0.25f)).AppendCallback(Mark("cb")).Append(Y(2.0f, 0.25f));
+    Sequence s =
+        Tweens::Sequence().Append(X(1.0f, 0.25f)).AppendCallback(Mark("cb")).Append(Y(2.0f, 0.25f));
     app.Step(2);
     s.Complete();
     EXPECT_EQ(x, 1.0f);

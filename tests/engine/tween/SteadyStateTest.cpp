@@ -20,9 +20,14 @@ TEST(TweenSteadyState, ThousandsOfTweensRunWithoutAllocating) {
     for (int i = 0; i < 1000; ++i) {
         Transform& t = GameObject::Create("t").transform();
         DOLocalMove(t, {1, 2, 3}, 10.0f).SetLoops(-1, LoopType::Yoyo);
-        Tweens::Float(0, 1, 10.0f, [&values, i](float v) { values[static_cast<size_t>(i)] = v; }).OnUpdate([] {});
+        Tweens::Float(0, 1, 10.0f, [&values, i](float v) {
+            values[static_cast<size_t>(i)] = v;
+        }).OnUpdate([] {});
     }
-    Tweens::Sequence().Append(Tweens::Float(0, 1, 10.0f, nullptr)).AppendCallback([] {}).SetLoops(-1);
+    Tweens::Sequence()
+        .Append(Tweens::Float(0, 1, 10.0f, nullptr))
+        .AppendCallback([] {})
+        .SetLoops(-1);
     app.Step(2);  // started, and the list settled
     TweenManager& manager = TweenManager::Current();
     ASSERT_EQ(manager.activeCount(), 2001u);

@@ -21,7 +21,8 @@ protected:
     hexpulse::test::TestApp app;
     float value = 0.0f;
     Tween FloatTween(float to, float duration) {
-        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, to, duration).SetEase(Ease::Linear);
+        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, to, duration)
+            .SetEase(Ease::Linear);
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(TweenTiming, EaseShapesTheProgress) {
     EXPECT_EQ(value, 0.75f);
     first.Kill();
     value = 0.0f;
-    Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f);  // OutQuad by default
+    Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.0f,
+               1.0f);  // OutQuad by default
     app.Step(16);
     EXPECT_FLOAT_EQ(value, Evaluate(Ease::OutQuad, 0.25f));
 }
@@ -63,7 +65,9 @@ TEST_F(TweenTiming, AuthoredCurveIsTheEase) {
 
 TEST_F(TweenTiming, DelayWaitsThenStartValueIsReadAtStart) {
     std::vector<std::string> events;
-    FloatTween(1.0f, 0.5f).SetDelay(0.25f).OnStart([&] { events.push_back("start@" + std::to_string(value)); });
+    FloatTween(1.0f, 0.5f).SetDelay(0.25f).OnStart([&] {
+        events.push_back("start@" + std::to_string(value));
+    });
     value = 0.5f;  // changed before the tween starts: the tween starts from here
     app.Step(15);
     EXPECT_TRUE(events.empty());
@@ -117,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"YoyoComesBack", 2, LoopType::Yoyo, 20, 0.75f, true},
                       LoopCase{"YoyoEvenLoopsEndAtStart", 2, LoopType::Yoyo, 32, 0.0f, false},
                       LoopCase{"YoyoOddLoopsEndAtEnd", 3, LoopType::Yoyo, 48, 1.0f, false},
-                      LoopCase{"IncrementalAddsTheChange", 3, LoopType::Incremental, 40, 2.5f, true},
+                      LoopCase{"IncrementalAddsTheChange", 3, LoopType::Incremental, 40, 2.5f,
+                               true},
                       LoopCase{"IncrementalEnd", 3, LoopType::Incremental, 48, 3.0f, false},
                       LoopCase{"InfiniteNeverEnds", -1, LoopType::Yoyo, 16 * 101 + 4, 0.75f, true},
                       LoopCase{"ZeroMeansOnce", 0, LoopType::Restart, 16, 1.0f, false}),
@@ -141,7 +146,10 @@ TEST_F(TweenTiming, KillCompleteAndAutoKillOff) {
     EXPECT_EQ(events, (std::vector<std::string>{"b-complete", "b-kill"}));
 
     events.clear();
-    Tween c = FloatTween(3.0f, 1.0f).SetAutoKill(false).OnComplete(record("c-complete")).OnKill(record("c-kill"));
+    Tween c = FloatTween(3.0f, 1.0f)
+                  .SetAutoKill(false)
+                  .OnComplete(record("c-complete"))
+                  .OnKill(record("c-kill"));
     c.Complete();
     EXPECT_EQ(value, 3.0f);
     EXPECT_TRUE(c.IsActive());
@@ -227,7 +235,9 @@ TEST_F(TweenTiming, CallbacksMayKillCreateAndCompleteSafely) {
         ++selfUpdates;
         if (selfUpdates == 2) {
             victim.Kill();
-            created = Tweens::Float(0, 1, 1.0f, [&](float v) { other = v + 100.0f; }).SetEase(Ease::Linear);
+            created = Tweens::Float(0, 1, 1.0f, [&](float v) {
+                          other = v + 100.0f;
+                      }).SetEase(Ease::Linear);
             self.Kill();
             self.Complete();
         }
@@ -298,7 +308,9 @@ TEST(TweenShutdown, ApplicationShutdownCancelsAwaitersWithoutCallbacks) {
     int callbacks = 0;
     {
         hexpulse::test::TestApp app;
-        t = Tweens::Float(0, 1, 10.0f, nullptr).OnKill([&] { ++callbacks; }).OnComplete([&] { ++callbacks; });
+        t = Tweens::Float(0, 1, 10.0f, nullptr).OnKill([&] { ++callbacks; }).OnComplete([&] {
+            ++callbacks;
+        });
         pending = t.AwaitCompletion();
         app.Step();
     }

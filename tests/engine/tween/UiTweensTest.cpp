@@ -72,7 +72,8 @@ TEST_F(UiTweens, DestroyedGraphicIsNeverTouched) {
     Tween fade = DOFade(image, 0.0f, 1.0f);
     app.Step();
     DestroyImmediate(&go);
-    app.Step();  // would write freed memory if the tween were not bound (the sanitizer build catches it)
+    app.Step();  // would write freed memory if the tween were not bound (the sanitizer build
+                 // catches it)
     EXPECT_FALSE(fade.IsActive());
 }
 

@@ -32,7 +32,8 @@ TEST_F(LayoutTest, AnchorsStretchAndTheAnchoredPositionSurvivesAResize) {
     p.SetLocalPosition(p.localPosition() + glm::vec3(5, 0, 0));
     EXPECT_EQ(p.anchoredPosition(), glm::vec2(5, -10));
     glm::vec2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(p, {305, 740}, nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(p, {305, 740}, nullptr, local));
     EXPECT_EQ(local, glm::vec2(0, -50));
 }
 
@@ -47,13 +48,15 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndAFitterSizesIt) {
     group.childForceExpandWidth = true;
     auto& fit = listGo.AddComponent<ContentSizeFitter>();
     fit.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    for (int i = 0; i < 3; ++i) ImageBox("Row" + std::to_string(i), listGo.transform(), {0, 0}, {50, 30});
+    for (int i = 0; i < 3; ++i)
+        ImageBox("Row" + std::to_string(i), listGo.transform(), {0, 0}, {50, 30});
     Box("Off", listGo.transform(), {0, 0}, {50, 30}).SetActive(false);  // left out
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rt(listGo));
 
     EXPECT_FLOAT_EQ(Rt(listGo).rect().height, 10 + 3 * 30 + 2 * 4 + 10);
     for (int i = 0; i < 3; ++i) {
-        auto& row = dynamic_cast<RectTransform&>(*listGo.transform().GetChild(static_cast<size_t>(i)));
+        auto& row =
+            dynamic_cast<RectTransform&>(*listGo.transform().GetChild(static_cast<size_t>(i)));
         const auto w = row.worldCorners();
         EXPECT_FLOAT_EQ(w[1].y, 400 - 10 - static_cast<float>(i) * 34) << i;  // top edges
         EXPECT_FLOAT_EQ(w[0].x, 105);  // stretched over the width, inside the padding

@@ -32,7 +32,8 @@ TEST_F(RaycastTest, TopmostFirstBySortingOrderThenHierarchy) {
     ImageBox("Floor", under.transform(), {200, 400}, {400, 800});
     app.Step();
 
-    EXPECT_EQ(NamesAt({200, 400}), (std::vector<std::string>{"Overlay", "Sibling", "Child", "Parent", "Panel", "Floor"}));
+    EXPECT_EQ(NamesAt({200, 400}), (std::vector<std::string>{"Overlay", "Sibling", "Child",
+                                                             "Parent", "Panel", "Floor"}));
     EXPECT_EQ(NamesAt({270, 470}), (std::vector<std::string>{"Panel", "Floor"}));
     EXPECT_EQ(NamesAt({399, 5}), (std::vector<std::string>{"Floor"}));
 }

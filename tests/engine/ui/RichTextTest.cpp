@@ -48,9 +48,10 @@ TEST(RichTextTest, StylesNestAndCloseInOrder) {
     RichTextStyle base;
     base.size = 40;
     base.color = {1, 1, 1, 1};
-    const auto cs = RichText::Parse("<color=#00ff00>g<color=red>r</color>g</color>w<size=50%><b>s<i>i</i></b></size>"
-                                    "<alpha=#80>a</alpha><sprite name=\"UISprite\">",
-                                    base);
+    const auto cs = RichText::Parse(
+        "<color=#00ff00>g<color=red>r</color>g</color>w<size=50%><b>s<i>i</i></b></size>"
+        "<alpha=#80>a</alpha><sprite name=\"UISprite\">",
+        base);
     ASSERT_EQ(cs.size(), 8u);
     EXPECT_EQ(cs[0].color, Color(0, 1, 0, 1));
     EXPECT_TRUE(cs[0].hasColor);
@@ -91,7 +92,8 @@ TEST_F(TextTest, WrapsAtSpacesAndAligns) {
     EXPECT_EQ(l.lineCount, 4) << "three words wider than the box, then a forced break";
     // Each word starts its own line at the left edge of the box (rect x = -30).
     for (int idx : {0, 4, 8, 12}) {
-        const auto it = std::find_if(l.glyphs.begin(), l.glyphs.end(), [&](auto& g) { return g.index == idx; });
+        const auto it =
+            std::find_if(l.glyphs.begin(), l.glyphs.end(), [&](auto& g) { return g.index == idx; });
         ASSERT_NE(it, l.glyphs.end());
         EXPECT_FLOAT_EQ(it->rect.x, -30.0f) << idx;
     }

@@ -26,7 +26,9 @@ protected:
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     }
 
-    static engine::RectTransform& Rt(engine::GameObject& go) { return dynamic_cast<engine::RectTransform&>(go.transform()); }
+    static engine::RectTransform& Rt(engine::GameObject& go) {
+        return dynamic_cast<engine::RectTransform&>(go.transform());
+    }
 
     engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name);
@@ -37,7 +39,8 @@ protected:
     }
 
     // A rectangle at a position (of its centre, from the parent's bottom-left) and size.
-    engine::GameObject& Box(const std::string& name, engine::Transform& parent, glm::vec2 centre, glm::vec2 size) {
+    engine::GameObject& Box(const std::string& name, engine::Transform& parent, glm::vec2 centre,
+                            glm::vec2 size) {
         auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
         auto& rt = Rt(go);
         rt.SetAnchorMin({0, 0});
@@ -47,15 +50,15 @@ protected:
         return go;
     }
 
-    engine::Image& ImageBox(const std::string& name, engine::Transform& parent, glm::vec2 centre, glm::vec2 size,
-                            engine::Color color = {1, 1, 1, 1}) {
+    engine::Image& ImageBox(const std::string& name, engine::Transform& parent, glm::vec2 centre,
+                            glm::vec2 size, engine::Color color = {1, 1, 1, 1}) {
         auto& img = Box(name, parent, centre, size).AddComponent<engine::Image>();
         img.SetColor(color);
         return img;
     }
 
-    engine::Button& ButtonBox(const std::string& name, engine::Transform& parent, glm::vec2 centre, glm::vec2 size,
-                              int* clicks) {
+    engine::Button& ButtonBox(const std::string& name, engine::Transform& parent, glm::vec2 centre,
+                              glm::vec2 size, int* clicks) {
         auto& img = ImageBox(name, parent, centre, size);
         auto& b = img.gameObject().AddComponent<engine::Button>();
         b.onClick.AddListener([clicks] { ++*clicks; });

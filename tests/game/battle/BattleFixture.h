@@ -53,7 +53,9 @@ public:
     std::vector<engine::Ref<game::IDamageReceiver>> sources;
     glm::vec3 spawn{0.0f, 0.0f, 6.0f};
     int rebuilds = 0;
-    const std::vector<engine::Ref<game::IDamageReceiver>>& BattlePulseSources() const override { return sources; }
+    const std::vector<engine::Ref<game::IDamageReceiver>>& BattlePulseSources() const override {
+        return sources;
+    }
     glm::vec3 EnemySpawnPosition() const override { return spawn; }
     // Flat ground of size x size units around the origin.
     float size = 40.0f;
@@ -101,10 +103,13 @@ protected:
     static std::shared_ptr<game::ActorData> Actor(const std::string& path) {
         return engine::Resources::Load<game::ActorData>(path);
     }
-    static std::shared_ptr<game::ActorData> Swordsman() { return Actor("Configs/Upgrades/Troops/Swordsman"); }
+    static std::shared_ptr<game::ActorData> Swordsman() {
+        return Actor("Configs/Upgrades/Troops/Swordsman");
+    }
     static std::shared_ptr<game::ActorData> Grunt() { return Actor("Configs/Enemies/Grunt"); }
 
-    game::TroopActor& Spawn(const std::shared_ptr<game::ActorData>& data, int team, glm::vec3 at, int level = 1) {
+    game::TroopActor& Spawn(const std::shared_ptr<game::ActorData>& data, int team, glm::vec3 at,
+                            int level = 1) {
         game::TroopActor* t = battle->GetTroop(*data);
         EXPECT_NE(t, nullptr);
         t->transform().SetPosition(at);

@@ -20,7 +20,8 @@ struct Outcome {
 class BattleRunTest : public BattleFixture {
 protected:
     // A small field: the sources at the bottom, enemies from the top, player swordsmen between.
-    Outcome Fight(int sources, float enemyMultiplier, int defenders, int enemies, float maxSeconds = 90.0f) {
+    Outcome Fight(int sources, float enemyMultiplier, int defenders, int enemies,
+                  float maxSeconds = 90.0f) {
         engine::Random::InitState(7);
         for (int i = 0; i < sources; ++i) board->AddSource({-2.0f + 4.0f * i, 0, -6}, 200);
         board->spawn = {0, 0, 8};
@@ -62,7 +63,8 @@ protected:
 
 TEST_F(BattleRunTest, DefendersWinTheWaveAndTheTroopsReallyWalked) {
     const Outcome o = Fight(1, 1.0f, 4, 5);
-    EXPECT_TRUE(o.won) << o.seconds << " s, spawned " << manager->TotalEnemySpawned() << ", dead " << manager->TotalEnemiesDead();
+    EXPECT_TRUE(o.won) << o.seconds << " s, spawned " << manager->TotalEnemySpawned() << ", dead "
+                       << manager->TotalEnemiesDead();
     EXPECT_EQ(o.fallenSources, 0);
     EXPECT_EQ(manager->TotalEnemiesDead(), 5);
     EXPECT_EQ(group->wins, 1);

@@ -22,7 +22,8 @@ using hexpulse::test::BattleFixture;
 
 class BattleScreenshotTest : public BattleFixture {
 protected:
-    BattleScreenshotTest() : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "battle"})) {
+    BattleScreenshotTest()
+        : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "battle"})) {
         auto& camGo = engine::GameObject::Create("Main Camera");
         camGo.SetTag("MainCamera");
         camera = &camGo.AddComponent<engine::Camera>();
@@ -57,7 +58,8 @@ TEST_F(BattleScreenshotTest, BothSidesAShotInFlightAndASourceTakingAHit) {
     TroopActor& sword = Spawn(Swordsman(), Teams::Player, {-3, 0, 2});
     TroopActor& grunt = Spawn(Grunt(), Teams::Enemy, {3, 0, 0});
     TroopActor& brute = Spawn(Actor("Configs/Enemies/Brute"), Teams::Enemy, {0, 0, -3.5f});
-    auto* arrow = Service::Pools().Spawn<ProjectileBase>("ProjectileArrow", glm::vec3(-3, 0.3f, 0), glm::quat(1, 0, 0, 0));
+    auto* arrow = Service::Pools().Spawn<ProjectileBase>("ProjectileArrow", glm::vec3(-3, 0.3f, 0),
+                                                         glm::quat(1, 0, 0, 0));
     arrow->speed = 3.0f;
     arrow->Initialize(DamageData(5, {}, &archer), grunt, {});
     app.Step(32);  // half a second: the arrow is a quarter of the way
@@ -65,7 +67,8 @@ TEST_F(BattleScreenshotTest, BothSidesAShotInFlightAndASourceTakingAHit) {
     flash.Flash();
     app.Step();
 
-    if (const char* dir = std::getenv("HEXPULSE_SHOTS")) r.SaveScreenshot(std::filesystem::path(dir) / "battle.png");
+    if (const char* dir = std::getenv("HEXPULSE_SHOTS"))
+        r.SaveScreenshot(std::filesystem::path(dir) / "battle.png");
     const Color32 player = PixelAt(sword.transform().position());
     EXPECT_GT(player.b, player.r + 80);
     const Color32 enemy = PixelAt(grunt.transform().position());

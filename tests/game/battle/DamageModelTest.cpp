@@ -31,8 +31,8 @@ TEST(HealthModel, DamageAndHealStopAtTheEndsAndAnEmptyHealthStaysEmpty) {
     EXPECT_EQ(h.CurrentHealth(), 0);
     EXPECT_TRUE(h.IsDead());
     EXPECT_EQ(changes, 3);
-    h.ApplyHeal(10);    // no revival
-    h.ApplyDamage(5);   // nothing left to take
+    h.ApplyHeal(10);   // no revival
+    h.ApplyDamage(5);  // nothing left to take
     EXPECT_EQ(h.CurrentHealth(), 0);
     EXPECT_EQ(changes, 3);
     h.SetMaxHealth(40);
@@ -85,7 +85,8 @@ TEST_F(DamageModelTest, FlashStartsAtTheColourAlphaAndFadesOutOverItsDuration) {
     flash.visualSprite = {engine::Ref<engine::SpriteRenderer>(sprite)};
     flash.Flash();
     EXPECT_FLOAT_EQ(sprite.material().GetFloat(FlashFX::StrongTintFadeID()), 0.8f);
-    EXPECT_EQ(sprite.material().GetColor(FlashFX::StrongTintTintID()), engine::Color(1.0f, 0.2f, 0.2f, 0.8f));
+    EXPECT_EQ(sprite.material().GetColor(FlashFX::StrongTintTintID()),
+              engine::Color(1.0f, 0.2f, 0.2f, 0.8f));
     app.Step(6);  // 0.09375 s: part way, eased in
     const float mid = sprite.material().GetFloat(FlashFX::StrongTintFadeID());
     EXPECT_GT(mid, 0.4f);

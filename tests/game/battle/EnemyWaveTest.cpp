@@ -23,7 +23,8 @@ protected:
         castle = &castleGo.AddComponent<EnemyCastle>();
         manager->AssignEnemyCastle(*castle);
     }
-    static Batch MakeBatch(float interval, int count, std::shared_ptr<ActorData> troop, float multiplier = 1.0f) {
+    static Batch MakeBatch(float interval, int count, std::shared_ptr<ActorData> troop,
+                           float multiplier = 1.0f) {
         Batch b;
         b.SpawnInterval = interval;
         b.EnemyCount = count;
@@ -37,7 +38,8 @@ protected:
         const float start = Now();
         int spawned = 0;
         while (Now() - start < until) {
-            if (!battle->FirstPulseAfterBattleStart() && Now() - start >= pulseAt) battle->SetFirstPulseAfterBattleStart(true);
+            if (!battle->FirstPulseAfterBattleStart() && Now() - start >= pulseAt)
+                battle->SetFirstPulseAfterBattleStart(true);
             Frame();
             if (manager->TotalEnemySpawned() > spawned) {
                 spawned = manager->TotalEnemySpawned();
@@ -143,7 +145,8 @@ TEST_F(EnemyWaveTest, CastleWaveIsWonOnlyByTheCastleWhichPaysAndCanBeMetAgain) {
     EXPECT_TRUE(castle->IsDead());
     EXPECT_EQ(group->wins, 1);
     EXPECT_EQ(castle->ApplyDamage(DamageData(80, {}, nullptr)), 0.0f);
-    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gold), gold + ConfigsData::Board()->CastleRaidWinCoinAmount);
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gold),
+              gold + ConfigsData::Board()->CastleRaidWinCoinAmount);
 
     // A plain wave hides it; a later castle wave brings it back whole, and it wins once again.
     WaveData plain;

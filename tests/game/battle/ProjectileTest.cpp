@@ -15,7 +15,8 @@ using hexpulse::test::BattleFixture;
 class ProjectileTest : public BattleFixture {
 protected:
     template <typename T = ProjectileBase>
-    T& Launch(const std::string& prefab, glm::vec3 from, IDamageReceiver& target, IDamageReceiver* damager, int damage) {
+    T& Launch(const std::string& prefab, glm::vec3 from, IDamageReceiver& target,
+              IDamageReceiver* damager, int damage) {
         auto* p = Service::Pools().Spawn<ProjectileBase>(prefab, from, glm::quat(1, 0, 0, 0));
         EXPECT_NE(p, nullptr);
         p->Initialize(DamageData(damage, {}, damager), target, {});
@@ -49,13 +50,15 @@ TEST_F(ProjectileTest, ArcPeaksHalfWayAndHitsAboutASecondLaterAtTenUnits) {
 TEST_F(ProjectileTest, NoSpeedOrNoDistanceHitsAtOnceWithProgressOne) {
     TroopActor& shooter = Spawn(Swordsman(), Teams::Player, {0, 0, 0});
     TroopActor& target = Spawn(Grunt(), Teams::Enemy, {3, 0, 0});
-    auto* p = Service::Pools().Spawn<ProjectileBase>("ProjectileArrow", glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    auto* p = Service::Pools().Spawn<ProjectileBase>("ProjectileArrow", glm::vec3(0.0f),
+                                                     glm::quat(1, 0, 0, 0));
     p->speed = 0.0f;
     p->Initialize(DamageData(5, {}, &shooter), target, {});
     EXPECT_EQ(HealthOf(target), 35);
     EXPECT_FALSE(p->IsInFlight());
     // Launched right on the target: no 0/0 anywhere, the hit is at once.
-    auto* q = Service::Pools().Spawn<ProjectileBase>("ProjectileArrow", glm::vec3(3, 0, 0), glm::quat(1, 0, 0, 0));
+    auto* q = Service::Pools().Spawn<ProjectileBase>("ProjectileArrow", glm::vec3(3, 0, 0),
+                                                     glm::quat(1, 0, 0, 0));
     q->speed = 10.0f;
     q->Initialize(DamageData(5, {}, &shooter), target, {});
     EXPECT_EQ(HealthOf(target), 30);
@@ -69,7 +72,8 @@ TEST_F(ProjectileTest, AFleeingTargetOutrunsItAndItVanishesWithoutAHit) {
     auto& p = Launch("ProjectileArrow", {0, 0, 0}, target, &shooter, 5);
     p.speed = 2.0f;
     for (int i = 0; i < 140 && p.IsInFlight(); ++i) {
-        target.transform().SetPosition(target.transform().position() + glm::vec3(4.0f / 64.0f, 0, 0));
+        target.transform().SetPosition(target.transform().position() +
+                                       glm::vec3(4.0f / 64.0f, 0, 0));
         app.Step();
     }
     EXPECT_FALSE(p.IsInFlight());
@@ -86,7 +90,8 @@ TEST_F(ProjectileTest, AShellHurtsEveryEnemyInItsRadiusAndOnlyThose) {
     TroopActor& c = Spawn(Swordsman(), Teams::Player, {-1, 0, 1});
     TroopActor& far = Spawn(Swordsman(), Teams::Player, {0, 0, -3});
     TroopActor& shooter = Spawn(Grunt(), Teams::Enemy, {0, 0, 10});
-    auto* p = Service::Pools().Spawn<ProjectileBase>("ProjectileCannonball", glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    auto* p = Service::Pools().Spawn<ProjectileBase>("ProjectileCannonball", glm::vec3(0.0f),
+                                                     glm::quat(1, 0, 0, 0));
     auto& shell = dynamic_cast<ExplosiveProjectile&>(*p);
     shell.areaOfEffect = 2.0f;
     shell.speed = 0.0f;

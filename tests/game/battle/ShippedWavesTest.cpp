@@ -26,7 +26,8 @@ TEST_F(ShippedWavesTest, EveryWaveOfEveryGroupHasEnemiesThatSpawn) {
                         int enemies = 0;
                         for (const auto& batch : wave.Batches) {
                             ASSERT_TRUE(batch.EnemyTroop) << prefab.Template;
-                            EXPECT_NE(battle->GetTroop(*batch.EnemyTroop), nullptr) << batch.EnemyTroop->ActorPrefab;
+                            EXPECT_NE(battle->GetTroop(*batch.EnemyTroop), nullptr)
+                                << batch.EnemyTroop->ActorPrefab;
                             enemies += batch.EnemyCount;
                         }
                         EXPECT_GT(enemies, 0) << prefab.Template;

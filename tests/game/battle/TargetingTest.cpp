@@ -110,7 +110,8 @@ TEST_F(TargetingTest, AHitThatEndsTheWaveMidwayLeavesTheRestUntouched) {
     TroopActor& b = Spawn(Swordsman(), Teams::Player, {0.5f, 0, 0});
     a.AddOnDamageTaken([&](IDamageReceiver&, float) { battle->RemoveAllRemainingTroops(); }, this);
     auto& center = engine::GameObject::Create("Center").transform();
-    for (IDamageReceiver* r : battle->FindEnemiesInArea(Teams::Enemy, center, 2.0f)) r->ApplyDamage(DamageData(10, {}, nullptr));
+    for (IDamageReceiver* r : battle->FindEnemiesInArea(Teams::Enemy, center, 2.0f))
+        r->ApplyDamage(DamageData(10, {}, nullptr));
     EXPECT_EQ(a.GetHealth()->CurrentHealth(), 90);
     EXPECT_EQ(b.GetHealth()->CurrentHealth(), 100);  // despawned by the wave's end before its turn
     EXPECT_TRUE(battle->AllTroops().empty());

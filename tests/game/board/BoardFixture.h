@@ -27,7 +27,8 @@ inline std::shared_ptr<CellElementSO> Definition(const std::string& name) {
     return ConfigsData::CellElementConfigs()->GetConfig(name);
 }
 
-inline CellObjectElement Element(const std::string& name, int level = 0, glm::ivec2 stock = {0, 0}) {
+inline CellObjectElement Element(const std::string& name, int level = 0,
+                                 glm::ivec2 stock = {0, 0}) {
     return CellObjectElement{Definition(name), level, stock};
 }
 
@@ -49,8 +50,10 @@ inline std::shared_ptr<BoardLayoutSO> SmallLayout() {
 
 inline std::shared_ptr<RimsPoolsSO> SmallPools() {
     auto pools = std::make_shared<RimsPoolsSO>();
-    pools->RimElementsPools.push_back(RimPool{2, {Element("Barracks", 1), Element("GoldDeposit", 0, {5, 5})}});
-    pools->RimElementsPools.push_back(RimPool{3, {Element("PulseExtender", 2), Element("PulseExtender", 1)}});
+    pools->RimElementsPools.push_back(
+        RimPool{2, {Element("Barracks", 1), Element("GoldDeposit", 0, {5, 5})}});
+    pools->RimElementsPools.push_back(
+        RimPool{3, {Element("PulseExtender", 2), Element("PulseExtender", 1)}});
     return pools;
 }
 

@@ -7,21 +7,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/CellElement.h"
-#include "engine/nav/NavMesh.h"
 #include "game/board/HexaFormulas.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
 #include "game/core/ConfigsData.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardLayoutSO.h"
-#include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/GameFlowService.h"
+#include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/RimsPoolsSO.h"
 #include "game/input/CameraService.h"
@@ -49,11 +49,13 @@ TEST_F(BoardGenerationTest, FreshBoardPlacesTheSourceAndFillsItsRings) {
     for (Cell* c : ring1)
         if (c->CellElement) filled1.push_back(c);
     ASSERT_EQ(filled1.size(), 2u);
-    EXPECT_NE(Board::Distance(*filled1[0], *filled1[1]), 2) << "the second pick is the most isolated";
+    EXPECT_NE(Board::Distance(*filled1[0], *filled1[1]), 2)
+        << "the second pick is the most isolated";
     std::multiset<std::string> names1{ElementName(*filled1[0]), ElementName(*filled1[1])};
     EXPECT_EQ(names1, (std::multiset<std::string>{"Barracks", "GoldDeposit"}));
     int extenders = 0;
-    for (Cell* c : board.GetCellsAtExactRange(source, 2)) extenders += ElementName(*c) == "PulseExtender";
+    for (Cell* c : board.GetCellsAtExactRange(source, 2))
+        extenders += ElementName(*c) == "PulseExtender";
     EXPECT_EQ(extenders, 2);
 
     // The source and its ring are open; the rest is locked, the ring's outer neighbours explorable.
@@ -71,7 +73,8 @@ TEST_F(BoardGenerationTest, FreshBoardPlacesTheSourceAndFillsItsRings) {
             EXPECT_EQ(c->CellElement->gameObject().activeSelf(), !c->IsLocked) << key;
         }
     }
-    for (const auto& ref : board.UnlockedCellsNeighbours()) EXPECT_EQ(Board::Distance(*ref, *source), 4);
+    for (const auto& ref : board.UnlockedCellsNeighbours())
+        EXPECT_EQ(Board::Distance(*ref, *source), 4);
 
     // The spawn cell lies one row past the last, in the middle column; it is not on the board.
     Cell* spawn = board.EnemySpawnCell.get();
@@ -159,7 +162,8 @@ TEST_F(BoardGenerationTest, ABrokenRecordIsRefusedAndTheBoardBuiltFresh) {
     const Case cases[] = {
         {"a column outside the layout", [](auto& s) { s[4].QCoord = 9; }},
         {"a row outside the layout", [](auto& s) { s[4].RCoord = -7; }},
-        {"two entries on one position", [](auto& s) { s[5].QCoord = s[6].QCoord, s[5].RCoord = s[6].RCoord; }},
+        {"two entries on one position",
+         [](auto& s) { s[5].QCoord = s[6].QCoord, s[5].RCoord = s[6].RCoord; }},
         {"a state that is not a cell state", [](auto& s) { s[2].CellState = 7; }},
         {"a negative state", [](auto& s) { s[2].CellState = -1; }},
     };
@@ -169,10 +173,12 @@ TEST_F(BoardGenerationTest, ABrokenRecordIsRefusedAndTheBoardBuiltFresh) {
         service->CellSaves = broken;
         app.log().Clear();
         Board& board = Build();
-        EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "does not fit this level")) << c.what;
+        EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "does not fit this level"))
+            << c.what;
         EXPECT_FALSE(app.log().Contains(engine::LogType::Log, "Load from Save")) << c.what;
         EXPECT_EQ(board.Grid().size(), 25u) << c.what;
-        EXPECT_EQ(service->CellSaves.size(), 25u) << c.what << ": the fresh board rewrote the record";
+        EXPECT_EQ(service->CellSaves.size(), 25u)
+            << c.what << ": the fresh board rewrote the record";
         EXPECT_EQ(board.PulseSources.size(), 1u) << c.what;
         engine::DestroyImmediate(&board.gameObject());
     }
@@ -192,11 +198,11 @@ TEST_F(BoardGenerationTest, CellSaveTakesEveryFieldFromTheCellAndItsElement) {
         int savedAmount;
     };
     const Case cases[] = {
-        {"PulseSource", 3, 0.0f, false, 0, 0},     // a source saves level 0
-        {"PulseExtender", 3, 0.0f, true, 3, 0},    // an extender its level
-        {"Barracks", 2, 0.0f, false, 2, 0},        // a building its level
-        {"GoldDeposit", 4, 7.9f, false, 0, 7},     // a deposit its stock, rounded down
-        {nullptr, 0, 0.0f, true, 0, 0},            // an empty cell
+        {"PulseSource", 3, 0.0f, false, 0, 0},   // a source saves level 0
+        {"PulseExtender", 3, 0.0f, true, 3, 0},  // an extender its level
+        {"Barracks", 2, 0.0f, false, 2, 0},      // a building its level
+        {"GoldDeposit", 4, 7.9f, false, 0, 7},   // a deposit its stock, rounded down
+        {nullptr, 0, 0.0f, true, 0, 0},          // an empty cell
     };
     for (const Case& c : cases) {
         if (auto* old = cell->CellElement.get()) engine::DestroyImmediate(&old->gameObject());
@@ -207,7 +213,8 @@ TEST_F(BoardGenerationTest, CellSaveTakesEveryFieldFromTheCellAndItsElement) {
             auto go = engine::Instantiate(def->ElementPrefab);
             CellElement* e = go->GetComponent<CellElement>();
             e->Initialize(CellObjectElement{def, c.level, {0, 0}});
-            if (auto* deposit = dynamic_cast<ResourceElement*>(e)) deposit->CurrentResourceAmount = c.stock;
+            if (auto* deposit = dynamic_cast<ResourceElement*>(e))
+                deposit->CurrentResourceAmount = c.stock;
             cell->AssignElement(*e);
         } else {
             cell->CellElement = nullptr;
@@ -218,7 +225,8 @@ TEST_F(BoardGenerationTest, CellSaveTakesEveryFieldFromTheCellAndItsElement) {
         EXPECT_EQ(s.RCoord, 2) << c.definition;
         EXPECT_EQ(s.IsLocked, c.locked) << c.definition;
         EXPECT_EQ(s.CellState, c.definition ? 1 : 0) << c.definition;
-        EXPECT_EQ(s.CellElement, c.definition ? std::optional<std::string>(c.definition) : std::nullopt);
+        EXPECT_EQ(s.CellElement,
+                  c.definition ? std::optional<std::string>(c.definition) : std::nullopt);
         EXPECT_EQ(s.Level, c.savedLevel) << c.definition;
         EXPECT_EQ(s.ResourceAmount, c.savedAmount) << c.definition;
     }
@@ -240,7 +248,8 @@ TEST_F(ShippedBoardsTest, EveryLevelOfTheFunnelBuildsAPlayableBoardThatFitsThePh
         levelData = group.Data->LevelsData.at(0);
         ASSERT_TRUE(levelData.BoardLayout) << group.Template;
         const BoardLayoutSO& layout = *levelData.BoardLayout;
-        ASSERT_EQ(layout.CellInfoList.size(), static_cast<size_t>(layout.BoardDimension.x * layout.BoardDimension.y))
+        ASSERT_EQ(layout.CellInfoList.size(),
+                  static_cast<size_t>(layout.BoardDimension.x * layout.BoardDimension.y))
             << group.Template;
         service->ResetBoardSave();
         app.log().Clear();
@@ -290,15 +299,18 @@ TEST_F(BoardGenerationTest, TheWalkableSurfaceCoversTheGroundAndTheSpawnCellButN
     const glm::vec3 source = board.CellAt(glm::ivec2(2, 2))->transform().position();
     EXPECT_TRUE(walkable(spawn));
     EXPECT_TRUE(walkable(source));
-    EXPECT_TRUE(walkable(board.CellAt(glm::ivec2(4, 4))->transform().position())) << "locked ground is walkable";
-    EXPECT_FALSE(walkable(board.CellAt(glm::ivec2(0, 0))->transform().position())) << "a hole is not";
+    EXPECT_TRUE(walkable(board.CellAt(glm::ivec2(4, 4))->transform().position()))
+        << "locked ground is walkable";
+    EXPECT_FALSE(walkable(board.CellAt(glm::ivec2(0, 0))->transform().position()))
+        << "a hole is not";
     engine::NavMeshPath path;
     EXPECT_TRUE(engine::NavMesh::CalculatePath(spawn, source, engine::NavMesh::AllAreas, path));
 
     // Off the mesh the closest walkable position is the point itself, with an error.
     const glm::vec3 far(100.0f, 0.0f, 100.0f);
     EXPECT_EQ(board.GetClosestWalkablePosition(far), far);
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "GetClosestWalkablePosition: No walkable position found near"));
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Error,
+                                   "GetClosestWalkablePosition: No walkable position found near"));
     const glm::vec3 near = board.GetClosestWalkablePosition(source + glm::vec3(0.0f, 0.5f, 0.0f));
     EXPECT_NEAR(near.x, source.x, 0.2f);
     EXPECT_NEAR(near.z, source.z, 0.2f);

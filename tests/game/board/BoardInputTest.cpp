@@ -55,22 +55,33 @@ TEST_F(BoardInputTest, DropsMoveMergeSwapOrReturn) {
     };
     auto second = [](BoardInputTest& t) -> const Cell* { return t.ring[1]; };
     const Case cases[] = {
-        {"move to an empty cell", 0, [](BoardInputTest& t) { t.Place(*t.ring[0], Element("Barracks")); }, second, "",
+        {"move to an empty cell", 0,
+         [](BoardInputTest& t) { t.Place(*t.ring[0], Element("Barracks")); }, second, "",
          "Barracks", -1, true},
-        {"merge equal levels with the price", 1000, twoNodes(2, 2), second, "", "PulseExtender", 3, true},
-        {"swap equal levels without the price", 0, twoNodes(2, 2), second, "PulseExtender", "PulseExtender", 2, false},
-        {"swap different levels", 1000, twoNodes(2, 1), second, "PulseExtender", "PulseExtender", 2, false},
+        {"merge equal levels with the price", 1000, twoNodes(2, 2), second, "", "PulseExtender", 3,
+         true},
+        {"swap equal levels without the price", 0, twoNodes(2, 2), second, "PulseExtender",
+         "PulseExtender", 2, false},
+        {"swap different levels", 1000, twoNodes(2, 1), second, "PulseExtender", "PulseExtender", 2,
+         false},
         {"return from a building", 1000,
          [](BoardInputTest& t) {
              t.Place(*t.ring[0], Element("PulseExtender", 1));
              t.Place(*t.ring[1], Element("Barracks"));
          },
          second, "PulseExtender", "Barracks", -1, false},
-        {"return from the source", 0, [](BoardInputTest& t) { t.Place(*t.ring[0], Element("GoldDeposit", 0, {3, 3})); },
-         [](BoardInputTest& t) -> const Cell* { return &t.SourceCell(); }, "GoldDeposit", "", -1, false},
-        {"return from a locked cell", 0, [](BoardInputTest& t) { t.Place(*t.ring[0], Element("Barracks")); },
-         [](BoardInputTest& t) -> const Cell* { return t.LockedCell(); }, "Barracks", "", -1, false},
-        {"return from off the board", 0, [](BoardInputTest& t) { t.Place(*t.ring[0], Element("Barracks")); },
+        {"return from the source", 0,
+         [](BoardInputTest& t) {
+             t.Place(*t.ring[0], Element("GoldDeposit", 0, {3, 3}));
+         },
+         [](BoardInputTest& t) -> const Cell* { return &t.SourceCell(); }, "GoldDeposit", "", -1,
+         false},
+        {"return from a locked cell", 0,
+         [](BoardInputTest& t) { t.Place(*t.ring[0], Element("Barracks")); },
+         [](BoardInputTest& t) -> const Cell* { return t.LockedCell(); }, "Barracks", "", -1,
+         false},
+        {"return from off the board", 0,
+         [](BoardInputTest& t) { t.Place(*t.ring[0], Element("Barracks")); },
          [](BoardInputTest&) -> const Cell* { return nullptr; }, "Barracks", "", -1, false},
     };
     for (const Case& c : cases) {
@@ -208,7 +219,9 @@ TEST_F(BoardInputTest, OfferedCellsAreBoughtWithGoldAndReRolledForOthers) {
         if (!n->IsLocked) continue;
         EXPECT_EQ(std::count(now.begin(), now.end(), engine::Ref<Cell>(*n)), 1);
     }
-    EXPECT_EQ(std::count(board->ExploredCells().begin(), board->ExploredCells().end(), engine::Ref<Cell>(cell)), 0);
+    EXPECT_EQ(std::count(board->ExploredCells().begin(), board->ExploredCells().end(),
+                         engine::Ref<Cell>(cell)),
+              0);
 }
 
 TEST_F(BoardInputTest, BuyNodePlacesNextToTheSourceOrRefusesWhenThereIsNoRoom) {
@@ -221,7 +234,8 @@ TEST_F(BoardInputTest, BuyNodePlacesNextToTheSourceOrRefusesWhenThereIsNoRoom) {
     EXPECT_EQ(SavedOn(*placed), "PulseExtender");
 
     for (const auto& [key, ref] : board->Grid())
-        if (!ref->IsLocked && ref->IsInteractable() && !ref->CellElement) Place(*ref, Element("Barracks"));
+        if (!ref->IsLocked && ref->IsInteractable() && !ref->CellElement)
+            Place(*ref, Element("Barracks"));
     const auto saved = boards->CellSaves;
     EXPECT_FALSE(board->CanBuyNode());
     EXPECT_FALSE(board->BuyNode());
@@ -247,7 +261,8 @@ TEST_F(BoardInputTest, AReRollRedrawsTheHiddenContentsOfTheLockedRingsWithoutSav
     engine::DestroyImmediate(&board->gameObject());
     auto pools = std::make_shared<RimsPoolsSO>();
     pools->RimElementsPools.push_back(RimPool{1, {Element("Barracks")}});
-    pools->RimElementsPools.push_back(RimPool{0, {Element("GoldDeposit", 0, {3, 3}), Element("WoodDeposit", 0, {3, 3})}});
+    pools->RimElementsPools.push_back(
+        RimPool{0, {Element("GoldDeposit", 0, {3, 3}), Element("WoodDeposit", 0, {3, 3})}});
     levelData.RimsPools = pools;
     boards->ResetBoardSave();
     Build();
@@ -267,10 +282,13 @@ TEST_F(BoardInputTest, AReRollRedrawsTheHiddenContentsOfTheLockedRingsWithoutSav
             }
         }
         std::sort(hidden.begin(), hidden.end());
-        EXPECT_EQ(hidden, (std::vector<std::string>{"GoldDeposit", "WoodDeposit"})) << "each entry once";
+        EXPECT_EQ(hidden, (std::vector<std::string>{"GoldDeposit", "WoodDeposit"}))
+            << "each entry once";
         int barracks = 0;
-        for (Cell* c : board->GetCellsAtExactRange(&SourceCell(), 1)) barracks += NameOn(*c) == "Barracks";
-        EXPECT_EQ(barracks, 1) << "the open ring keeps its barracks, and the pool gives no second one";
+        for (Cell* c : board->GetCellsAtExactRange(&SourceCell(), 1))
+            barracks += NameOn(*c) == "Barracks";
+        EXPECT_EQ(barracks, 1)
+            << "the open ring keeps its barracks, and the pool gives no second one";
     }
     EXPECT_EQ(boards->CellSaves, saved);
 }

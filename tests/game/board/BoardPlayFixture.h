@@ -68,7 +68,8 @@ public:
     static std::shared_ptr<game::CellElementSO> Definition(const std::string& name) {
         return game::ConfigsData::CellElementConfigs()->GetConfig(name);
     }
-    static game::CellObjectElement Element(const std::string& name, int lvl = 0, glm::ivec2 stock = {0, 0}) {
+    static game::CellObjectElement Element(const std::string& name, int lvl = 0,
+                                           glm::ivec2 stock = {0, 0}) {
         return game::CellObjectElement{Definition(name), lvl, stock};
     }
     static game::BoardConfig& Settings() { return *game::ConfigsData::Board(); }

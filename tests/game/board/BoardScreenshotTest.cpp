@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/board/PulseElement.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelGroupData.h"
-#include "game/board/PulseElement.h"
 #include "game/input/CameraHandler.h"
 #include "tests/game/board/BoardFixture.h"
 
@@ -22,7 +22,8 @@ namespace {
 
 class BoardScreenshotTest : public hexpulse::test::BoardFixture {
 protected:
-    BoardScreenshotTest() : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "board"})) {
+    BoardScreenshotTest()
+        : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "board"})) {
         auto& go = engine::GameObject::Create("Main Camera");
         go.SetTag("MainCamera");
         camera = &go.AddComponent<engine::Camera>();
@@ -40,7 +41,8 @@ protected:
         return p.value_or(engine::Color32{});
     }
     static bool Near(engine::Color32 a, engine::Color32 b, int tol = 40) {
-        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol &&
+               std::abs(a.b - b.b) <= tol;
     }
     RenderSystem& r;
     engine::Camera* camera = nullptr;
@@ -69,7 +71,8 @@ TEST_F(BoardScreenshotTest, TheFirstBoardShowsItsCellsInTheirStates) {
             ++locked;
         } else if (!cell.IsLocked && !cell.CellElement.As<PulseElement>()) {
             const auto px = PixelAt(cell, side);
-            EXPECT_TRUE(Near(px, grass)) << key << " " << int(px.r) << "," << int(px.g) << "," << int(px.b);
+            EXPECT_TRUE(Near(px, grass))
+                << key << " " << int(px.r) << "," << int(px.g) << "," << int(px.b);
             ++open;
         }
     }
@@ -78,7 +81,8 @@ TEST_F(BoardScreenshotTest, TheFirstBoardShowsItsCellsInTheirStates) {
     EXPECT_GT(holes, 1);
     Cell* source = board.PulseSources.at(0)->CurrentCell.get();
     const auto px = PixelAt(*source, {0.0f, 0.0f, 0.3f});
-    EXPECT_TRUE(Near(px, crystal)) << "the crystal stands on the source " << int(px.r) << "," << int(px.g) << "," << int(px.b);
+    EXPECT_TRUE(Near(px, crystal))
+        << "the crystal stands on the source " << int(px.r) << "," << int(px.g) << "," << int(px.b);
 }
 
 }  // namespace

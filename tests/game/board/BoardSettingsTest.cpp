@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/Board.h"
-#include "game/flow/BoardConfig.h"
 #include "game/board/BoardService.h"
 #include "game/board/HexaFormulas.h"
+#include "game/flow/BoardConfig.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -18,7 +18,11 @@ TEST(BoardConfigPrices, ExploreAndNodePricesWithTheDefaults) {
     BoardConfig config;
     const std::pair<int, int> explore[] = {{0, 2}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 10}};
     for (auto [count, price] : explore) EXPECT_EQ(config.ExploreCost(count), price) << count;
-    const std::pair<int, int> nodes[] = {{0, 50}, {1, 75}, {2, 100}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
+    const std::pair<int, int> nodes[] = {
+        {0, 50},
+        {1, 75},
+        {2, 100},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
     for (auto [count, price] : nodes) EXPECT_EQ(config.BuyNodeCost(count), price) << count;
 }
 
@@ -53,7 +57,8 @@ TEST_F(BoardServiceTest, RecordRebuildPatchAndReset) {
     auto& board = go.AddComponent<Board>();
     for (int col = 0; col < 3; ++col) {
         auto& cell = engine::GameObject::Create("Cell", &go.transform()).AddComponent<Cell>();
-        cell.CubeIndex = CubeIndex(col, -HexaFormulas::HalfDown(col), -col + HexaFormulas::HalfDown(col));
+        cell.CubeIndex =
+            CubeIndex(col, -HexaFormulas::HalfDown(col), -col + HexaFormulas::HalfDown(col));
         board.AddCell(cell);
     }
     service->AssignBoardmanager(&board);
@@ -63,7 +68,8 @@ TEST_F(BoardServiceTest, RecordRebuildPatchAndReset) {
     EXPECT_EQ(service->CellSaves[2].RCoord, -1);
     EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "no write unless asked";
 
-    service->UpdateCellSaves(board.CellAt(CubeIndex(0, 0, 0)), 7, true);  // outside the list: no change, still writes
+    service->UpdateCellSaves(board.CellAt(CubeIndex(0, 0, 0)), 7,
+                             true);  // outside the list: no change, still writes
     EXPECT_EQ(service->CellSaves.size(), 3u);
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
     EXPECT_TRUE(app.log().Contains(engine::LogType::Log, "UpdateCellSaves"));

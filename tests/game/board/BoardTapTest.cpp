@@ -55,18 +55,18 @@ TEST_F(BoardTapTest, ATapRaysToTheCellUnderIt) {
         bool selected;
     };
     const Case cases[] = {
-        {{2, 2}, true},   // the source
-        {{3, 2}, true},   // an odd column, half a cell further up
-        {{4, 4}, true},   // a locked corner cell
-        {{1, 0}, true},
-        {{0, 0}, false},  // the hole has no ground to hit
+        {{2, 2}, true},                   // the source
+        {{3, 2}, true},                   // an odd column, half a cell further up
+        {{4, 4}, true},                   // a locked corner cell
+        {{1, 0}, true}, {{0, 0}, false},  // the hole has no ground to hit
     };
     for (const Case& c : cases) {
         Cell* cell = board.CellAt(c.coord);
         ASSERT_TRUE(cell);
         in.InjectTouchDown(0, ScreenOf(*cell));
         Frame();
-        EXPECT_EQ(board.CurrentSelectedCell(), c.selected ? cell : nullptr) << c.coord.x << "," << c.coord.y;
+        EXPECT_EQ(board.CurrentSelectedCell(), c.selected ? cell : nullptr)
+            << c.coord.x << "," << c.coord.y;
         in.InjectTouchUp(0, ScreenOf(*cell));
         Frame();
         board.OnUpdate(0.0f);  // the release is polled by the board
@@ -85,7 +85,8 @@ TEST_F(BoardTapTest, ATapOnTheUiNeverReachesTheBoard) {
     // A panel over the whole screen, as a window would be.
     auto& canvasGo = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
     canvasGo.AddComponent<engine::Canvas>().SyncToScreen();
-    auto& panel = engine::GameObject::CreateWith<engine::RectTransform>("Panel", &canvasGo.transform());
+    auto& panel =
+        engine::GameObject::CreateWith<engine::RectTransform>("Panel", &canvasGo.transform());
     static_cast<engine::RectTransform&>(panel.transform()).StretchToParent();
     panel.AddComponent<engine::Image>();
     Frame();
@@ -107,7 +108,8 @@ TEST_F(BoardTapTest, ADestroyedBoardIsNeverTouched) {
     const glm::vec2 at = ScreenOf(*board.CellAt(glm::ivec2(2, 2)));
     ASSERT_GE(touch->OnTouchBegin.Count(), 1u);
     engine::DestroyImmediate(&board.gameObject());
-    EXPECT_EQ(touch->OnTouchBegin.Count(), 0u) << "the board and everything on it left the touch service";
+    EXPECT_EQ(touch->OnTouchBegin.Count(), 0u)
+        << "the board and everything on it left the touch service";
     EXPECT_EQ(touch->OnTouch.Count(), 0u);
     EXPECT_EQ(service->GetBoard(), nullptr);
     // Touches, state changes and frames after its death reach nothing.

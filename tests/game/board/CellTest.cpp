@@ -44,7 +44,8 @@ TEST_F(CellTest, LockedCellsIgnorePulsesAndABlockingElementStopsTheBounce) {
     locked.PulseListner(1);
     EXPECT_EQ(engine::Tweens::TotalActiveTweens(), before);
     open.PulseListner(1);
-    EXPECT_GT(engine::Tweens::TotalActiveTweens(), before) << "an open empty cell bounces and flashes";
+    EXPECT_GT(engine::Tweens::TotalActiveTweens(), before)
+        << "an open empty cell bounces and flashes";
     EXPECT_FLOAT_EQ(open.pulseFlashRenderer->color().a, ConfigsData::Board()->StartingFlashOpacity);
 
     // The source answers that it takes no pulse, so its cell neither bounces nor flashes.
@@ -71,7 +72,8 @@ TEST_F(CellTest, ThePriceLabelTurnsYellowOnceTheGoldReachesThePrice) {
     wallet.Add(CurrencyType::Gold, price - 1);
     EXPECT_EQ(offered->costText->color(), Cell::UnaffordableColor);
     wallet.Add(CurrencyType::Gems, 1000);
-    EXPECT_EQ(offered->costText->color(), Cell::UnaffordableColor) << "other currencies do not recolour";
+    EXPECT_EQ(offered->costText->color(), Cell::UnaffordableColor)
+        << "other currencies do not recolour";
     wallet.Add(CurrencyType::Gold, 1);
     EXPECT_EQ(offered->costText->color(), Cell::AffordableColor);
     offered->ShowCostInfo(true);

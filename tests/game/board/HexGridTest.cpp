@@ -66,7 +66,8 @@ TEST_F(BoardGridTest, RingOneGoesRoundFromDirectionFour) {
     const auto& dirs = HexaFormulas::CubeDirections();
     ASSERT_EQ(ring.size(), 6u);
     const int order[] = {4, 5, 0, 1, 2, 3};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(ring[i]->CubeIndex, center->CubeIndex + dirs[order[i]]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ring[i]->CubeIndex, center->CubeIndex + dirs[order[i]]) << i;
     EXPECT_EQ(board->CellsInSpiralRing(center, 1), ring);
     EXPECT_EQ(board->GetCellsAtExactRange(center, 2).size(), 12u);
     EXPECT_TRUE(board->GetCellsAtExactRange(center, 0).empty());
@@ -96,10 +97,10 @@ TEST_F(BoardGridTest, WorldPositionsPutOddColumnsHalfACellFurther) {
         int x, y;
         float px, pz;
     } rows[] = {
-        {0, 0, -3.25f, -3.830127f},   // column 0, row 0
-        {1, 0, -1.75f, -2.9641016f},  // column 1, row 0: half a cell further along z
-        {3, 1, 1.25f, 0.5f},          // column 3, row 2
-        {-1, 1, -4.75f, -2.9641016f}, // column -1, row 0 (floor division: y = 0 - (-1))
+        {0, 0, -3.25f, -3.830127f},    // column 0, row 0
+        {1, 0, -1.75f, -2.9641016f},   // column 1, row 0: half a cell further along z
+        {3, 1, 1.25f, 0.5f},           // column 3, row 2
+        {-1, 1, -4.75f, -2.9641016f},  // column -1, row 0 (floor division: y = 0 - (-1))
     };
     for (const auto& r : rows) {
         const glm::vec3 p = board->GetWorldPosition(r.x, r.y);

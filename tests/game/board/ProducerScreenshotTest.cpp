@@ -19,7 +19,8 @@ namespace {
 
 class ProducerScreenshotTest : public hexpulse::test::BoardPlayFixture {
 public:
-    ProducerScreenshotTest() : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "producers"})) {
+    ProducerScreenshotTest()
+        : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "producers"})) {
         camera->SetBackgroundColor({0.1f, 0.3f, 0.45f, 1.0f});
         Build();
         flow->SetState(GameState::Prepare);
@@ -40,7 +41,8 @@ TEST_F(ProducerScreenshotTest, TheUpgradePanelAndTheFedAndUnfedDepositsAreDrawn)
     auto& fed = Place<ResourceElement>(*ring[0], Element("GoldDeposit", 0, {4, 4}));
     Cell* far = nullptr;
     for (const auto& [key, ref] : board->Grid())
-        if (ref->IsInteractable() && Board::Distance(*ref, SourceCell()) == 4 && ref->transform().position().z < -2.0f)
+        if (ref->IsInteractable() && Board::Distance(*ref, SourceCell()) == 4 &&
+            ref->transform().position().z < -2.0f)
             far = ref.get();
     ASSERT_TRUE(far);
     if (CellElement* e = far->CellElement.get()) {
@@ -53,13 +55,15 @@ TEST_F(ProducerScreenshotTest, TheUpgradePanelAndTheFedAndUnfedDepositsAreDrawn)
     barracks.UpgradeElement();
     app.Step(40);
 
-    if (const char* dir = std::getenv("HEXPULSE_SHOTS")) r.SaveScreenshot(std::filesystem::path(dir) / "producers.png");
+    if (const char* dir = std::getenv("HEXPULSE_SHOTS"))
+        r.SaveScreenshot(std::filesystem::path(dir) / "producers.png");
     // The panel: dark between its text and its button, the button green beside its price.
     const glm::vec3 panel = barracks.costInfo->transform().position();
     const Color32 back = PixelAt(panel + glm::vec3(-1.2f, 0.0f, 0.0f));
     EXPECT_LT(back.r, 70);
     EXPECT_LT(back.g, 70);
-    const Color32 button = PixelAt(barracks.upgradeButton->transform().position() + glm::vec3(-0.72f, 0.0f, 0.0f));
+    const Color32 button =
+        PixelAt(barracks.upgradeButton->transform().position() + glm::vec3(-0.72f, 0.0f, 0.0f));
     EXPECT_GT(button.g, button.r + 60);
     // A fed deposit keeps its gold; an unfed one is drawn grey.
     const glm::vec3 lump(-0.36f, 0.0f, -0.05f);

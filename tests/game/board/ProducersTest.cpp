@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/core/Service.h"
 #include "game/battle/TroopActor.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/HeroBuilding.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
+#include "game/core/Service.h"
 #include "game/economy/ActorData.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
@@ -30,7 +30,8 @@ protected:
     }
     // A copy of a definition with its own energy per output (and troop cap), so the figures of a
     // case do not follow the shipped balance.
-    static CellObjectElement Tuned(const std::string& name, int pulseAmount, int maxTroops = 0, int lvl = 0) {
+    static CellObjectElement Tuned(const std::string& name, int pulseAmount, int maxTroops = 0,
+                                   int lvl = 0) {
         auto copy = std::make_shared<CellElementSO>(*Definition(name));
         auto info = std::make_shared<BuildingElementInfo>(*copy->Info<BuildingElementInfo>());
         info->PulseAmount = pulseAmount;
@@ -92,7 +93,8 @@ TEST_F(ProducersTest, ATowerFiresAtTheNearestEnemyAndPaysTheCostWithoutOne) {
     const int hp = enemy->GetHealth()->CurrentHealth();
     tower.PulseListner(cost);
     EXPECT_EQ(tower.CurrentTarget(), enemy);
-    EXPECT_TRUE(app.StepUntil([&] { return enemy->GetHealth()->CurrentHealth() < hp; }, 400)) << "the shot lands";
+    EXPECT_TRUE(app.StepUntil([&] { return enemy->GetHealth()->CurrentHealth() < hp; }, 400))
+        << "the shot lands";
 
     // Its death lets the tower look for another.
     enemy->Kill();
@@ -124,19 +126,23 @@ TEST_F(ProducersTest, ADepositPaysEachUnitUntilItIsUsedUp) {
     flow->SetState(GameState::Gameplay);
     deposit.PulseListner(info->PulseAmount);
     EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Gold), 0) << "paid when the coin lands";
-    EXPECT_TRUE(app.StepUntil([&] { return wallet->GetAmountOf(CurrencyType::Gold) == info->EarnAmount; }, 600));
+    EXPECT_TRUE(app.StepUntil(
+        [&] { return wallet->GetAmountOf(CurrencyType::Gold) == info->EarnAmount; }, 600));
     EXPECT_EQ(deposit.resourceText->text(), "x1");
     EXPECT_EQ(boards->CellSaves.at(static_cast<size_t>(ring[0]->CellIndex)).ResourceAmount, 1);
 
     deposit.PulseListner(info->PulseAmount);
-    EXPECT_TRUE(app.StepUntil([&] { return wallet->GetAmountOf(CurrencyType::Gold) == 2 * info->EarnAmount; }, 600));
+    EXPECT_TRUE(app.StepUntil(
+        [&] { return wallet->GetAmountOf(CurrencyType::Gold) == 2 * info->EarnAmount; }, 600));
     EXPECT_FALSE(deposit.gameObject().activeSelf());
     EXPECT_EQ(ring[0]->CellElement.get(), nullptr);
     EXPECT_EQ(ring[0]->CellState, CellState::Empty);
-    EXPECT_FALSE(boards->CellSaves.at(static_cast<size_t>(ring[0]->CellIndex)).CellElement.has_value());
+    EXPECT_FALSE(
+        boards->CellSaves.at(static_cast<size_t>(ring[0]->CellIndex)).CellElement.has_value());
     deposit.PulseListner(100);
     app.Step(200);
-    EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Gold), 2 * info->EarnAmount) << "used up pays no more";
+    EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Gold), 2 * info->EarnAmount)
+        << "used up pays no more";
 }
 
 TEST_F(ProducersTest, ABuildingTakesTheCostOfItsLevelWhetherUpgradedOrRestored) {
@@ -160,7 +166,8 @@ TEST_F(ProducersTest, ABuildingTakesTheCostOfItsLevelWhetherUpgradedOrRestored) 
     EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Gold),
               1000 - info->BuildingUpgrade[1].UpgradeCost - info->BuildingUpgrade[2].UpgradeCost);
 
-    EXPECT_FLOAT_EQ(upgraded.TotalPulseCost(), info->BuildingUpgrade[2].InputAmountMultiplier * info->PulseAmount);
+    EXPECT_FLOAT_EQ(upgraded.TotalPulseCost(),
+                    info->BuildingUpgrade[2].InputAmountMultiplier * info->PulseAmount);
     EXPECT_FLOAT_EQ(restored.TotalPulseCost(), upgraded.TotalPulseCost());
     for (BuildingElement* b : {&upgraded, &restored}) {
         EXPECT_TRUE(b->IsMaxLevel());
@@ -182,7 +189,8 @@ TEST_F(ProducersTest, TheRateLabelAndLookFollowTheFedNeighbours) {
     // Two cells out, with no connected node beside it: "0/s" and grey.
     Cell* far = nullptr;
     for (const auto& [key, ref] : board->Grid())
-        if (ref->IsInteractable() && Board::Distance(*ref, SourceCell()) == 4 && !ref->CellElement) far = ref.get();
+        if (ref->IsInteractable() && Board::Distance(*ref, SourceCell()) == 4 && !ref->CellElement)
+            far = ref.get();
     ASSERT_TRUE(far);
     far->SetLocked(false);
     auto& unfed = Place<ResourceElement>(*far, Element("GoldDeposit", 0, {3, 3}));
@@ -209,11 +217,13 @@ TEST_F(ProducersTest, ABuildingUpgradedOnTheBoardKeepsItsCostWhenTheBoardIsResto
 
     level->SetCurrentWaveId(1);
     Build();
-    auto* restored = board->Grid()[static_cast<size_t>(index)].second->CellElement.As<BuildingElement>().get();
+    auto* restored =
+        board->Grid()[static_cast<size_t>(index)].second->CellElement.As<BuildingElement>().get();
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->Level, 1);
     EXPECT_FLOAT_EQ(restored->TotalPulseCost(), cost);
-    EXPECT_LT(cost, static_cast<float>(Definition("Barracks")->Info<BuildingElementInfo>()->PulseAmount));
+    EXPECT_LT(cost,
+              static_cast<float>(Definition("Barracks")->Info<BuildingElementInfo>()->PulseAmount));
 }
 
 }  // namespace

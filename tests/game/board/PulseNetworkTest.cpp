@@ -9,19 +9,19 @@
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
 #include "game/board/Cell.h"
+#include "game/board/HexaFormulas.h"
 #include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/pools/PoolsService.h"
 #include "game/economy/CellElementSO.h"
 #include "game/economy/WalletService.h"
+#include "game/flow/BoardConfig.h"
 #include "game/flow/BoardLayoutSO.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
 #include "game/input/CameraService.h"
 #include "game/ui/UIService.h"
 #include "tests/game/GameFixture.h"
-#include "game/board/HexaFormulas.h"
-#include "game/flow/BoardConfig.h"
 
 using namespace game;
 
@@ -41,7 +41,8 @@ std::shared_ptr<BoardLayoutSO> Layout(std::vector<glm::ivec2> sources) {
             info.coordinates = {c, r};
             info.hasGround = true;
             for (auto s : sources)
-                if (s == glm::ivec2(c, r)) info.forcedElement = CellObjectElement{Definition("PulseSource"), 1, {0, 0}};
+                if (s == glm::ivec2(c, r))
+                    info.forcedElement = CellObjectElement{Definition("PulseSource"), 1, {0, 0}};
             layout->CellInfoList.push_back(info);
         }
     return layout;
@@ -152,7 +153,8 @@ TEST_F(PulseNetworkTest, TheLevelIsLostOnlyWhenTheLastSourceFalls) {
     b.ApplyDamage(DamageData(10000, {}, nullptr));
     EXPECT_EQ(board.DestroyedPulseSourceCount(), 2);
     bool lost = false;
-    for (const auto& line : log.Lines()) lost = lost || line.message.find("LoseGame") != std::string::npos;
+    for (const auto& line : log.Lines())
+        lost = lost || line.message.find("LoseGame") != std::string::npos;
     EXPECT_TRUE(lost);
 }
 
@@ -195,7 +197,8 @@ TEST_F(PulseNetworkTest, ASourceRingIsReachedInReverseRingOrderOneTriggerDelayAp
     Board& board = Build({{2, 2}});
     Cell& source = *board.PulseSources[0]->CurrentCell;
     std::vector<PulseElement*> byDirection(6);
-    for (int d = 0; d < 6; ++d) byDirection[static_cast<size_t>(d)] = &PlaceExtender(*Toward(board, source, d));
+    for (int d = 0; d < 6; ++d)
+        byDirection[static_cast<size_t>(d)] = &PlaceExtender(*Toward(board, source, d));
     board.CheckForNewConnections();
     flow->SetState(GameState::Gameplay);
     Arrivals seen;
@@ -210,7 +213,8 @@ TEST_F(PulseNetworkTest, ASourceRingIsReachedInReverseRingOrderOneTriggerDelayAp
     // too, but a node takes one pulse per cycle.
     const int order[] = {2, 1, 0, 5, 4, 3};
     ASSERT_EQ(seen.nodes.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(seen.nodes[i], byDirection[static_cast<size_t>(order[i])]) << i;
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(seen.nodes[i], byDirection[static_cast<size_t>(order[i])]) << i;
     // The source's bounce waits half a second before its ring; then one trigger delay (shorter
     // than a frame) after each unlocked cell but the last.
     EXPECT_NEAR(seen.frames[0] / 64.0, 0.5, 1.0 / 64.0);
@@ -228,8 +232,10 @@ TEST_F(PulseNetworkTest, APulseFloodsAChainOfExtendersHalfASecondPerLink) {
         for (Cell* n : board.Neighbours(cell)) {
             if (n->CubeIndex.x <= cell->CubeIndex.x) continue;
             bool free = !n->CellElement;
-            for (size_t k = 0; k + 1 < chain.size(); ++k) free = free && !Adjacent(board, *n, *chain[k]->CurrentCell);
-            free = free && (chain.empty() || !Adjacent(board, *n, *board.PulseSources[0]->CurrentCell));
+            for (size_t k = 0; k + 1 < chain.size(); ++k)
+                free = free && !Adjacent(board, *n, *chain[k]->CurrentCell);
+            free = free &&
+                   (chain.empty() || !Adjacent(board, *n, *board.PulseSources[0]->CurrentCell));
             if (free) next = n;
         }
         if (!next) break;
@@ -275,7 +281,8 @@ TEST_F(PulseNetworkTest, ASourcePulsesEveryIntervalLessTheBounceAndPlusTheNeighb
     // The first pulse comes with the first update (0.01 s is less than a frame).
     ASSERT_GE(pulses.size(), 3u);
     EXPECT_EQ(pulses[0], 0);
-    const double period = source.PulseInterval - config->PulseBounceDuration + config->NeighbourPulseDelay;
+    const double period =
+        source.PulseInterval - config->PulseBounceDuration + config->NeighbourPulseDelay;
     for (size_t i = 1; i < pulses.size(); ++i)
         EXPECT_NEAR((pulses[i] - pulses[i - 1]) / 64.0, period, 1.0 / 64.0 + 1e-6) << i;
 }
@@ -288,9 +295,9 @@ TEST_F(PulseNetworkTest, OnlyNodesOfOneLevelMergeAndOnlyWhenTheWalletHoldsThePri
     };
     // Extender rows: energy 1, 2, 3, 4; merging up from levels 1, 2, 3 costs 30, 60, 120 gold.
     const Case cases[] = {
-        {1, 1, 30, true, 2, 2, 0},        {2, 2, 100, true, 3, 3, 40},
-        {3, 3, 120, true, 4, 4, 0},       {2, 2, 59, false, 2, 2, 59},
-        {1, 2, 1000, false, 1, 1, 1000},  {4, 4, 1000, false, 4, 4, 1000},
+        {1, 1, 30, true, 2, 2, 0},       {2, 2, 100, true, 3, 3, 40},
+        {3, 3, 120, true, 4, 4, 0},      {2, 2, 59, false, 2, 2, 59},
+        {1, 2, 1000, false, 1, 1, 1000}, {4, 4, 1000, false, 4, 4, 1000},
     };
     Board& board = Build({{2, 2}});
     Cell& source = *board.PulseSources[0]->CurrentCell;
@@ -308,7 +315,8 @@ TEST_F(PulseNetworkTest, OnlyNodesOfOneLevelMergeAndOnlyWhenTheWalletHoldsThePri
         EXPECT_EQ(node.Level, c.levelAfter);
         EXPECT_EQ(node.EnergyAmount, c.energyAfter);
         EXPECT_EQ(wallet.GetAmountOf(CurrencyType::Gold), c.goldAfter);
-        EXPECT_EQ(node.UpgradeCost, (std::vector<int>{30, 60, 120, 0})[static_cast<size_t>(c.levelAfter - 1)]);
+        EXPECT_EQ(node.UpgradeCost,
+                  (std::vector<int>{30, 60, 120, 0})[static_cast<size_t>(c.levelAfter - 1)]);
         // The absorbed node leaves its cell and goes inactive; a refused one stays as it was.
         EXPECT_EQ(b.CellElement.get() == &other, !c.merges);
         EXPECT_EQ(other.gameObject().activeSelf(), !c.merges);

@@ -3,14 +3,14 @@
 #include <fstream>
 
 #include "engine/resources/AssetTypes.h"
+#include "engine/resources/Templates.h"
+#include "game/boot/GameContent.h"
 #include "game/core/AppConfig.h"
 #include "game/core/AssetAsyncLoader.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/ConfigsList.h"
-#include "engine/resources/Templates.h"
 #include "game/economy/CellElementSO.h"
 #include "game/economy/UpgradesConfig.h"
-#include "game/boot/GameContent.h"
 #include "tests/support/TestApp.h"
 
 using namespace game;
@@ -18,7 +18,8 @@ using namespace game;
 namespace {
 
 constexpr const char* kApp = R"({"$type":"AppConfig","TargetFrameRate":30})";
-constexpr const char* kWrapper = R"({"$type":"ConfigABWrapper","_configs":[{"$type":"AppConfig","TargetFrameRate":45}]})";
+constexpr const char* kWrapper =
+    R"({"$type":"ConfigABWrapper","_configs":[{"$type":"AppConfig","TargetFrameRate":45}]})";
 
 struct Files {
     const char* appConfig;  // null: no file
@@ -114,7 +115,8 @@ TEST_F(ConfigsDataTest, FolderLoaderLogsAnEmptyFolderAndListFindsTheFirstByName)
 
     (void)loader.StartLoading("Empty/", [&](auto loaded) { got = std::move(loaded); });
     EXPECT_TRUE(got.empty());
-    EXPECT_TRUE(app->log().Contains(engine::LogType::Error, "Configs Tests.Card not found in path: Empty/"));
+    EXPECT_TRUE(app->log().Contains(engine::LogType::Error,
+                                    "Configs Tests.Card not found in path: Empty/"));
 }
 
 }  // namespace
@@ -133,8 +135,8 @@ TEST(ConfigsDataElements, AnEmptyElementFolderIsLoggedAndLeavesAnEmptyList) {
     ASSERT_TRUE(load.IsCompletedSuccessfully());
     ASSERT_TRUE(ConfigsData::CellElementConfigs());
     EXPECT_TRUE(ConfigsData::CellElementConfigs()->Configs.empty());
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Error,
-                                   "Configs CellElementSO not found in path: Configs/CellElements/"));
+    EXPECT_TRUE(app.log().Contains(
+        engine::LogType::Error, "Configs CellElementSO not found in path: Configs/CellElements/"));
     ConfigsData::ResetForTests();
 }
 
@@ -147,7 +149,8 @@ TEST(ConfigsDataElements, TheShippedElementsAreLoadedAndTheUpgradesShareThem) {
     ASSERT_TRUE(load.IsCompletedSuccessfully());
     auto elements = ConfigsData::CellElementConfigs();
     ASSERT_TRUE(elements);
-    for (const char* name : {"Barracks", "ArcheryRange", "CannonTower", "PulseSource", "PulseExtender", "GoldDeposit"}) {
+    for (const char* name : {"Barracks", "ArcheryRange", "CannonTower", "PulseSource",
+                             "PulseExtender", "GoldDeposit"}) {
         auto def = elements->GetConfig(name);
         ASSERT_TRUE(def) << name;
         EXPECT_TRUE(def->ElementInfo) << name;
@@ -156,7 +159,8 @@ TEST(ConfigsDataElements, TheShippedElementsAreLoadedAndTheUpgradesShareThem) {
     EXPECT_TRUE(elements->GetConfig("PulseSource")->IsSourceDefinition());
     // The upgrade list names the buildings by the same assets.
     bool barracks = false;
-    for (const auto& u : ConfigsData::Upgrades()->UpgradeDatas) barracks |= u.get() == elements->GetConfig("Barracks").get();
+    for (const auto& u : ConfigsData::Upgrades()->UpgradeDatas)
+        barracks |= u.get() == elements->GetConfig("Barracks").get();
     EXPECT_TRUE(barracks);
     ConfigsData::ResetForTests();
 }

@@ -80,8 +80,8 @@ const std::vector<Place> kServices = {
 // The saveables in the order the services register them with the save, which is the order they
 // load in: each saveable's own name.
 const std::vector<std::string> kSaveables = {
-    "Wallet", "ServerTimeService", "AudioService", "GameFlowService", "LevelService", "BoardService", "UpgradesService",
-    "PlayersInfoService",
+    "Wallet",       "ServerTimeService", "AudioService",    "GameFlowService",
+    "LevelService", "BoardService",      "UpgradesService", "PlayersInfoService",
 };
 
 std::string NameOf(std::type_index type) {

@@ -31,12 +31,14 @@ struct Use {
 void Collect(const nlohmann::json& node, const std::string& file, std::vector<Use>& uses) {
     if (node.is_object()) {
         for (const auto& [key, value] : node.items()) {
-            const bool named = std::regex_search(key, kSpriteField) && !kNotSpriteNames.contains(key);
+            const bool named =
+                std::regex_search(key, kSpriteField) && !kNotSpriteNames.contains(key);
             if (named && value.is_string() && !value.get<std::string>().empty())
                 uses.push_back({file, key, value.get<std::string>()});
             if (named && value.is_array())
                 for (const auto& item : value)
-                    if (item.is_string() && !item.get<std::string>().empty()) uses.push_back({file, key, item});
+                    if (item.is_string() && !item.get<std::string>().empty())
+                        uses.push_back({file, key, item});
             Collect(value, file, uses);
         }
     } else if (node.is_array()) {
@@ -59,7 +61,8 @@ TEST(ShippedSprites, EverySpriteNameAnAssetNamesIsInTheSpriteTable) {
 
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::Current();
     for (const Use& use : uses)
-        EXPECT_NE(sprites.Find(use.sprite), nullptr) << use.file << ": " << use.field << " \"" << use.sprite << "\"";
+        EXPECT_NE(sprites.Find(use.sprite), nullptr)
+            << use.file << ": " << use.field << " \"" << use.sprite << "\"";
 }
 
 }  // namespace

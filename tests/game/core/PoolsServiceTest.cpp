@@ -44,19 +44,21 @@ class Plain : public engine::Component {};
 class PoolsServiceTest : public ::testing::Test {
 protected:
     PoolsServiceTest() {
-        engine::Templates::Register("PooledTroop", [](engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& root = engine::GameObject::Create("PooledTroop", parent);
-            root.transform().SetLocalPosition({1, 2, 3});
-            root.transform().SetLocalRotation(engine::EulerToQuat({0, 90, 0}));
-            root.AddComponent<Troop>();
-            engine::GameObject::Create("Weapon", &root.transform()).AddComponent<Part>();
-            return root;
-        });
-        engine::Templates::Register("PlainThing", [](engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& root = engine::GameObject::Create("PlainThing", parent);
-            root.AddComponent<Plain>();
-            return root;
-        });
+        engine::Templates::Register(
+            "PooledTroop", [](engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& root = engine::GameObject::Create("PooledTroop", parent);
+                root.transform().SetLocalPosition({1, 2, 3});
+                root.transform().SetLocalRotation(engine::EulerToQuat({0, 90, 0}));
+                root.AddComponent<Troop>();
+                engine::GameObject::Create("Weapon", &root.transform()).AddComponent<Part>();
+                return root;
+            });
+        engine::Templates::Register(
+            "PlainThing", [](engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& root = engine::GameObject::Create("PlainThing", parent);
+                root.AddComponent<Plain>();
+                return root;
+            });
         Service::Create();
         Service::Register(std::make_shared<PoolsService>());
     }
@@ -86,7 +88,8 @@ TEST_F(PoolsServiceTest, ADespawnedItemIsTheNextOneHandedOut) {
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->counts.spawns, 2);
     EXPECT_EQ(first->counts.despawns, 1);
-    EXPECT_EQ(first->gameObject().transform().GetChild(0)->gameObject().GetComponent<Part>()->spawns, 2);
+    EXPECT_EQ(
+        first->gameObject().transform().GetChild(0)->gameObject().GetComponent<Part>()->spawns, 2);
     Troop* other = pools().Spawn<Troop>("PooledTroop");
     EXPECT_NE(other, first);
     EXPECT_EQ(pool.Books()->Items().CountAll(), 2);
@@ -132,7 +135,8 @@ TEST_F(PoolsServiceTest, EachOverloadPlacesAsTheTemplateOrTheCallerSays) {
     const glm::quat r = stays->transform().rotation();
     EXPECT_NEAR(std::abs(r.w), 1.0f, 1e-6f);
 
-    Troop* given = pools().Spawn<Troop>("PooledTroop", glm::vec3(0, 0, 7), glm::quat(1, 0, 0, 0), &parent.transform(), false);
+    Troop* given = pools().Spawn<Troop>("PooledTroop", glm::vec3(0, 0, 7), glm::quat(1, 0, 0, 0),
+                                        &parent.transform(), false);
     EXPECT_EQ(given->transform().localPosition(), glm::vec3(0, 0, 7));
 
     EXPECT_THROW(pools().Spawn<Troop>(""), std::invalid_argument);
@@ -144,7 +148,9 @@ TEST_F(PoolsServiceTest, DespawningTwiceWarnsOnceAndDestroyedItemsLeaveTheBooks)
     pools().Despawn(t);
     EXPECT_EQ(t->counts.despawns, 1);
     EXPECT_EQ(app.log().Count(engine::LogType::Warning), 1u);
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Trying to release an object that has already been released to the pool."));
+    EXPECT_TRUE(app.log().Contains(
+        engine::LogType::Warning,
+        "Trying to release an object that has already been released to the pool."));
 
     Plain* p = pools().Spawn<Plain>("PlainThing");
     Pool& pool = pools().GetPool<Plain>("PlainThing");
@@ -213,14 +219,16 @@ TEST_F(PoolsServiceTest, DestroyAllPoolsEmptiesEverything) {
 TEST(ObjectPoolTest, LastInFirstOutAndAFullPoolDestroysTheReturn) {
     int next = 0;
     std::vector<std::string> calls;
-    ObjectPool<int> pool([&] { return ++next; }, [&](int i) { calls.push_back("get " + std::to_string(i)); },
-                         [&](int i) { calls.push_back("release " + std::to_string(i)); },
-                         [&](int i) { calls.push_back("destroy " + std::to_string(i)); }, true, 4, 1);
+    ObjectPool<int> pool(
+        [&] { return ++next; }, [&](int i) { calls.push_back("get " + std::to_string(i)); },
+        [&](int i) { calls.push_back("release " + std::to_string(i)); },
+        [&](int i) { calls.push_back("destroy " + std::to_string(i)); }, true, 4, 1);
     const int a = pool.Get();
     const int b = pool.Get();
     pool.Release(a);
     pool.Release(b);  // full: destroyed after its release callback
-    EXPECT_EQ(calls, (std::vector<std::string>{"get 1", "get 2", "release 1", "release 2", "destroy 2"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"get 1", "get 2", "release 1", "release 2", "destroy 2"}));
     EXPECT_EQ(pool.CountAll(), 2);
     pool.Remove(b);
     EXPECT_EQ(pool.CountAll(), 1);

@@ -16,10 +16,10 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "game/core/ConfigPath.h"
+#include "game/core/Service.h"
 #include "game/core/save/ISaveable.h"
 #include "game/core/save/SaveNames.h"
 #include "game/core/save/SaveService.h"
-#include "game/core/Service.h"
 #include "tests/support/TestApp.h"
 
 using namespace game;
@@ -39,7 +39,10 @@ struct Cell {
 
     static constexpr const char* SaveTypeName = "BoardService+CellSaveData";
     static constexpr bool SaveAsValueType = true;
-    static auto SaveFields() { return std::make_tuple(SaveField("QCoord", &Cell::QCoord), SaveField("CellElement", &Cell::CellElement)); }
+    static auto SaveFields() {
+        return std::make_tuple(SaveField("QCoord", &Cell::QCoord),
+                               SaveField("CellElement", &Cell::CellElement));
+    }
 };
 
 // A saveable with one property of each marker combination and the value kinds the game saves.
@@ -52,7 +55,8 @@ public:
         static const SavePropertyTable table{
             SaveProperty::Field("Level", &Probe::Level, S | I),
             SaveProperty::Field("Plain", &Probe::Plain, S),
-            SaveProperty::Accessor<Probe>("Clamped", &Probe::Clamped, &Probe::SetClamped, S | I | V),
+            SaveProperty::Accessor<Probe>("Clamped", &Probe::Clamped, &Probe::SetClamped,
+                                          S | I | V),
             SaveProperty::Field("Resources", &Probe::Resources, S),
             SaveProperty::Field("Cells", &Probe::Cells, S),
             SaveProperty::Field("Names", &Probe::Names, S),
@@ -89,7 +93,10 @@ private:
 };
 
 Value Property(const char* name, Value v) {
-    return engine::nrbf::RecordBuilder(PropertyDataType()).Add("Name", Value(name)).Add("Value", std::move(v)).Build();
+    return engine::nrbf::RecordBuilder(PropertyDataType())
+        .Add("Name", Value(name))
+        .Add("Value", std::move(v))
+        .Build();
 }
 Value Container(std::vector<Value> properties) {
     engine::nrbf::ListBuilder list(PropertyDataType());
@@ -111,13 +118,15 @@ protected:
     fs::path file() const { return SaveService::GetFilePath(SaveNames::DefaultSave); }
     void WriteFile(const Value& root) {
         auto bytes = engine::nrbf::Encode(root);
-        engine::WriteFileAtomically(file(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        engine::WriteFileAtomically(
+            file(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     void WriteRaw(const std::string& bytes) { engine::WriteFileAtomically(file(), bytes); }
     Value ReadFile() const {
         auto bytes = engine::ReadWholeFile(file());
         EXPECT_TRUE(bytes.has_value());
-        return engine::nrbf::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+        return engine::nrbf::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
     }
     SaveData ContainerInFile(const std::string& name) const {
         auto containers = SaveContainers::FromValue(ReadFile());
@@ -138,10 +147,11 @@ TEST_F(SaveServiceTest, FirstLaunchStartsEmptyAndTheFirstSaveCreatesFolderAndFil
 
     save().LoadGame(SaveNames::DefaultSave);
     EXPECT_TRUE(save().Containers().empty());
-    EXPECT_EQ(probe.Level, 1);         // Initializable: the hook's value
-    EXPECT_EQ(probe.Plain, "ctor");    // plain Saveable: the constructor's value
+    EXPECT_EQ(probe.Level, 1);       // Initializable: the hook's value
+    EXPECT_EQ(probe.Plain, "ctor");  // plain Saveable: the constructor's value
     EXPECT_EQ(probe.Clamped(), 5);
-    EXPECT_EQ(probe.hooks, (std::vector<std::string>{"init Level", "init Clamped", "validate Clamped"}));
+    EXPECT_EQ(probe.hooks,
+              (std::vector<std::string>{"init Level", "init Clamped", "validate Clamped"}));
 
     save().SaveGame(SaveNames::DefaultSave);
     ASSERT_TRUE(fs::exists(file()));
@@ -156,20 +166,23 @@ TEST_F(SaveServiceTest, FirstLaunchStartsEmptyAndTheFirstSaveCreatesFolderAndFil
 
 TEST_F(SaveServiceTest, StoredValuesAreSetThroughSettersAndValidatedMissingOnesInitialised) {
     WriteFile(MapBuilder(engine::nrbf::types::String(), SaveDataType())
-                  .Add(Value("Probe"), Container({Property("Clamped", Value(42)), Property("Plain", Value("file"))}))
+                  .Add(Value("Probe"), Container({Property("Clamped", Value(42)),
+                                                  Property("Plain", Value("file"))}))
                   .Build());
     Probe probe;
     save().LoadGame(SaveNames::DefaultSave);
     EXPECT_EQ(probe.Plain, "file");
     EXPECT_EQ(probe.Level, 1);  // missing from the container: its hook
     EXPECT_EQ(probe.Clamped(), 10);
-    EXPECT_EQ(probe.hooks, (std::vector<std::string>{"init Level", "set Clamped", "validate Clamped"}));
+    EXPECT_EQ(probe.hooks,
+              (std::vector<std::string>{"init Level", "set Clamped", "validate Clamped"}));
 }
 
 TEST_F(SaveServiceTest, AValueOfTheWrongKindCountsAsMissingWithAWarning) {
     WriteFile(MapBuilder(engine::nrbf::types::String(), SaveDataType())
-                  .Add(Value("Probe"), Container({Property("Level", Value("seven")), Property("Plain", Value(3)),
-                                                  Property("Cells", Value(true))}))
+                  .Add(Value("Probe"),
+                       Container({Property("Level", Value("seven")), Property("Plain", Value(3)),
+                                  Property("Cells", Value(true))}))
                   .Build());
     Probe probe;
     save().LoadGame(SaveNames::DefaultSave);
@@ -204,14 +217,17 @@ TEST_F(SaveServiceTest, EveryValueKindSurvivesSaveAndLoad) {
     EXPECT_EQ(loaded.Level, 9);
     EXPECT_EQ(loaded.Plain, "");
     EXPECT_EQ(loaded.Clamped(), 3);
-    EXPECT_EQ(loaded.Resources, (std::map<Coin, std::int32_t>{{Coin::Gold, 150}, {Coin::Wood, -2}}));
+    EXPECT_EQ(loaded.Resources,
+              (std::map<Coin, std::int32_t>{{Coin::Gold, 150}, {Coin::Wood, -2}}));
     EXPECT_EQ(loaded.Cells, (std::vector<Cell>{{1, "Barracks"}, {-2, std::nullopt}}));
     EXPECT_EQ(loaded.Names, (std::vector<std::string>{"Intro", "Intro", "Shop"}));
     EXPECT_EQ(loaded.When.ticks, 638400000000000000);
 }
 
 TEST_F(SaveServiceTest, ContainersOfUnregisteredSaveablesAreWrittenBackUnchanged) {
-    const Value foreign = Container({Property("CurrentWinsCount", Value(4)), Property("Favourite", engine::nrbf::MakeEnum(GameType("CurrencyType"), 2))});
+    const Value foreign =
+        Container({Property("CurrentWinsCount", Value(4)),
+                   Property("Favourite", engine::nrbf::MakeEnum(GameType("CurrencyType"), 2))});
     WriteFile(MapBuilder(engine::nrbf::types::String(), SaveDataType())
                   .Add(Value("LootboxesService"), foreign)
                   .Add(Value("PlayersInfoService"), Container({}))
@@ -309,9 +325,10 @@ TEST_F(SaveServiceTest, AWriteInterruptedPartWayLeavesTheOldFileIntact) {
 }
 
 std::string ValidStream() {
-    auto bytes = engine::nrbf::Encode(MapBuilder(engine::nrbf::types::String(), SaveDataType())
-                                          .Add(Value("Probe"), Container({Property("Level", Value(3))}))
-                                          .Build());
+    auto bytes =
+        engine::nrbf::Encode(MapBuilder(engine::nrbf::types::String(), SaveDataType())
+                                 .Add(Value("Probe"), Container({Property("Level", Value(3))}))
+                                 .Build());
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -320,7 +337,8 @@ std::string ValidStream() {
 // any user (permissions would not stop the superuser). Repair points the link at `target`.
 class UnreachableSaveFile {
 public:
-    explicit UnreachableSaveFile(const fs::path& file) : _file(file), _hop(file.string() + ".link") {
+    explicit UnreachableSaveFile(const fs::path& file)
+        : _file(file), _hop(file.string() + ".link") {
         fs::remove(_file);
         fs::create_symlink(_hop.filename(), _file);
         fs::create_symlink(_file.filename(), _hop);
@@ -402,18 +420,19 @@ TEST_F(SaveServiceTest, LoadingRemovesTemporariesOfWritesWhoseProcessDied) {
         bool stays;
     };
     const std::vector<Name> names = {
-        {"DefaultSave.kbx.tmp" + gone + "-0", false},
-        {"DefaultSave.kbx.tmp" + gone + "-12", false},
-        {"DefaultSave.kbx.tmp" + self + "-3", true},   // a write of this process, still running
-        {"Other.kbx.tmp" + gone + "-0", true},          // another save's
-        {"DefaultSave.kbx.tmp" + gone, true},           // not a name the writer makes
+        {"DefaultSave.kbx.tmp" + gone + "-0", false}, {"DefaultSave.kbx.tmp" + gone + "-12", false},
+        {"DefaultSave.kbx.tmp" + self + "-3", true},  // a write of this process, still running
+        {"Other.kbx.tmp" + gone + "-0", true},        // another save's
+        {"DefaultSave.kbx.tmp" + gone, true},         // not a name the writer makes
         {"DefaultSave.kbx.tmpnotes-1", true},
     };
-    for (const Name& n : names) std::ofstream(SaveService::GetDirectoryPath() / n.name) << "partial";
+    for (const Name& n : names)
+        std::ofstream(SaveService::GetDirectoryPath() / n.name) << "partial";
     Probe probe;
     save().LoadGame(SaveNames::DefaultSave);
     EXPECT_EQ(probe.Level, 3);
-    for (const Name& n : names) EXPECT_EQ(fs::exists(SaveService::GetDirectoryPath() / n.name), n.stays) << n.name;
+    for (const Name& n : names)
+        EXPECT_EQ(fs::exists(SaveService::GetDirectoryPath() / n.name), n.stays) << n.name;
 }
 
 TEST_F(SaveServiceTest, NoSaveFolderFailsTheSynchronousCallAndTheAsynchronousTask) {
@@ -446,10 +465,12 @@ TEST_F(SaveServiceTest, AFileThatCannotBeDecodedIsKeptAsideAndTheGameStartsEmpty
         {"empty file", ""},
         {"cut short", valid.substr(0, valid.size() / 2)},
         {"trailing garbage", valid + "xyz"},
-        {"root is a list", Encoded(engine::nrbf::ListBuilder(engine::nrbf::types::String()).Add(Value("a")).Build())},
+        {"root is a list",
+         Encoded(engine::nrbf::ListBuilder(engine::nrbf::types::String()).Add(Value("a")).Build())},
         {"container of another type",
          Encoded(MapBuilder(engine::nrbf::types::String(), GameType("Other"))
-                     .Add(Value("Probe"), engine::nrbf::RecordBuilder(GameType("Other")).Add("x", Value(1)).Build())
+                     .Add(Value("Probe"),
+                          engine::nrbf::RecordBuilder(GameType("Other")).Add("x", Value(1)).Build())
                      .Build())},
     };
     const fs::path aside = fs::path(file().string() + ".corrupt");

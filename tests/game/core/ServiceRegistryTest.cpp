@@ -97,7 +97,8 @@ TEST_F(ServiceRegistryTest, AFailingServiceEndsThePassAndTheNextPassStartsAgain)
     Service::Register(std::make_shared<Other>());
     EXPECT_THROW(reg->OnUpdate(), std::runtime_error);
     EXPECT_THROW(reg->OnUpdate(), std::runtime_error);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.update", "thrower.update", "a.update", "thrower.update"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.update", "thrower.update", "a.update",
+                                               "thrower.update"}));
 }
 
 }  // namespace

@@ -56,7 +56,11 @@ TEST_F(TimersTest, ADelayWaitsWhileScaledTimeStandsStill) {
 
 TEST_F(TimersTest, CancellingALaterDelayFromACallbackInTheSamePassStopsIt) {
     Callback<> later = Record("later");
-    timers.AddDelayListener(Callback<>([&] { timers.RemoveDelayListener(later); calls.push_back("first"); }), 0.1f);
+    timers.AddDelayListener(Callback<>([&] {
+                                timers.RemoveDelayListener(later);
+                                calls.push_back("first");
+                            }),
+                            0.1f);
     timers.AddDelayListener(later, 0.1f);
     Frame(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
@@ -65,9 +69,10 @@ TEST_F(TimersTest, CancellingALaterDelayFromACallbackInTheSamePassStopsIt) {
 
 TEST_F(TimersTest, ADelayCallbackThatAddsADelayGetsANewSlotFiredNextFrame) {
     timers.AddDelayListener(Callback<>([&] {
-        calls.push_back("outer");
-        timers.AddDelayListener(Record("inner"), 0.0f);
-    }), 0.1f);
+                                calls.push_back("outer");
+                                timers.AddDelayListener(Record("inner"), 0.0f);
+                            }),
+                            0.1f);
     Frame(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"outer"}));
     ASSERT_EQ(timers.DelayActions().size(), 2u);
@@ -188,7 +193,7 @@ TEST_F(TimeScaleTest, ANonePriorityRequestWinsOnlyWhenAloneAndDefaultsComeBack) 
     EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
     scales.RemoveRequest(other);
     EXPECT_FALSE(scales.CurrentToken().has_value());  // the None request is never chosen again
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);          // defaults at once
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);         // defaults at once
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
     scales.RemoveRequest(12345);  // unknown: nothing
 }
@@ -240,7 +245,9 @@ TEST(GlobalEventServiceTest, DispatchReachesListenersOfTheTypeIncludingOnesAdded
     bus.AddListener<Ping>(Callback<const Ping&>(&l, &Listener::OnPing));
     bus.AddListener<Ping>(Callback<const Ping&>([&](const Ping& p) {
         seen.push_back(100 + p.n);
-        if (seen.size() == 2) bus.AddListener<Ping>(Callback<const Ping&>([&](const Ping& q) { seen.push_back(200 + q.n); }));
+        if (seen.size() == 2)
+            bus.AddListener<Ping>(
+                Callback<const Ping&>([&](const Ping& q) { seen.push_back(200 + q.n); }));
     }));
     bus.Dispatch(Pong{});
     bus.Dispatch(Ping(1));

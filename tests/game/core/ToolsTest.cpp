@@ -31,12 +31,18 @@ TEST(ListExtensionsTest, ShiftRotatesAndWraps) {
         std::vector<char> expected;
     };
     const std::vector<Case> cases = {
-        {1, {'d', 'a', 'b', 'c'}}, {-1, {'b', 'c', 'd', 'a'}}, {5, {'d', 'a', 'b', 'c'}},
-        {-5, {'b', 'c', 'd', 'a'}}, {4, abcd},                   {-4, abcd},
-        {0, abcd},                 {2, {'c', 'd', 'a', 'b'}},
+        {1, {'d', 'a', 'b', 'c'}},
+        {-1, {'b', 'c', 'd', 'a'}},
+        {5, {'d', 'a', 'b', 'c'}},
+        {-5, {'b', 'c', 'd', 'a'}},
+        {4, abcd},
+        {-4, abcd},
+        {0, abcd},
+        {2, {'c', 'd', 'a', 'b'}},
         {std::numeric_limits<int>::min(), abcd},  // -2^31 is a whole number of turns
     };
-    for (const Case& c : cases) EXPECT_EQ(ListExtensions::Shift(abcd, c.direction), c.expected) << c.direction;
+    for (const Case& c : cases)
+        EXPECT_EQ(ListExtensions::Shift(abcd, c.direction), c.expected) << c.direction;
     EXPECT_TRUE(ListExtensions::Shift(std::vector<int>{}, 3).empty());
 }
 
@@ -45,11 +51,15 @@ TEST(ListExtensionsTest, PicksAndSwapRemovals) {
     EXPECT_EQ(ListExtensions::MaxBy(values, [](int v) { return static_cast<float>(v); }), 9);
     EXPECT_EQ(ListExtensions::MinBy(values, [](int v) { return static_cast<float>(v); }), 1);
     // A later, smaller element does not win just because it follows a dip.
-    EXPECT_EQ(ListExtensions::MaxBy(std::vector<int>{5, 1, 3}, [](int v) { return static_cast<float>(v); }), 5);
+    EXPECT_EQ(ListExtensions::MaxBy(std::vector<int>{5, 1, 3},
+                                    [](int v) { return static_cast<float>(v); }),
+              5);
     // Ties: the first met.
     const std::vector<std::pair<int, int>> tied{{1, 7}, {2, 7}};
-    EXPECT_EQ(ListExtensions::MaxBy(tied, [](auto p) { return static_cast<float>(p.second); }).first, 1);
-    EXPECT_EQ(ListExtensions::MaxBy(std::vector<int>{}, [](int v) { return static_cast<float>(v); }), 0);
+    EXPECT_EQ(
+        ListExtensions::MaxBy(tied, [](auto p) { return static_cast<float>(p.second); }).first, 1);
+    EXPECT_EQ(
+        ListExtensions::MaxBy(std::vector<int>{}, [](int v) { return static_cast<float>(v); }), 0);
 
     std::vector<int> list{1, 2, 3, 4};
     ListExtensions::RemoveBySwap(list, 2);
@@ -63,17 +73,20 @@ TEST(ListExtensionsTest, PicksAndSwapRemovals) {
 
 TEST(DataExtensionTest, DurationTexts) {
     const std::vector<std::pair<int, std::string>> opening = {
-        {90061, "1d 1h"}, {86400, "1d 0h"}, {3600, "1h 0m"}, {3599, "59m 59s"}, {60, "1m 0s"},
-        {59, "59s"},      {0, "0s"},        {-1, ""},
+        {90061, "1d 1h"}, {86400, "1d 0h"}, {3600, "1h 0m"}, {3599, "59m 59s"},
+        {60, "1m 0s"},    {59, "59s"},      {0, "0s"},       {-1, ""},
     };
     for (const auto& [s, text] : opening) EXPECT_EQ(DataExtension::FormatOpeningTime(s), text) << s;
     const std::vector<std::pair<int, std::string>> ready = {
-        {7260, "2 h 1 min "}, {45, "45 sec"}, {0, ""}, {3600, "1 h "}, {60, "1 min "}, {3661, "1 h 1 min 1 sec"}, {-5, ""},
+        {7260, "2 h 1 min "},      {45, "45 sec"}, {0, ""}, {3600, "1 h "}, {60, "1 min "},
+        {3661, "1 h 1 min 1 sec"}, {-5, ""},
     };
-    for (const auto& [s, text] : ready) EXPECT_EQ(DataExtension::FormatReadyToOpenTime(s), text) << s;
+    for (const auto& [s, text] : ready)
+        EXPECT_EQ(DataExtension::FormatReadyToOpenTime(s), text) << s;
 
     using namespace std::chrono;
-    const sys_seconds lateEvening = sys_days(year{2024} / 3 / 10) + hours(23) + minutes(59) + seconds(30);
+    const sys_seconds lateEvening =
+        sys_days(year{2024} / 3 / 10) + hours(23) + minutes(59) + seconds(30);
     EXPECT_DOUBLE_EQ(DataExtension::SecondsUntilNextDay(lateEvening), 30.0);
 }
 
@@ -142,13 +155,15 @@ TEST(RandomExtensionsTest, SeededRunsDrawTheSameFromTheSharedGenerator) {
     std::vector<int> big(1000);
     for (int i = 0; i < 1000; ++i) big[static_cast<size_t>(i)] = i;
     std::vector<std::shared_ptr<Weighted>> weighted;
-    for (int i = 1; i <= 50; ++i) weighted.push_back(std::make_shared<Weighted>(static_cast<float>(i)));
+    for (int i = 1; i <= 50; ++i)
+        weighted.push_back(std::make_shared<Weighted>(static_cast<float>(i)));
     auto run = [&](uint32_t seed) {
         hexpulse::test::TestApp app({.seed = seed});
         std::vector<int> draws;
         for (int i = 0; i < 16; ++i) {
             draws.push_back(EnumerableRandomExtensions::RandomElement(big));
-            draws.push_back(static_cast<int>(EnumerableRandomExtensions::RandomElementByWeight(weighted)->w_));
+            draws.push_back(
+                static_cast<int>(EnumerableRandomExtensions::RandomElementByWeight(weighted)->w_));
         }
         return draws;
     };
@@ -159,15 +174,20 @@ TEST(RandomExtensionsTest, SeededRunsDrawTheSameFromTheSharedGenerator) {
 }
 
 TEST(TextExtensionsTest, TagsWithColoursAndInvariantNumbers) {
-    EXPECT_EQ(TextExtensions::WrapInColor("time", engine::Color(0, 1, 1, 1)), "<color=#00FFFFFF>time</color>");
-    EXPECT_EQ(TextExtensions::WrapInColor("x", engine::Color(2, -1, 0.5f, 1)), "<color=#FF0080FF>x</color>");
+    EXPECT_EQ(TextExtensions::WrapInColor("time", engine::Color(0, 1, 1, 1)),
+              "<color=#00FFFFFF>time</color>");
+    EXPECT_EQ(TextExtensions::WrapInColor("x", engine::Color(2, -1, 0.5f, 1)),
+              "<color=#FF0080FF>x</color>");
     EXPECT_EQ(TextExtensions::WrapInMonoSpace("x", 0.5f), "<mspace=0.5em>x</mspace>");
     EXPECT_EQ(TextExtensions::WrapInSizePercent("x", 120), "<size=120%>x</size>");
     EXPECT_EQ(TextExtensions::WrapInAlpha("x", 1.0f), "<alpha=1>x</alpha>");
-    EXPECT_EQ(TextExtensions::WrapInShadow("x", engine::Color(0, 0, 0, 1), {1.5f, -2.0f}), "<shadow=1.5,-2 #000000FF>x</shadow>");
-    EXPECT_EQ(TextExtensions::WrapInOutline("x", engine::Color(1, 0, 0, 1), 0.25f, engine::Color(0, 0, 0, 0)),
+    EXPECT_EQ(TextExtensions::WrapInShadow("x", engine::Color(0, 0, 0, 1), {1.5f, -2.0f}),
+              "<shadow=1.5,-2 #000000FF>x</shadow>");
+    EXPECT_EQ(TextExtensions::WrapInOutline("x", engine::Color(1, 0, 0, 1), 0.25f,
+                                            engine::Color(0, 0, 0, 0)),
               "<outline=0.25 #FF0000FF #00000000>x</outline>");
-    EXPECT_EQ(TextExtensions::WrapInAlign("x", HorizontalAlignmentOptions::Center), "<align=Center>x</align>");
+    EXPECT_EQ(TextExtensions::WrapInAlign("x", HorizontalAlignmentOptions::Center),
+              "<align=Center>x</align>");
     EXPECT_EQ(TextExtensions::WrapInSprite("x", "coin"), "<sprite name=coin>x</sprite>");
 }
 
@@ -183,7 +203,7 @@ TEST(TransformExtensionTest, PathsAndNames) {
     std::map<std::string, engine::Transform*> names{{"Leaf(Clone)", nullptr}};
     TransformExtension::FillChildrenNames(root.transform(), names);
     EXPECT_EQ(names["X"], &shallowX.transform());  // breadth first
-    EXPECT_EQ(names["Leaf(Clone)"], nullptr);       // entries already there stay
+    EXPECT_EQ(names["Leaf(Clone)"], nullptr);      // entries already there stay
     EXPECT_NE(&deepX, &shallowX);
 
     TransformExtension::SetLayer(root.transform(), 5);
@@ -197,7 +217,8 @@ struct Node {
     std::string _secret = "initial";
     std::shared_ptr<Node> Next;
     static auto DeepCopyFields() {
-        return std::make_tuple(DeepCopyField("Value", &Node::Value, true), DeepCopyField("_secret", &Node::_secret, false),
+        return std::make_tuple(DeepCopyField("Value", &Node::Value, true),
+                               DeepCopyField("_secret", &Node::_secret, false),
                                DeepCopyField("Next", &Node::Next, true));
     }
 };
@@ -220,7 +241,7 @@ TEST(ObjectExtensionTest, DeepCopySharesNothingAndEndsOnCycles) {
     EXPECT_EQ(publicOnly->_secret, "initial");
     EXPECT_EQ(publicOnly->Next->Value, 2);
     publicOnly->Next->Next.reset();  // copies of a cycle are a cycle: let them go too
-    a->Next->Next.reset();  // let the originals go
+    a->Next->Next.reset();           // let the originals go
     copy->Next->Next.reset();
     EXPECT_EQ(ObjectExtension::DeepCopy(std::shared_ptr<Node>()), nullptr);
 }

@@ -27,7 +27,8 @@ protected:
         auto& go = engine::GameObject::CreateWith<engine::RectTransform>("GemsView");
         go.SetActive(false);
         text = &go.AddComponent<engine::Text>();
-        auto& iconGo = engine::GameObject::CreateWith<engine::RectTransform>("Icon", &go.transform());
+        auto& iconGo =
+            engine::GameObject::CreateWith<engine::RectTransform>("Icon", &go.transform());
         icon = &iconGo.AddComponent<engine::Image>();
         auto& view = go.AddComponent<CurrencyView>();
         view._currencyType = CurrencyType::Gems;

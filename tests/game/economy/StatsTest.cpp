@@ -37,7 +37,8 @@ TEST(StatDisplay, KindsApplyAndCompare) {
     EXPECT_EQ(StatOf<ArmorStat>(1).StatApplyType(), StatApplyType::Multiply);
     EXPECT_EQ(StatOf<MaxHpValueStat>(1).StatApplyType(), StatApplyType::Add);
     EXPECT_EQ(StatOf<DodgeValueStat>(1).StatApplyType(), StatApplyType::Add);
-    const auto a = StatOf<RangeValueStat>(1.0f), b = StatOf<RangeValueStat>(2.0f), nan = StatOf<RangeValueStat>(NAN);
+    const auto a = StatOf<RangeValueStat>(1.0f), b = StatOf<RangeValueStat>(2.0f),
+               nan = StatOf<RangeValueStat>(NAN);
     const auto other = StatOf<MoveSpeedStat>(5.0f);
     EXPECT_EQ(a.CompareTo(&b), -1);
     EXPECT_EQ(b.CompareTo(&a), 1);
@@ -51,12 +52,14 @@ class StatGroupTest : public hexpulse::test::GameFixture {};
 
 TEST_F(StatGroupTest, LevelsOutsideTheGroupAreLoggedAndShownAtTheLastLevel) {
     auto g = std::make_shared<DodgeValueStatGroup>();
-    g->SetStats({StatOf<DodgeValueStat>(0.1f), StatOf<DodgeValueStat>(0.2f), StatOf<DodgeValueStat>(0.35f)});
+    g->SetStats({StatOf<DodgeValueStat>(0.1f), StatOf<DodgeValueStat>(0.2f),
+                 StatOf<DodgeValueStat>(0.35f)});
     EXPECT_EQ(g->MaxLevel(), 3);
     for (int bad : {0, 4}) {
         app.log().Clear();
         EXPECT_EQ(g->GetByLevel(bad), nullptr);
-        EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "There is no stat with level " + std::to_string(bad)));
+        EXPECT_TRUE(app.log().Contains(engine::LogType::Error,
+                                       "There is no stat with level " + std::to_string(bad)));
     }
     EXPECT_NE(g->GetByLevel(3), nullptr);
 
@@ -69,7 +72,9 @@ TEST_F(StatGroupTest, LevelsOutsideTheGroupAreLoggedAndShownAtTheLastLevel) {
     for (int bad : {5, 0}) {
         app.log().Clear();
         EXPECT_EQ(g->GetDisplayedData(bad, false, -1).Value, "35%");
-        EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Can't get DodgeValueStat stat for lvl: " + std::to_string(bad)));
+        EXPECT_TRUE(
+            app.log().Contains(engine::LogType::Warning,
+                               "Can't get DodgeValueStat stat for lvl: " + std::to_string(bad)));
     }
     EXPECT_EQ(g->GetDisplayedData(1, true, 1).Value, "10%") << "level 2 minus level 1";
 
@@ -85,7 +90,8 @@ TEST_F(StatGroupTest, ADeltaPastAShorterGroupShowsTheValueAlone) {
     g->SetStats({StatOf<DamageValueStat>(1), StatOf<DamageValueStat>(2)});
     app.log().Clear();
     EXPECT_EQ(g->GetDisplayedData(2, true, 2).Value, "200%");
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Can't get DamageValueStat stat delta for lvl: 3"));
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning,
+                                   "Can't get DamageValueStat stat delta for lvl: 3"));
 }
 
 TEST_F(StatGroupTest, TheSettingsFindRowsByExactGroupClass) {
@@ -94,7 +100,8 @@ TEST_F(StatGroupTest, TheSettingsFindRowsByExactGroupClass) {
     EXPECT_EQ(config->statViewDatas.size(), 7u);
     ASSERT_NE(config->GetStatViewData<RangeValueStatGroup>(), nullptr);
     EXPECT_EQ(config->GetStatViewData<RangeValueStatGroup>()->Name, "Range");
-    EXPECT_EQ(config->GetStatViewData<StatGroup<RangeValueStat>>(), nullptr) << "no base-class match";
+    EXPECT_EQ(config->GetStatViewData<StatGroup<RangeValueStat>>(), nullptr)
+        << "no base-class match";
 }
 
 }  // namespace

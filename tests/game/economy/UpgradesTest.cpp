@@ -42,7 +42,9 @@ protected:
         levels["TestTroop"] = 1;
         upgrades->SetUpgradesLevels(levels);
     }
-    void Hold(int coins) { wallet->Add(CurrencyType::Coin, coins - wallet->GetAmountOf(CurrencyType::Coin)); }
+    void Hold(int coins) {
+        wallet->Add(CurrencyType::Coin, coins - wallet->GetAmountOf(CurrencyType::Coin));
+    }
 
     WalletService* wallet = nullptr;
     LevelService* level = nullptr;
@@ -71,10 +73,12 @@ TEST_F(UpgradesTest, AnUpgradePaysRaisesTheLevelAndSavesOnce) {
     Hold(100);
     std::vector<std::string> order;
     wallet->OnSpent.Add([&](CurrencyType, int amount) {
-        order.push_back("spent " + std::to_string(amount) + " at level " + std::to_string(upgrades->GetUpgradeLevel(*troop)));
+        order.push_back("spent " + std::to_string(amount) + " at level " +
+                        std::to_string(upgrades->GetUpgradeLevel(*troop)));
     });
     upgrades->OnUpgradeLevelChanged.Add([&](const UpgradeData& d) {
-        order.push_back("changed " + d.name + " to " + std::to_string(upgrades->GetUpgradeLevel(d)));
+        order.push_back("changed " + d.name + " to " +
+                        std::to_string(upgrades->GetUpgradeLevel(d)));
     });
     EXPECT_EQ(upgrades->GetUpgradeCost(*troop), 20);
     ASSERT_FALSE(std::filesystem::exists(SaveFile()));
@@ -138,19 +142,22 @@ TEST_F(UpgradesTest, MaxLevelFollowsTheLongestGroup) {
     troop->SetPrices({});
     app.log().Clear();
     EXPECT_EQ(troop->GetCurrentCost(2), 0);
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Prices for TestTroop are not set up"));
+    EXPECT_TRUE(
+        app.log().Contains(engine::LogType::Warning, "Prices for TestTroop are not set up"));
 }
 
 TEST_F(UpgradesTest, UnlockingFollowsTheLevelAndTheFurthestWave) {
     struct Row {
         int unlockAt, levelNo, maxWave;
         bool unlocked;
-    } rows[] = {{3, 2, 0, false}, {3, 3, 0, false}, {3, 3, 1, true}, {3, 4, 0, true}, {1, 1, 0, false}, {1, 1, 1, true}};
+    } rows[] = {{3, 2, 0, false}, {3, 3, 0, false}, {3, 3, 1, true},
+                {3, 4, 0, true},  {1, 1, 0, false}, {1, 1, 1, true}};
     for (const auto& r : rows) {
         troop->UnlockAtLevel = r.unlockAt;
         level->SetCurrentLevelNo(r.levelNo);
         level->MaxReachedWaveId = r.maxWave;
-        EXPECT_EQ(upgrades->IsUnlocked(*troop), r.unlocked) << r.unlockAt << " " << r.levelNo << " " << r.maxWave;
+        EXPECT_EQ(upgrades->IsUnlocked(*troop), r.unlocked)
+            << r.unlockAt << " " << r.levelNo << " " << r.maxWave;
     }
     auto levels = upgrades->UpgradesLevels();
     levels["TestTroop"] = 0;

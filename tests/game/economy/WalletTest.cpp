@@ -19,9 +19,15 @@ class WalletTest : public hexpulse::test::GameFixture {
 protected:
     WalletTest() {
         wallet = &Add<WalletService>();
-        wallet->OnAdded.Add([this](CurrencyType t, int a) { events.push_back("added " + std::string(ToString(t)) + " " + std::to_string(a)); });
-        wallet->OnSpent.Add([this](CurrencyType t, int a) { events.push_back("spent " + std::string(ToString(t)) + " " + std::to_string(a)); });
-        wallet->OnChanged.Add([this](CurrencyType t, int a) { events.push_back("changed " + std::string(ToString(t)) + " " + std::to_string(a)); });
+        wallet->OnAdded.Add([this](CurrencyType t, int a) {
+            events.push_back("added " + std::string(ToString(t)) + " " + std::to_string(a));
+        });
+        wallet->OnSpent.Add([this](CurrencyType t, int a) {
+            events.push_back("spent " + std::string(ToString(t)) + " " + std::to_string(a));
+        });
+        wallet->OnChanged.Add([this](CurrencyType t, int a) {
+            events.push_back("changed " + std::string(ToString(t)) + " " + std::to_string(a));
+        });
     }
     WalletService* wallet = nullptr;
     std::vector<std::string> events;
@@ -46,7 +52,8 @@ TEST_F(WalletTest, AddAndSpendRaiseTheirEventThenTheNewTotal) {
     wallet->Add(CurrencyType::Gems, 5);
     EXPECT_TRUE(wallet->TrySpend(CurrencyType::Gems, 5));
     EXPECT_FALSE(wallet->TrySpend(CurrencyType::Gems, 1));
-    EXPECT_EQ(events, (std::vector<std::string>{"added Gems 5", "changed Gems 5", "spent Gems 5", "changed Gems 0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"added Gems 5", "changed Gems 5", "spent Gems 5",
+                                                "changed Gems 0"}));
     events.clear();
     EXPECT_TRUE(wallet->TrySpend(CurrencyType::Gold, 0));
     EXPECT_EQ(events.size(), 2u);
@@ -109,7 +116,8 @@ TEST(WalletConfigRows, FlyingIconCountsRoundHalfToEven) {
     WalletConfig config;
     config.RatioData = {{{0, 10}, 1.0f}, {{10, 100}, 5.0f}};
     const std::pair<int, int> rows[] = {{7, 7}, {25, 5}, {12, 2}, {22, 4}, {100, 100}};
-    for (auto [amount, icons] : rows) EXPECT_EQ(config.GetFlyingCurrencyAmount(amount), icons) << amount;
+    for (auto [amount, icons] : rows)
+        EXPECT_EQ(config.GetFlyingCurrencyAmount(amount), icons) << amount;
     config.RatioData = {{{0, 100}, 4.0f}};
     EXPECT_EQ(config.GetFlyingCurrencyAmount(10), 2);
     EXPECT_EQ(config.GetFlyingCurrencyAmount(14), 4);

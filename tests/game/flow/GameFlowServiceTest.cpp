@@ -61,7 +61,8 @@ TEST_F(GameFlowServiceTest, EverySetStateRaisesNewThenOld) {
     flow->SetState(GameState::Prepare);
     flow->StartBattle();
     using P = std::pair<GameState, GameState>;
-    EXPECT_EQ(seen, (std::vector<P>{P{GameState::Prepare, GameState::Preload}, P{GameState::Prepare, GameState::Prepare},
+    EXPECT_EQ(seen, (std::vector<P>{P{GameState::Prepare, GameState::Preload},
+                                    P{GameState::Prepare, GameState::Prepare},
                                     P{GameState::Gameplay, GameState::Prepare}}));
     EXPECT_EQ(flow->State, GameState::Gameplay);
 }
@@ -69,8 +70,9 @@ TEST_F(GameFlowServiceTest, EverySetStateRaisesNewThenOld) {
 TEST_F(GameFlowServiceTest, StartGameRunsOnlyFromTheLobbyOrAtBoot) {
     int& starts = Count(FlowSequence::StartGame);
     const std::pair<GameState, bool> cases[] = {
-        {GameState::Preload, true}, {GameState::Lobby, true},  {GameState::Prepare, false}, {GameState::Gameplay, false},
-        {GameState::Won, false},    {GameState::Lost, false},  {GameState::WaveComplete, false},
+        {GameState::Preload, true},       {GameState::Lobby, true}, {GameState::Prepare, false},
+        {GameState::Gameplay, false},     {GameState::Won, false},  {GameState::Lost, false},
+        {GameState::WaveComplete, false},
     };
     for (auto [state, runs] : cases) {
         starts = 0;
@@ -136,7 +138,8 @@ TEST_F(GameFlowServiceTest, LoseSetsTheEndedFlagBeforeItsSequenceRuns) {
 
 TEST_F(GameFlowServiceTest, PreloadWithoutABootSequenceSaysSo) {
     flow->PreloadGame();
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "PreloadGame: there is no sequence to run yet."));
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning,
+                                   "PreloadGame: there is no sequence to run yet."));
     int& boots = Count(FlowSequence::Preload);
     flow->PreloadGame();
     EXPECT_EQ(boots, 1);

@@ -34,7 +34,8 @@ void InjectFunnel(bool withLoop = true) {
 
 class LevelServiceTest : public hexpulse::test::GameFixture {
 protected:
-    explicit LevelServiceTest(bool withLoop = true) : GameFixture([withLoop] { InjectFunnel(withLoop); }) {
+    explicit LevelServiceTest(bool withLoop = true)
+        : GameFixture([withLoop] { InjectFunnel(withLoop); }) {
         level = &Add<LevelService>();
     }
     LevelService* level = nullptr;
@@ -53,13 +54,17 @@ struct FunnelRow {
 
 TEST_F(LevelServiceTest, MapsLevelNumbersOntoTheFunnel) {
     const FunnelRow rows[] = {
-        {1, 0, false, 0, 1, 0}, {2, 0, false, 1, 1, 0}, {3, 1, false, 0, 2, 0},  // 3 is N, the last non-looped level
-        {4, 0, true, 0, 3, 0},  {5, 1, true, 0, 4, 0},  {7, 1, true, 2, 4, 0},   // 4 is N + 1
-        {8, 0, true, 0, 5, 1},  {9, 1, true, 0, 6, 1},  {12, 0, true, 0, 7, 2},  // wraps into the next loops
+        {1, 0, false, 0, 1, 0}, {2, 0, false, 1, 1, 0},
+        {3, 1, false, 0, 2, 0},  // 3 is N, the last non-looped level
+        {4, 0, true, 0, 3, 0},  {5, 1, true, 0, 4, 0},
+        {7, 1, true, 2, 4, 0},  // 4 is N + 1
+        {8, 0, true, 0, 5, 1},  {9, 1, true, 0, 6, 1},
+        {12, 0, true, 0, 7, 2},  // wraps into the next loops
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.levelNo);
-        EXPECT_EQ(level->LevelNoToLevelGroupId(r.levelNo), (LevelService::GroupId{r.group, r.looped}));
+        EXPECT_EQ(level->LevelNoToLevelGroupId(r.levelNo),
+                  (LevelService::GroupId{r.group, r.looped}));
         EXPECT_EQ(level->LevelNoToLevelInLevelGroupId(r.levelNo), r.indexInGroup);
         EXPECT_EQ(level->LevelNoToLevelGroupNo(r.levelNo), r.groupNumber);
         level->SetCurrentLevelNo(r.levelNo);
@@ -90,7 +95,8 @@ TEST_F(LevelServiceTest, RefusesLevelNumbersBelowOne) {
         app.log().Clear();
         level->SetCurrentLevelNo(bad);
         EXPECT_EQ(level->CurrentLevelNo(), 5);
-        EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "Level number cannot be less than 1"));
+        EXPECT_TRUE(
+            app.log().Contains(engine::LogType::Error, "Level number cannot be less than 1"));
         EXPECT_EQ(level->LevelNoToLevelInLevelGroupId(bad), -1);
         EXPECT_EQ(level->LevelNoToLevelGroupNo(bad), -1);
         EXPECT_EQ(level->GetLevelGroupPrefabForLevel(bad), nullptr);
@@ -101,10 +107,13 @@ TEST_F(LevelServiceNoLoopTest, RefusesALevelBeyondAFunnelWithoutLoop) {
     level->SetCurrentLevelNo(2);
     level->SetCurrentLevelNo(4);
     EXPECT_EQ(level->CurrentLevelNo(), 2);
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Error, "SHOULD NOT HAPPEN! Could not find level group id for level no: 4"));
+    EXPECT_TRUE(
+        app.log().Contains(engine::LogType::Error,
+                           "SHOULD NOT HAPPEN! Could not find level group id for level no: 4"));
     EXPECT_EQ(level->LevelNoToLevelGroupNo(4), -1);
     EXPECT_TRUE(
-        app.log().Contains(engine::LogType::Error, "SHOULD NOT HAPPEN! Could not find level group number for level no: 4"));
+        app.log().Contains(engine::LogType::Error,
+                           "SHOULD NOT HAPPEN! Could not find level group number for level no: 4"));
     EXPECT_EQ(level->LevelNoToLevelInLevelGroupId(4), -1);
 }
 

@@ -35,8 +35,11 @@ protected:
 TEST_F(SaveRoundTripTest, EverySaveableComesBackFromTheFile) {
     Boot();
     LoadSave();
-    Service::Wallet().CurrentWallet()->SetResources(
-        {{CurrencyType::Gold, 11}, {CurrencyType::Gems, 22}, {CurrencyType::Wood, 33}, {CurrencyType::Coin, 44}, {CurrencyType::Crystal, 55}});
+    Service::Wallet().CurrentWallet()->SetResources({{CurrencyType::Gold, 11},
+                                                     {CurrencyType::Gems, 22},
+                                                     {CurrencyType::Wood, 33},
+                                                     {CurrencyType::Coin, 44},
+                                                     {CurrencyType::Crystal, 55}});
     Service::Audio().SetSoundsEnabled(false);
     Service::GameFlow().HasAnyLevelEnded = true;
     Service::Level().SetCurrentLevelNo(7);
@@ -44,7 +47,8 @@ TEST_F(SaveRoundTripTest, EverySaveableComesBackFromTheFile) {
     Service::Level().MaxReachedWaveId = 3;
     auto& board = Service::BoardService();
     board.NodePurchasedCount = 3;
-    board.CellSaves = {{0, 0, false, 1, std::string("Barracks"), 2, 0}, {1, -1, true, 0, std::nullopt, 0, 7}};
+    board.CellSaves = {{0, 0, false, 1, std::string("Barracks"), 2, 0},
+                       {1, -1, true, 0, std::nullopt, 0, 7}};
     UpgradesService::Levels levels = Service::Upgrades().UpgradesLevels();
     levels.begin()->second = 4;
     Service::Upgrades().SetUpgradesLevels(levels);
@@ -52,8 +56,9 @@ TEST_F(SaveRoundTripTest, EverySaveableComesBackFromTheFile) {
 
     std::vector<std::string> names;
     for (const auto& [name, data] : Save().Containers().Entries()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Wallet", "AudioService", "GameFlowService", "LevelService", "BoardService",
-                                         "UpgradesService", "PlayersInfoService"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Wallet", "AudioService", "GameFlowService", "LevelService",
+                                        "BoardService", "UpgradesService", "PlayersInfoService"}));
 
     const auto cells = board.CellSaves;
     Service::Create();

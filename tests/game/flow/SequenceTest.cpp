@@ -129,7 +129,8 @@ TEST_F(SequenceTest, AFailingStepEndsTheRunAfterItsOtherElements) {
         } else {
             struct Failing : ISequenceElement {
                 engine::Task<> Execute() override {
-                    return engine::FromException(std::make_exception_ptr(std::runtime_error("element broke")));
+                    return engine::FromException(
+                        std::make_exception_ptr(std::runtime_error("element broke")));
                 }
             };
             s->AppendElement(std::make_shared<Failing>());

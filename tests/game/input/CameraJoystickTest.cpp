@@ -107,20 +107,23 @@ TEST_F(JoystickServiceTest, TheDragGivesADirectionTurnedByTheCameraYaw) {
         glm::vec2 knob;
     };
     const Case cases[] = {
-        {{0, 100}, 0.0f, {0, 0.5f}, {0, 40}},    // half the radius: half strength
-        {{300, 0}, 0.0f, {1, 0}, {80, 0}},       // beyond the radius: full strength, knob at 80
-        {{0, 100}, 90.0f, {0.5f, 0}, {0, 40}},   // up on screen with the camera turned 90 degrees
+        {{0, 100}, 0.0f, {0, 0.5f}, {0, 40}},   // half the radius: half strength
+        {{300, 0}, 0.0f, {1, 0}, {80, 0}},      // beyond the radius: full strength, knob at 80
+        {{0, 100}, 90.0f, {0.5f, 0}, {0, 40}},  // up on screen with the camera turned 90 degrees
     };
     for (const Case& c : cases) {
         cameras->Camera()->transform().SetLocalEulerAngles({0.0f, c.yaw, 0.0f});
         const glm::vec2 start{300, 400};
         in.InjectTouchDown(0, start);
         Frame();
-        EXPECT_EQ(joystick->JoystickDirection, glm::vec2(0.0f)) << "the press itself gives no direction";
+        EXPECT_EQ(joystick->JoystickDirection, glm::vec2(0.0f))
+            << "the press itself gives no direction";
         in.InjectTouchMove(0, start + c.drag);
         Frame();
-        EXPECT_NEAR(joystick->JoystickDirection.x, c.direction.x, 1e-4f) << c.drag.x << "," << c.drag.y;
-        EXPECT_NEAR(joystick->JoystickDirection.y, c.direction.y, 1e-4f) << c.drag.x << "," << c.drag.y;
+        EXPECT_NEAR(joystick->JoystickDirection.x, c.direction.x, 1e-4f)
+            << c.drag.x << "," << c.drag.y;
+        EXPECT_NEAR(joystick->JoystickDirection.y, c.direction.y, 1e-4f)
+            << c.drag.x << "," << c.drag.y;
         EXPECT_NEAR(window->_joystickHandle->anchoredPosition().x, c.knob.x, 1e-3f);
         EXPECT_NEAR(window->_joystickHandle->anchoredPosition().y, c.knob.y, 1e-3f);
         EXPECT_TRUE(joystick->IsPressed());

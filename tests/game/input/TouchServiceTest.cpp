@@ -22,10 +22,15 @@ protected:
         touch.OnTouch.Add([this](glm::vec3 p) { Log("touch", p); });
         touch.OnTouchEnd.Add([this](glm::vec3 p) { Log("end", p); });
         touch.OnTouchHoldEnd.Add([this](glm::vec3 p) { Log("holdend", p); });
-        touch.OnSwiped.Add([this](glm::vec2 d) { events.push_back(fmt::format("swipe {} {}", d.x, d.y)); });
-        touch.OnPinchZoom.Add([this](glm::vec3 c, float d) { events.push_back(fmt::format("pinch {} {} {}", c.x, c.y, d)); });
+        touch.OnSwiped.Add(
+            [this](glm::vec2 d) { events.push_back(fmt::format("swipe {} {}", d.x, d.y)); });
+        touch.OnPinchZoom.Add([this](glm::vec3 c, float d) {
+            events.push_back(fmt::format("pinch {} {} {}", c.x, c.y, d));
+        });
     }
-    void Log(const char* what, glm::vec3 p) { events.push_back(fmt::format("{} {} {}", what, p.x, p.y)); }
+    void Log(const char* what, glm::vec3 p) {
+        events.push_back(fmt::format("{} {} {}", what, p.x, p.y));
+    }
     // One frame: the input system reads what was injected, then the service its frame.
     void Frame() {
         t.Step();
@@ -47,8 +52,9 @@ TEST_F(TouchServiceTest, ATapIsAClickAndADragIsNot) {
     Frame();
     in.InjectTouchUp(0, {107, 100});
     Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"begin 100 100", "touch 100 100", "swipe 7 0", "touch 107 100",
-                                                "end 107 100", "holdend 107 100"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"begin 100 100", "touch 100 100", "swipe 7 0",
+                                        "touch 107 100", "end 107 100", "holdend 107 100"}));
 
     events.clear();
     in.InjectTouchDown(0, {100, 100});
@@ -81,7 +87,8 @@ TEST_F(TouchServiceTest, OnTouchScreensFingersAreTrackedAndPinchesEndNothing) {
     in.InjectTouchDown(1, {10, 10});
     in.InjectTouchDown(2, {30, 10});
     Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"begin 10 10", "touch 10 10", "begin 30 10", "touch 30 10"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin 10 10", "touch 10 10", "begin 30 10",
+                                                "touch 30 10"}));
 
     // Spreading: zoom by the change of distance; lifting the tracked finger mid-pinch ends nothing.
     events.clear();
@@ -102,7 +109,8 @@ TEST_F(TouchServiceTest, OnTouchScreensFingersAreTrackedAndPinchesEndNothing) {
     Frame();
     in.InjectTouchUp(4, {5, 5});
     Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"begin 5 5", "touch 5 5", "end 5 5", "holdend 5 5"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"begin 5 5", "touch 5 5", "end 5 5", "holdend 5 5"}));
 }
 
 }  // namespace

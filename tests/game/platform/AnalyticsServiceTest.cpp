@@ -7,8 +7,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/sdk/PublisherSdk.h"
-#include "game/core/save/SaveService.h"
 #include "game/core/Service.h"
+#include "game/core/save/SaveService.h"
 #include "game/flow/LevelService.h"
 #include "game/platform/AnalyticsService.h"
 #include "tests/support/TestApp.h"

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/ConfigsData.h"
 #include "game/platform/AudioService.h"
-#include "engine/resources/Resources.h"
 #include "game/platform/AudioSourcesController.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/ColliderSoundInvoker.h"
@@ -101,7 +101,8 @@ TEST_F(AudioServiceTest, TheNamedClickPlaysOnAPooledPlayerThatReturnsWhenItEnds)
 
 TEST_F(AudioServiceTest, UnknownNamesAndMissingClipsWarnInTheGamesWords) {
     audio->PlaySound("Fanfare");
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Audio with name Fanfare not found in dictionary"));
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning,
+                                   "Audio with name Fanfare not found in dictionary"));
     EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Audio is null"));
     EXPECT_EQ(pool->PlayingCount(), 0u);
 
@@ -112,7 +113,8 @@ TEST_F(AudioServiceTest, UnknownNamesAndMissingClipsWarnInTheGamesWords) {
 
     // A clip that is not in the folder still takes a player, which plays nothing.
     EXPECT_FALSE(ClipsDictionary().GetClipByName("NoSuchClip"));
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Clip with name NoSuchClip not found in dictionary"));
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning,
+                                   "Clip with name NoSuchClip not found in dictionary"));
     audio->PlaySound(std::make_shared<SingleAudio>(), nullptr);
     EXPECT_EQ(pool->PlayingCount(), 1u);
     app.Step(2);
@@ -126,7 +128,8 @@ TEST_F(AudioServiceTest, InstanceLimitsCapSimultaneousPlaysOfOneDescription) {
         size_t sounding;
     };
     auto unlimited = std::make_shared<SingleAudio>();
-    const Case cases[] = {{Limited(2), 3, 2}, {Limited(0), 2, 0}, {Limited(-1), 2, 0}, {unlimited, 4, 4}};
+    const Case cases[] = {
+        {Limited(2), 3, 2}, {Limited(0), 2, 0}, {Limited(-1), 2, 0}, {unlimited, 4, 4}};
     for (const auto& c : cases) {
         for (int i = 0; i < c.plays; ++i) audio->PlaySound(c.audio, Tone(0.1f));
         EXPECT_EQ(pool->PlayingCount(), c.sounding) << "max " << c.audio->MaxInstaces;

@@ -24,7 +24,8 @@ DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, std::int64_
 }
 
 std::uint32_t NtpSeconds(const DateTime& t) {
-    return static_cast<std::uint32_t>((t.ticks - NtpTimeProvider::TicksTo1900) / NtpTimeProvider::TicksPerSecond);
+    return static_cast<std::uint32_t>((t.ticks - NtpTimeProvider::TicksTo1900) /
+                                      NtpTimeProvider::TicksPerSecond);
 }
 
 // Runs a TZ setting for the test's length; the process's zone is restored afterwards.
@@ -50,11 +51,13 @@ TEST(ServerTimeReadings, ValidityWindowIncludesBothEnds) {
         DateTime time;
         bool valid;
     } cases[] = {
-        {Utc(2022, 12, 31, 23, 59, 59), false}, {Utc(2023, 1, 1), true},  {Utc(2024, 3, 20, 20, 25, 20), true},
-        {Utc(2100, 1, 1), true},                {Utc(2100, 1, 1, 0, 0, 0, 1), false}, {Utc(2101, 6, 1), false},
+        {Utc(2022, 12, 31, 23, 59, 59), false}, {Utc(2023, 1, 1), true},
+        {Utc(2024, 3, 20, 20, 25, 20), true},   {Utc(2100, 1, 1), true},
+        {Utc(2100, 1, 1, 0, 0, 0, 1), false},   {Utc(2101, 6, 1), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ServerTimeService::ValidatedTime(c.time), c.valid) << DateTimeUtils::Format(c.time);
+        EXPECT_EQ(ServerTimeService::ValidatedTime(c.time), c.valid)
+            << DateTimeUtils::Format(c.time);
 }
 
 TEST(ServerTimeReadings, EachSourceReadsItsMember) {
@@ -72,9 +75,11 @@ TEST(ServerTimeReadings, EachSourceReadsItsMember) {
     for (const char* text : {"1710966320.5", "abc", "", " 1710966320", "99999999999999999999"})
         EXPECT_FALSE(harlune.GetTime(std::string(text))) << text;
     EXPECT_FALSE(harlune.GetTime(std::nullopt));
-    for (const char* text : {"2024-13-01", "2024-02-30T10:00:00", "2024-03-20T25:00:00", "20 March 2024",
-                             "2024-03-20T20:25:20+01:00junk", "2024-03-20T20:25"})
-        EXPECT_EQ(io.GetTime(std::string(text)).has_value(), std::string(text) == "2024-03-20T20:25") << text;
+    for (const char* text : {"2024-13-01", "2024-02-30T10:00:00", "2024-03-20T25:00:00",
+                             "20 March 2024", "2024-03-20T20:25:20+01:00junk", "2024-03-20T20:25"})
+        EXPECT_EQ(io.GetTime(std::string(text)).has_value(),
+                  std::string(text) == "2024-03-20T20:25")
+            << text;
 }
 
 TEST(ServerTimeReadings, AddressesJoinTheirHostWithTheFixedPath) {
@@ -104,7 +109,7 @@ TEST(NtpArithmetic, TransmitTimestampPlusHalfTheWait) {
         {at, 0, 1, Utc(2024, 3, 20, 20, 25, 20)},
         // The seconds field wraps in 2036; a value with the top bit clear is in the next era.
         {0, 0, 0, Utc(2036, 2, 7, 6, 28, 16)},
-        {NtpSeconds(Utc(2040, 1, 1)) , 0, 0, Utc(2040, 1, 1)},
+        {NtpSeconds(Utc(2040, 1, 1)), 0, 0, Utc(2040, 1, 1)},
         {0xFFFFFFFFu, 0, 0, Utc(2036, 2, 7, 6, 28, 15)},
     };
     for (const auto& c : cases)
@@ -165,20 +170,24 @@ TEST_F(ServerTimeServiceTest, BeforeTheFetchTheDeviceClockPlusTheDebugSecondsIsU
     utc = clock.ServerTimeUTC();
     const DateTime local = clock.ServerTimeLocal();
     EXPECT_EQ(clock.AdditionalSeconds(), 3600);
-    EXPECT_NEAR(static_cast<double>(utc.ticks - before.ticks) / DateTimeUtils::TicksPerSecond, 3600.0, 5.0);
+    EXPECT_NEAR(static_cast<double>(utc.ticks - before.ticks) / DateTimeUtils::TicksPerSecond,
+                3600.0, 5.0);
     // The local time carries the zone's hours and no debug seconds.
-    EXPECT_NEAR(static_cast<double>(local.ticks - before.ticks) / DateTimeUtils::TicksPerSecond, 7200.0, 5.0);
+    EXPECT_NEAR(static_cast<double>(local.ticks - before.ticks) / DateTimeUtils::TicksPerSecond,
+                7200.0, 5.0);
 }
 
-TEST_F(ServerTimeServiceTest, AFailedFetchFallsBackToTheDeviceClockWhichThenRunsOnUnscaledFrameTime) {
+TEST_F(ServerTimeServiceTest,
+       AFailedFetchFallsBackToTheDeviceClockWhichThenRunsOnUnscaledFrameTime) {
     ServerTimeService& clock = AddService();
     const DateTime before = DateTimeUtils::UtcNow();
     auto fetch = clock.FetchTime();
     ASSERT_TRUE(app.StepUntilReal([&] { return fetch.IsCompleted(); }, 5.0));
     fetch.GetResult();
     ASSERT_TRUE(clock.HasServerTime());
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "Failed to validate time via NTP: SocketException ("
-                                                             "Connection refused), looks like client is offline"));
+    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning,
+                                   "Failed to validate time via NTP: SocketException ("
+                                   "Connection refused), looks like client is offline"));
     const DateTime fetched = clock.ServerTimeUTC();
     EXPECT_GE(fetched.ticks, before.ticks);
     EXPECT_LT(fetched.ticks - before.ticks, 5 * DateTimeUtils::TicksPerSecond);
@@ -197,7 +206,11 @@ TEST_F(ServerTimeServiceTest, TimeZoneOffsetStartsAtTheZonesStandardHoursAndIsSa
     const struct {
         const char* zone;
         int hours;
-    } cases[] = {{"<-0930>9:30", -9}, {"<+0530>-5:30", 5}, {"<-0330>3:30", -3}, {"EST5EDT", -5}, {"UTC0", 0}};
+    } cases[] = {{"<-0930>9:30", -9},
+                 {"<+0530>-5:30", 5},
+                 {"<-0330>3:30", -3},
+                 {"EST5EDT", -5},
+                 {"UTC0", 0}};
     for (const auto& c : cases) {
         ZoneScope zone(c.zone);
         ServerTimeService clock(offline);

@@ -75,7 +75,8 @@ TEST_F(GameplayWindowTest, PayoutsWithoutAHudCounterOpenNoResourcesBar) {
     GameplayWindow& hud = Open(30);
     auto bars = [] {
         int n = 0;
-        for (const auto& r : Service::UI().CurrentWindows()) n += dynamic_cast<ResourcesWindow*>(r.get()) != nullptr;
+        for (const auto& r : Service::UI().CurrentWindows())
+            n += dynamic_cast<ResourcesWindow*>(r.get()) != nullptr;
         return n;
     };
     EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gems), nullptr);
@@ -85,7 +86,8 @@ TEST_F(GameplayWindowTest, PayoutsWithoutAHudCounterOpenNoResourcesBar) {
     EXPECT_EQ(bars(), 0);
 
     auto& bar = Service::UI().CreateWindow<ResourcesWindow>(WindowGroup::Overlay);
-    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gems), bar.GetFlyingCurrencyTarget(CurrencyType::Gems));
+    EXPECT_EQ(FlyingPayout::Target(CurrencyType::Gems),
+              bar.GetFlyingCurrencyTarget(CurrencyType::Gems));
     EXPECT_NE(FlyingPayout::Target(CurrencyType::Gems), nullptr);
     EXPECT_EQ(bars(), 1);
 }

@@ -46,7 +46,8 @@ TEST_F(HudOnBoardTest, BoughtNodeIsPaidCountedAndPlaced) {
 
 TEST_F(HudOnBoardTest, FullBoardRefusesTheNodeBeforePaying) {
     for (const auto& [key, ref] : board->Grid())
-        if (!ref->IsLocked && ref->IsInteractable() && !ref->CellElement) Place(*ref, Element("Barracks"));
+        if (!ref->IsLocked && ref->IsInteractable() && !ref->CellElement)
+            Place(*ref, Element("Barracks"));
     ASSERT_FALSE(board->CanBuyNode());
     hud->OnBuyNodeButton();
     EXPECT_EQ(Gold(), 500);

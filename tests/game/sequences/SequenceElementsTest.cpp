@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/task/Scheduler.h"
 #include "engine/resources/Resources.h"
+#include "engine/task/Scheduler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/pools/PoolsService.h"
 #include "game/flow/GameFlowService.h"
@@ -45,12 +45,13 @@ struct SlowResultWindow : Window {};
 
 template <typename W, bool slow = false>
 void RegisterWindow(const std::string& name) {
-    WindowTemplates::Register<W>(name, name, true, [name](engine::Transform* parent) -> engine::GameObject& {
-        auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-        if constexpr (slow) go.AddComponent<ScaleWindowFader>();
-        go.AddComponent<W>();
-        return go;
-    });
+    WindowTemplates::Register<W>(
+        name, name, true, [name](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+            if constexpr (slow) go.AddComponent<ScaleWindowFader>();
+            go.AddComponent<W>();
+            return go;
+        });
 }
 
 // A level group template without a board: enough to spawn, register and despawn.
@@ -86,11 +87,13 @@ void InjectContent(bool debugLevel) {
     auto funnel = std::make_shared<LevelFunnelData>();
     funnel->NonLoopedLevelGroups = {Group("TestGroupA"), Group("TestGroupB")};
     funnel->LoopedLevelGroups = {Group("TestGroupA")};
-    engine::Templates::Register("TestCameraHandler", [](engine::Transform* parent) -> engine::GameObject& {
-        return engine::GameObject::Create("TestCameraHandler(Clone)", parent);
-    });
+    engine::Templates::Register(
+        "TestCameraHandler", [](engine::Transform* parent) -> engine::GameObject& {
+            return engine::GameObject::Create("TestCameraHandler(Clone)", parent);
+        });
     auto cameras = std::make_shared<CameraConfig>();
-    cameras->CameraHandlerPrefabs = debugLevel ? std::vector<std::string>{} : std::vector<std::string>{"TestCameraHandler"};
+    cameras->CameraHandlerPrefabs =
+        debugLevel ? std::vector<std::string>{} : std::vector<std::string>{"TestCameraHandler"};
     engine::Resources::Inject(ConfigPath::Camera, cameras);
 
     auto config = std::make_shared<LevelFunnelConfig>();
@@ -102,7 +105,8 @@ void InjectContent(bool debugLevel) {
 
 class SequenceElementsTest : public hexpulse::test::GameFixture {
 protected:
-    explicit SequenceElementsTest(bool debugLevel = false) : GameFixture([debugLevel] { InjectContent(debugLevel); }) {
+    explicit SequenceElementsTest(bool debugLevel = false)
+        : GameFixture([debugLevel] { InjectContent(debugLevel); }) {
         Add<UIService>();
         Add<SequenceService>();
         Add<PoolsService>();
@@ -188,9 +192,11 @@ TEST_F(SequenceElementsTest, CloseWaitStartedAfterTheWindowClosedDoesNotWaitForG
         std::function<void()> before;
     };
     const Case cases[] = {
-        {"closed before the wait", [&] { ui.CreateWindow<ResultWindow>(WindowGroup::Default).Close(); }},
+        {"closed before the wait",
+         [&] { ui.CreateWindow<ResultWindow>(WindowGroup::Default).Close(); }},
         {"never opened", [] {}},
-        {"still fading out", [&] { ui.CreateWindow<SlowResultWindow>(WindowGroup::Default).Close(); }},
+        {"still fading out",
+         [&] { ui.CreateWindow<SlowResultWindow>(WindowGroup::Default).Close(); }},
     };
     for (const Case& c : cases) {
         c.before();
@@ -210,7 +216,8 @@ TEST_F(SequenceElementsTest, WindowElementsOpenCloseAndWaitForTheOpening) {
     EXPECT_TRUE(*opened);
     auto& ui = Service::UI();
     EXPECT_EQ(ui.CurrentWindows().size(), 2u);
-    EXPECT_TRUE(*Run(std::make_shared<CloseWindowElement<OtherWindow>>()));  // none open: nothing happens
+    EXPECT_TRUE(
+        *Run(std::make_shared<CloseWindowElement<OtherWindow>>()));  // none open: nothing happens
     Run(std::make_shared<CloseWindowElement<DerivedResultWindow>>());
     ASSERT_EQ(ui.CurrentWindows().size(), 1u);
     EXPECT_EQ(typeid(*ui.CurrentWindows()[0].get()), typeid(ResultWindow));
@@ -227,7 +234,8 @@ struct WaitingSequence : GameSequence {
 
 TEST_F(SequenceElementsTest, StartSequenceBuildsItsSequenceWhenTheStepRunsAndWaitsForIt) {
     auto outer = std::make_shared<GameSequence>();
-    outer->AppendElement(std::make_shared<ActionElement<>>([] { Service::Level().SetCurrentLevelNo(3); }));
+    outer->AppendElement(
+        std::make_shared<ActionElement<>>([] { Service::Level().SetCurrentLevelNo(3); }));
     outer->AppendElement(std::make_shared<StartSequenceElement<LevelReadingSequence>>());
     bool done = false;
     outer->Finished.Add([&] { done = true; });
@@ -260,7 +268,8 @@ TEST_F(SequenceElementsTest, LevelGroupIsSpawnedFromTheTemplateOfConstructionAnd
     EXPECT_FALSE(*Run(std::make_shared<DespawnLevelGroupPrefabElement>()));
 }
 
-TEST_F(SequenceElementsTest, CameraHandlersAreMadeInactiveUnderTheirTemplateNameThenAFrameIsYielded) {
+TEST_F(SequenceElementsTest,
+       CameraHandlersAreMadeInactiveUnderTheirTemplateNameThenAFrameIsYielded) {
     auto done = Run(std::make_shared<CreateCameraElement>());
     EXPECT_FALSE(*done);
     engine::GameObject* handler = nullptr;
@@ -282,7 +291,8 @@ TEST_F(SequenceElementsDebugLevelTest, CameraElementWithoutHandlersStillYieldsOn
 
 TEST_F(SequenceElementsDebugLevelTest, DebugLevelSwitchSpawnsTheDebugLevelsGroup) {
     LevelService& levels = Service::Level();
-    EXPECT_TRUE(*Run(std::make_shared<SpawnLevelGroupPrefabElement>(levels.CurrentLevelGroupPrefab(), nullptr)));
+    EXPECT_TRUE(*Run(
+        std::make_shared<SpawnLevelGroupPrefabElement>(levels.CurrentLevelGroupPrefab(), nullptr)));
     EXPECT_EQ(levels.CurrentLevelNo(), 2);
     ASSERT_NE(levels.CurrentLevelGroup.get(), nullptr);
     EXPECT_EQ(levels.CurrentLevelGroup->gameObject().name(), "TestGroupB");

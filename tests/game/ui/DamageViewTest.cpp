@@ -25,7 +25,9 @@ protected:
         receiver = &engine::GameObject::Create("Troop").transform();
     }
 
-    DamageView* Show(int damage, bool stack = false) { return Service::UI().ShowDamage(*receiver, damage, stack); }
+    DamageView* Show(int damage, bool stack = false) {
+        return Service::UI().ShowDamage(*receiver, damage, stack);
+    }
     static bool Up(const engine::Ref<DamageView>& v) { return v && v->gameObject().activeSelf(); }
     static std::string Number(const DamageView& v) { return v.numberText->text(); }
 

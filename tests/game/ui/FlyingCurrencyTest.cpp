@@ -8,10 +8,10 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/platform/FeedbackService.h"
 #include "game/core/Service.h"
 #include "game/core/pools/PoolsService.h"
 #include "game/economy/WalletService.h"
+#include "game/platform/FeedbackService.h"
 #include "game/ui/FlyingCurrencyObject.h"
 #include "game/ui/FlyingCurrencyWindow.h"
 #include "game/ui/ResourcesWindow.h"
@@ -31,7 +31,9 @@ protected:
         Add<PoolsService>();
     }
 
-    engine::Transform& Layer() { return Service::UI().GetCanvas(WindowGroup::Default)->transform(); }
+    engine::Transform& Layer() {
+        return Service::UI().GetCanvas(WindowGroup::Default)->transform();
+    }
 
     FlyingCurrencyObject& MakeIcon() {
         engine::Ref<engine::GameObject> go = engine::Instantiate("FlyingGold", &Layer());
@@ -63,7 +65,8 @@ TEST_F(FlyingCurrencyTest, OneScreenWidthFliesOneOverSpeedAfterTheSpringAndThePa
     int paid = 0;
     int arrived = 0;
     icon.finishedFlying.Add([&] { ++arrived; });
-    icon.Play(start, target, 0.0f, [&] { ++paid; }, 0.25f);
+    icon.Play(
+        start, target, 0.0f, [&] { ++paid; }, 0.25f);
     EXPECT_FALSE(icon.gameObject().activeSelf());  // hidden until its delay is over
     // 0.15 s spring + 0.25 s pause + 0.5 s flight = 0.9 s = 57.6 frames.
     app.Step(57);
@@ -79,7 +82,8 @@ TEST_F(FlyingCurrencyTest, OneScreenWidthFliesOneOverSpeedAfterTheSpringAndThePa
 TEST_F(FlyingCurrencyTest, IconDestroyedOnTheWayStillPaysOnce) {
     FlyingCurrencyObject& icon = MakeIcon();
     int paid = 0;
-    icon.Play({100.0f, 100.0f}, {600.0f, 1200.0f}, 0.1f, [&] { ++paid; }, 0.25f);
+    icon.Play(
+        {100.0f, 100.0f}, {600.0f, 1200.0f}, 0.1f, [&] { ++paid; }, 0.25f);
     app.Step(5);
     engine::DestroyImmediate(&icon.gameObject());
     EXPECT_EQ(paid, 1);
@@ -91,7 +95,8 @@ TEST_F(FlyingCurrencyTest, FullerFlyInOfAnUnlistedCurrencyLeavesTheWindowAsItWas
     auto& window = Service::UI().CreateWindow<FlyingCurrencyWindow>(WindowGroup::Default);
     int finished = 0;
     window.OnAnimationFinished.Add([&] { ++finished; });
-    window.StartAnimation(CurrencyType::Wood, {360.0f, 400.0f}, 25, 1.0f, {}, 1.0f, nullptr, 2.0f, 0.0f);
+    window.StartAnimation(CurrencyType::Wood, {360.0f, 400.0f}, 25, 1.0f, {}, 1.0f, nullptr, 2.0f,
+                          0.0f);
     app.Step(100);
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(window.IsClosing);
@@ -102,7 +107,8 @@ TEST_F(FlyingCurrencyTest, FullerFlyInOfAnUnlistedCurrencyLeavesTheWindowAsItWas
     // An amount that makes no icons ends at once instead of leaving the window open.
     auto& empty = Service::UI().CreateWindow<FlyingCurrencyWindow>(WindowGroup::Default);
     empty.OnAnimationFinished.Add([&] { ++finished; });
-    empty.StartAnimation(CurrencyType::Gold, {360.0f, 400.0f}, 0, 1.0f, {}, 1.0f, &MakeTarget({0, 0}), -1.0f, 0.0f);
+    empty.StartAnimation(CurrencyType::Gold, {360.0f, 400.0f}, 0, 1.0f, {}, 1.0f,
+                         &MakeTarget({0, 0}), -1.0f, 0.0f);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(empty.IsClosing);
 }
@@ -111,9 +117,11 @@ TEST_F(FlyingCurrencyTest, FullerFlyInSendsItsIconsToTheResourcesBarAndEndsOnce)
     int landed = 0;
     int finished = 0;
     Service::UI().NewWindowOpened.Add([&](Window& w) {
-        if (auto* fly = dynamic_cast<FlyingCurrencyWindow*>(&w)) fly->OnAnimationFinished.Add([&] { ++finished; });
+        if (auto* fly = dynamic_cast<FlyingCurrencyWindow*>(&w))
+            fly->OnAnimationFinished.Add([&] { ++finished; });
     });
-    Service::UI().FlyCurrency(CurrencyType::Gold, {360.0f, 300.0f}, 25, 1.0f, [&] { ++landed; }, 0.3f);
+    Service::UI().FlyCurrency(
+        CurrencyType::Gold, {360.0f, 300.0f}, 25, 1.0f, [&] { ++landed; }, 0.3f);
     auto& bar = Service::UI().TryGetWindow<ResourcesWindow>();
     engine::RectTransform* target = bar.GetFlyingCurrencyTarget(CurrencyType::Gold);
     ASSERT_NE(target, nullptr);
@@ -124,7 +132,8 @@ TEST_F(FlyingCurrencyTest, FullerFlyInSendsItsIconsToTheResourcesBarAndEndsOnce)
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(IconPositions(*target).empty());
     EXPECT_NEAR(target->localScale().x, 1.0f, 1e-5f);  // the punch ends where it started
-    for (auto& w : Service::UI().CurrentWindows()) EXPECT_EQ(dynamic_cast<FlyingCurrencyWindow*>(w.get()), nullptr);
+    for (auto& w : Service::UI().CurrentWindows())
+        EXPECT_EQ(dynamic_cast<FlyingCurrencyWindow*>(w.get()), nullptr);
 }
 
 TEST_F(FlyingCurrencyTest, SpreadScaleZeroSpreadsAsOne) {
@@ -132,7 +141,8 @@ TEST_F(FlyingCurrencyTest, SpreadScaleZeroSpreadsAsOne) {
         auto& window = Service::UI().CreateWindow<FlyingCurrencyWindow>(WindowGroup::Default);
         engine::RectTransform& target = MakeTarget({600.0f, 1200.0f});
         engine::Random::InitState(7);
-        window.StartAnimation(CurrencyType::Gold, {360.0f, 300.0f}, 5, spreadScale, {}, 0.0f, &target, -1.0f, 0.0f);
+        window.StartAnimation(CurrencyType::Gold, {360.0f, 300.0f}, 5, spreadScale, {}, 0.0f,
+                              &target, -1.0f, 0.0f);
         return IconPositions(target);
     };
     const auto zero = startsWith(0.0f);

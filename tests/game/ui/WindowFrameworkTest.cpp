@@ -7,8 +7,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/ConfigsData.h"
 #include "game/boot/GameContent.h"
+#include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/ui/ScaleWindowFader.h"
 #include "game/ui/ScaleWithFadeWindowFader.h"
@@ -41,12 +41,13 @@ struct OtherReusable : TestWindow {};
 
 template <typename W, typename Fader>
 void RegisterWindow(const std::string& name, bool destroyOnClose) {
-    WindowTemplates::Register<W>(name, name, destroyOnClose, [](engine::Transform* parent) -> engine::GameObject& {
-        auto& go = engine::GameObject::CreateWith<engine::RectTransform>("W", parent);
-        if constexpr (!std::is_same_v<Fader, DefaultFader>) go.AddComponent<Fader>();
-        go.AddComponent<W>();
-        return go;
-    });
+    WindowTemplates::Register<W>(
+        name, name, destroyOnClose, [](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = engine::GameObject::CreateWith<engine::RectTransform>("W", parent);
+            if constexpr (!std::is_same_v<Fader, DefaultFader>) go.AddComponent<Fader>();
+            go.AddComponent<W>();
+            return go;
+        });
 }
 
 class WindowFrameworkTest : public ::testing::Test {
@@ -61,7 +62,8 @@ protected:
         RegisterWindow<OtherReusable, ScaleWindowFader>("OtherReusable", false);
         auto config = std::make_shared<WindowsConfig>();
         config->_canvasPrefab = "WindowCanvas";
-        config->_windows = {"DefaultWindow", "ScaleWindow", "FadeWindow", "ReusableWindow", "OtherReusable"};
+        config->_windows = {"DefaultWindow", "ScaleWindow", "FadeWindow", "ReusableWindow",
+                            "OtherReusable"};
         engine::Resources::Inject("Configs/WindowsConfig", config);
         ConfigsData::ResetForTests();
         auto load = ConfigsData::Create();
@@ -96,7 +98,8 @@ TEST_F(WindowFrameworkTest, DefaultFaderOpensEverythingInsideTheCall) {
     auto& ui = Service::UI();
     ui.NewWindowOpened.Add([](Window&) { g_events.push_back("NewWindowOpened"); });
     auto& w = ui.CreateWindow<DefaultWindow>(WindowGroup::Popup);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"Opening", "Opened", "OnWindowOpened", "NewWindowOpened"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"Opening", "Opened", "OnWindowOpened", "NewWindowOpened"}));
     EXPECT_EQ(w.transform().parent(), &ui.GetCanvas(WindowGroup::Popup)->transform());
     EXPECT_EQ(&ui.TryGetWindow<DefaultWindow>(), &w);
     EXPECT_EQ(ui.CurrentWindows().size(), 1u);
@@ -110,9 +113,19 @@ struct LifecycleCase {
 
 TEST_F(WindowFrameworkTest, OpenCloseTwiceAndReopenAcrossFaders) {
     const LifecycleCase cases[] = {
-        {"default", [](UIService& ui) -> Window& { return ui.CreateWindow<DefaultWindow>(WindowGroup::Default); }, 0},
-        {"scale", [](UIService& ui) -> Window& { return ui.CreateWindow<ScaleWindow>(WindowGroup::Default); }, 40},
-        {"fade", [](UIService& ui) -> Window& { return ui.CreateWindow<FadeWindow>(WindowGroup::Default); }, 40},
+        {"default",
+         [](UIService& ui) -> Window& {
+             return ui.CreateWindow<DefaultWindow>(WindowGroup::Default);
+         },
+         0},
+        {"scale",
+         [](UIService& ui) -> Window& {
+             return ui.CreateWindow<ScaleWindow>(WindowGroup::Default);
+         },
+         40},
+        {"fade",
+         [](UIService& ui) -> Window& { return ui.CreateWindow<FadeWindow>(WindowGroup::Default); },
+         40},
     };
     auto& ui = Service::UI();
     int closedEvents = 0;
@@ -143,7 +156,8 @@ TEST_F(WindowFrameworkTest, ReusableWindowIsHiddenOnceAndComesBackFreshInTheAske
     int closedEvents = 0;
     ui.WindowClosed.Add([&](Window&) { ++closedEvents; });
     auto& first = ui.CreateWindow<ReusableWindow>(WindowGroup::Default);
-    // The first request builds a new instance; the pre-build made a hidden one of each reusable type.
+    // The first request builds a new instance; the pre-build made a hidden one of each reusable
+    // type.
     EXPECT_EQ(ui.DisabledWindows().size(), 2u);
     auto task1 = first.CloseTask();
     first.Close();
@@ -158,7 +172,8 @@ TEST_F(WindowFrameworkTest, ReusableWindowIsHiddenOnceAndComesBackFreshInTheAske
     EXPECT_TRUE(task2.IsCompleted());
     EXPECT_EQ(closedEvents, 2);
     const auto& hidden = ui.DisabledWindows();
-    EXPECT_EQ(std::count_if(hidden.begin(), hidden.end(), [&](auto& r) { return r.get() == &again; }), 1);
+    EXPECT_EQ(
+        std::count_if(hidden.begin(), hidden.end(), [&](auto& r) { return r.get() == &again; }), 1);
 }
 
 TEST_F(WindowFrameworkTest, ScaleFaderReturnsToTheDesignScaleWhenShownAgain) {
@@ -197,12 +212,13 @@ struct CountedWindow : DefaultWindow {
 };
 
 TEST_F(WindowFrameworkTest, AWindowMadeFromAGivenTemplateOpensAndAWrongTemplateLeavesNothing) {
-    WindowTemplates::Register<CountedWindow>("CountedWindow", "CountedWindow", true,
-                                             [](engine::Transform* parent) -> engine::GameObject& {
-                                                 auto& go = engine::GameObject::CreateWith<engine::RectTransform>("Counted", parent);
-                                                 go.AddComponent<CountedWindow>();
-                                                 return go;
-                                             });
+    WindowTemplates::Register<CountedWindow>(
+        "CountedWindow", "CountedWindow", true,
+        [](engine::Transform* parent) -> engine::GameObject& {
+            auto& go = engine::GameObject::CreateWith<engine::RectTransform>("Counted", parent);
+            go.AddComponent<CountedWindow>();
+            return go;
+        });
     auto& ui = Service::UI();
     DefaultWindow& made = ui.CreateWindow<DefaultWindow>("CountedWindow", WindowGroup::Default);
     EXPECT_NE(dynamic_cast<CountedWindow*>(&made), nullptr);
@@ -211,7 +227,8 @@ TEST_F(WindowFrameworkTest, AWindowMadeFromAGivenTemplateOpensAndAWrongTemplateL
     EXPECT_EQ(g_events, (std::vector<std::string>{"Opening", "Opened", "OnWindowOpened"}));
     EXPECT_EQ(CountedWindow::alive, 1);
 
-    EXPECT_THROW(ui.CreateWindow<ScaleWindow>("CountedWindow", WindowGroup::Default), std::invalid_argument);
+    EXPECT_THROW(ui.CreateWindow<ScaleWindow>("CountedWindow", WindowGroup::Default),
+                 std::invalid_argument);
     EXPECT_EQ(ui.CurrentWindows().size(), 1u);
     app.Step();
     EXPECT_EQ(CountedWindow::alive, 1);
@@ -221,7 +238,8 @@ TEST_F(WindowFrameworkTest, ValidationNamesTheFirstDuplicatePair) {
     WindowsConfig config;
     config._windows = {"DefaultWindow", "ScaleWindow", "DefaultWindow", "ScaleWindow"};
     ASSERT_TRUE(config.Validate());
-    EXPECT_EQ(*config.Validate(), "Windows at 0 and 2 indexes have same type(DefaultWindow) in WindowSettings");
+    EXPECT_EQ(*config.Validate(),
+              "Windows at 0 and 2 indexes have same type(DefaultWindow) in WindowSettings");
     config._windows = {"DefaultWindow", "ScaleWindow"};
     EXPECT_FALSE(config.Validate());
 }

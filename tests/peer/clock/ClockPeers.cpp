@@ -106,7 +106,8 @@ ChronyServer::ChronyServer() {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     const int rc = posix_spawn(&pid_, chronyd.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -124,7 +125,8 @@ ChronyServer::ChronyServer() {
             break;
         }
     }
-    problem_ = "chronyd did not answer on port " + std::to_string(port_) + ":\n" + ReadFile(logPath);
+    problem_ =
+        "chronyd did not answer on port " + std::to_string(port_) + ":\n" + ReadFile(logPath);
 }
 
 ChronyServer::~ChronyServer() {
@@ -148,11 +150,13 @@ FakeNtpServer::FakeNtpServer(Forge forge) {
             std::vector<std::uint8_t> request(512);
             sockaddr_storage from{};
             socklen_t len = sizeof from;
-            const ssize_t n = ::recvfrom(fd_, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);
+            const ssize_t n = ::recvfrom(fd_, request.data(), request.size(), 0,
+                                         reinterpret_cast<sockaddr*>(&from), &len);
             if (n < 0) continue;
             request.resize(static_cast<size_t>(n));
             if (auto reply = forge(request))
-                ::sendto(fd_, reply->data(), reply->size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+                ::sendto(fd_, reply->data(), reply->size(), 0, reinterpret_cast<sockaddr*>(&from),
+                         len);
         }
     });
 }
@@ -163,7 +167,8 @@ FakeNtpServer::~FakeNtpServer() {
     ::close(fd_);
 }
 
-std::vector<std::uint8_t> ServerReply(const std::vector<std::uint8_t>& request, game::DateTime time) {
+std::vector<std::uint8_t> ServerReply(const std::vector<std::uint8_t>& request,
+                                      game::DateTime time) {
     std::vector<std::uint8_t> reply(48, 0);
     reply[0] = (0 << 6) | (4 << 3) | 4;  // no leap warning, version 4, server
     reply[1] = 2;                        // stratum
@@ -174,20 +179,25 @@ std::vector<std::uint8_t> ServerReply(const std::vector<std::uint8_t>& request, 
     const std::int64_t seconds = since1900 / game::NtpTimeProvider::TicksPerSecond;
     const std::int64_t sub = since1900 % game::NtpTimeProvider::TicksPerSecond;
     Put32(reply, 40, static_cast<std::uint32_t>(seconds));  // wraps in 2036 as the field does
-    Put32(reply, 44, static_cast<std::uint32_t>((static_cast<std::uint64_t>(sub) << 32) / 10000000));
+    Put32(reply, 44,
+          static_cast<std::uint32_t>((static_cast<std::uint64_t>(sub) << 32) / 10000000));
     return reply;
 }
 
 TestCertificate::TestCertificate() {
-    const std::string command = std::string(HEXPULSE_OPENSSL) +
-                                " req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                                " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
-                                " -keyout '" + key().string() + "' -out '" + cert().string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make the test certificate");
+    const std::string command =
+        std::string(HEXPULSE_OPENSSL) +
+        " req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
+        " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
+        " -keyout '" +
+        key().string() + "' -out '" + cert().string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("openssl could not make the test certificate");
 }
 
 LocalHttpServer::LocalHttpServer(const TestCertificate* tls) : tls_(tls != nullptr) {
-    if (tls) server_ = std::make_unique<httplib::SSLServer>(tls->cert().c_str(), tls->key().c_str());
+    if (tls)
+        server_ = std::make_unique<httplib::SSLServer>(tls->cert().c_str(), tls->key().c_str());
     else server_ = std::make_unique<httplib::Server>();
     // One request per connection: a kept-alive connection would hold the server's stop for seconds.
     server_->set_keep_alive_max_count(1);

@@ -40,7 +40,8 @@ private:
 // Our own SNTP responder: each request gets what `forge` makes of it; none is silence.
 class FakeNtpServer {
 public:
-    using Forge = std::function<std::optional<std::vector<std::uint8_t>>(const std::vector<std::uint8_t>& request)>;
+    using Forge = std::function<std::optional<std::vector<std::uint8_t>>(
+        const std::vector<std::uint8_t>& request)>;
     explicit FakeNtpServer(Forge forge);
     ~FakeNtpServer();
     std::uint16_t port() const { return port_; }
@@ -53,7 +54,8 @@ private:
 };
 
 // A well-formed server reply to `request` carrying `time` as its transmit timestamp.
-std::vector<std::uint8_t> ServerReply(const std::vector<std::uint8_t>& request, game::DateTime time);
+std::vector<std::uint8_t> ServerReply(const std::vector<std::uint8_t>& request,
+                                      game::DateTime time);
 
 // A self-signed certificate for 127.0.0.1 made with openssl, in a temporary folder.
 class TestCertificate {

@@ -50,7 +50,9 @@ TEST(HttpClientPeer, AnswersAreBoundedBySizeRedirectsAndDeadline) {
     TestApp app;
     LocalHttpServer server;
     auto& routes = server.routes();
-    routes.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    routes.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("fine", "text/plain");
+    });
     routes.Get("/big", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(100 * 1024, 'x'), "text/plain");
     });
@@ -65,9 +67,12 @@ TEST(HttpClientPeer, AnswersAreBoundedBySizeRedirectsAndDeadline) {
             return sink.write(chunk.data(), chunk.size());
         });
     });
-    routes.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-    routes.Get("/hop1", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hop2"); });
-    routes.Get("/hop2", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+    routes.Get("/loop",
+               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    routes.Get("/hop1",
+               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hop2"); });
+    routes.Get("/hop2",
+               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     routes.Get("/slow", [&server](const httplib::Request&, httplib::Response& res) {
         server.Pause(3000);
         res.set_content("late", "text/plain");
@@ -89,7 +94,8 @@ TEST(HttpClientPeer, AnswersAreBoundedBySizeRedirectsAndDeadline) {
         {base + "/stream", 2000, HttpResult::TooLarge, 200, false},
         {base + "/loop", 2000, HttpResult::ProtocolError, 302, false},
         {base + "/slow", 200, HttpResult::Timeout, 0, false},
-        {"http://127.0.0.1:" + std::to_string(ClosedUdpPort()) + "/ok", 2000, HttpResult::ConnectionError, 0, false},
+        {"http://127.0.0.1:" + std::to_string(ClosedUdpPort()) + "/ok", 2000,
+         HttpResult::ConnectionError, 0, false},
     };
     for (const auto& c : cases) {
         HttpRequest request{c.url};

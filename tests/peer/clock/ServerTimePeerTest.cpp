@@ -25,10 +25,11 @@ protected:
 
     using Answer = std::function<void(httplib::Response&)>;
     void Route(const char* path, int delayMs, Answer answer) {
-        https.routes().Get(path, [this, delayMs, answer](const httplib::Request&, httplib::Response& res) {
-            https.Pause(delayMs);
-            answer(res);
-        });
+        https.routes().Get(
+            path, [this, delayMs, answer](const httplib::Request&, httplib::Response& res) {
+                https.Pause(delayMs);
+                answer(res);
+            });
     }
     static Answer Json(std::string body) {
         return [body](httplib::Response& res) { res.set_content(body, "application/json"); };
@@ -81,7 +82,8 @@ TEST_F(ServerTimePeer, TheNtpServerIsAskedFirstAndTheHttpSourcesAreLeftAlone) {
     ServerTimeService& clock = Start(chrony.port());
     Fetch(clock);
     ASSERT_TRUE(clock.HasServerTime());
-    EXPECT_NEAR(SecondsBetween(clock.ServerTimeUTC(), DateTimeUtils::UtcNow()), 0.0, 2.0) << Warnings();
+    EXPECT_NEAR(SecondsBetween(clock.ServerTimeUTC(), DateTimeUtils::UtcNow()), 0.0, 2.0)
+        << Warnings();
     EXPECT_EQ(https.requests(), 0);
 }
 
@@ -95,8 +97,8 @@ TEST_F(ServerTimePeer, TheFastestValidAnswerWinsAndTheSlowerRequestIsCancelled) 
     Fetch(clock);
 
     EXPECT_EQ(clock.ServerTimeUTC(), *DateTimeUtils::FromCivil(2024, 3, 20, 20, 25, 20));
-    const std::string cancelled =
-        "Exception fetching time from " + https.baseUrl() + kIoPath + ": The operation was canceled.";
+    const std::string cancelled = "Exception fetching time from " + https.baseUrl() + kIoPath +
+                                  ": The operation was canceled.";
     EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, cancelled)) << Warnings();
     EXPECT_EQ(Warnings().find("timeZone="), std::string::npos) << "a query string reached the log";
 }
@@ -140,7 +142,8 @@ TEST_F(ServerTimePeer, EachSourceAloneIsReadAsUtc) {
     int current = 0;
     for (const char* path : {kWorldPath, kIoPath, kHarlunePath}) {
         https.routes().Get(path, [&, path](const httplib::Request&, httplib::Response& res) {
-            if (std::string(cases[current].path) == path) res.set_content(cases[current].body, "application/json");
+            if (std::string(cases[current].path) == path)
+                res.set_content(cases[current].body, "application/json");
             else res.status = 404;
         });
     }
@@ -150,7 +153,8 @@ TEST_F(ServerTimePeer, EachSourceAloneIsReadAsUtc) {
         ASSERT_TRUE(app.StepUntilReal([&] { return result.IsCompleted(); }, 10.0));
         ASSERT_TRUE(result.GetResult()) << cases[current].path << "\n" << Warnings();
         const DateTime expected = *DateTimeUtils::FromCivil(2024, 3, 20, 20, 25, 20);
-        EXPECT_NEAR(SecondsBetween(result.GetResult()->Time, expected), current == 2 ? 0.0 : 0.52, 1e-7)
+        EXPECT_NEAR(SecondsBetween(result.GetResult()->Time, expected), current == 2 ? 0.0 : 0.52,
+                    1e-7)
             << cases[current].path;
     }
 }
@@ -167,8 +171,8 @@ TEST_F(ServerTimePeer, TheSourceCheckLogsEachAnswerWithItsDuration) {
     const std::string w = Warnings();
     const std::string answered = "Server: " + https.baseUrl() + kWorldPath +
                                  ", Time: 2024-03-20 20:25:20.0000000, Duration: <color=#00FFFFFF>";
-    const std::string failed =
-        "Server: " + https.baseUrl() + kIoPath + ", Failed to fetch time, Duration: <color=#FF0000FF>";
+    const std::string failed = "Server: " + https.baseUrl() + kIoPath +
+                               ", Failed to fetch time, Duration: <color=#FF0000FF>";
     EXPECT_NE(w.find(answered), std::string::npos) << w;
     EXPECT_NE(w.find(failed), std::string::npos) << w;
     EXPECT_EQ(w.find("timeZone="), std::string::npos) << w;

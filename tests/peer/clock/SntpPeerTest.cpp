@@ -50,8 +50,10 @@ TEST(SntpPeer, RepliesThatCannotBeTrustedAreWarnedAboutAndGiveNoTime) {
     } cases[] = {
         {"short", [](Packet& p) { p.resize(47); }, "the reply has 47 bytes, fewer than 48"},
         {"client mode", [](Packet& p) { p[0] = (p[0] & ~7) | 3; }, "mode 3 is not a server reply"},
-        {"version 2", [](Packet& p) { p[0] = (p[0] & ~0x38) | (2 << 3); }, "version 2 is not supported"},
-        {"unsynchronised", [](Packet& p) { p[0] |= 0xC0; }, "the server's clock is not synchronised"},
+        {"version 2", [](Packet& p) { p[0] = (p[0] & ~0x38) | (2 << 3); },
+         "version 2 is not supported"},
+        {"unsynchronised", [](Packet& p) { p[0] |= 0xC0; },
+         "the server's clock is not synchronised"},
         {"kiss-of-death",
          [](Packet& p) {
              p[1] = 0;
@@ -59,8 +61,10 @@ TEST(SntpPeer, RepliesThatCannotBeTrustedAreWarnedAboutAndGiveNoTime) {
          },
          "the server refused to answer (kiss code RATE)"},
         {"stratum 16", [](Packet& p) { p[1] = 16; }, "stratum 16 is out of range"},
-        {"zero transmit", [](Packet& p) { std::fill(p.begin() + 40, p.end(), 0); }, "the transmit timestamp is zero"},
-        {"not our request", [](Packet& p) { p[31] ^= 0xFF; }, "the reply does not answer our request"},
+        {"zero transmit", [](Packet& p) { std::fill(p.begin() + 40, p.end(), 0); },
+         "the transmit timestamp is zero"},
+        {"not our request", [](Packet& p) { p[31] ^= 0xFF; },
+         "the reply does not answer our request"},
         {"implausible",
          [](Packet& p) {
              const Packet old = ServerReply(p, *DateTimeUtils::FromCivil(2010, 1, 1));
@@ -77,8 +81,10 @@ TEST(SntpPeer, RepliesThatCannotBeTrustedAreWarnedAboutAndGiveNoTime) {
         });
         app.log().Clear();
         EXPECT_FALSE(Ask(app, "127.0.0.1", server.port())) << c.what;
-        EXPECT_NE(Warnings(app).find(std::string("NTP reply rejected: ") + c.warning), std::string::npos)
-            << c.what << ":\n" << Warnings(app);
+        EXPECT_NE(Warnings(app).find(std::string("NTP reply rejected: ") + c.warning),
+                  std::string::npos)
+            << c.what << ":\n"
+            << Warnings(app);
     }
 }
 
@@ -98,21 +104,26 @@ TEST(SntpPeer, SilentRefusedAndUnknownServersEachEndWithTheirWarning) {
     FakeNtpServer silent([](const Packet&) { return std::nullopt; });
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(Ask(app, "127.0.0.1", silent.port()));
-    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "TimeoutException: NTP receive timeout")) << Warnings(app);
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_TRUE(
+        app.log().Contains(engine::LogType::Warning, "TimeoutException: NTP receive timeout"))
+        << Warnings(app);
     EXPECT_GE(waited, 0.5);
 
     app.log().Clear();
     EXPECT_FALSE(Ask(app, "127.0.0.1", ClosedUdpPort()));
-    EXPECT_TRUE(app.log().Contains(engine::LogType::Warning,
-                                   "Failed to validate time via NTP: SocketException (Connection refused), looks like "
-                                   "client is offline"))
+    EXPECT_TRUE(app.log().Contains(
+        engine::LogType::Warning,
+        "Failed to validate time via NTP: SocketException (Connection refused), looks like "
+        "client is offline"))
         << Warnings(app);
 
     app.log().Clear();
     EXPECT_FALSE(Ask(app, "", 123));
-    EXPECT_EQ(Warnings(app),
-              "Failed to resolve DNS for : Name or service not known\nNo IP addresses found for the NTP server.\n");
+    EXPECT_EQ(
+        Warnings(app),
+        "Failed to resolve DNS for : Name or service not known\nNo IP addresses found for the NTP server.\n");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using namespace hexpulse::test;
 namespace fs = std::filesystem;
 
 class SavePeer : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("hexpulse-save-peer-" + std::to_string(rd()));
@@ -57,12 +57,14 @@ class SavePeer : public ::testing::Test {
         const std::string text = Read(path);
         DecodeOptions options;
         options.requireSaveRoot = true;
-        return Decode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), options);
+        return Decode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                      options);
     }
 
     void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) const {
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
 
     fs::path dir_;
@@ -84,7 +86,8 @@ TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
             .Add(Value("Primitives"),
                  Container(
                      {Property("bool", Value(true)), Property("byte", Value(std::uint8_t{200})),
-                      Property("sbyte", Value(std::int8_t{-100})), Property("char", Value(Char{u'\u20ac'})),
+                      Property("sbyte", Value(std::int8_t{-100})),
+                      Property("char", Value(Char{u'\u20ac'})),
                       Property("short", Value(std::int16_t{-30000})),
                       Property("ushort", Value(std::uint16_t{60000})),
                       Property("uint", Value(std::uint32_t{4000000000u})),
@@ -96,7 +99,8 @@ TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
                       Property("local", MakeDateTime(3155378975999999999, DateTimeKind::Local)),
                       Property("unspecified", MakeDateTime(0, DateTimeKind::Unspecified)),
                       Property("text", Value("h\xc3\xa9llo")), Property("none", Value()),
-                      Property("ints", ListBuilder(types::Int32()).Add(Value(1)).Add(Value(-1)).Build())}))
+                      Property("ints",
+                               ListBuilder(types::Int32()).Add(Value(1)).Add(Value(-1)).Build())}))
             .Build();
     const std::vector<std::pair<std::string, Value>> saves{{"sample", SampleSave()},
                                                            {"empty", EmptySave()},
@@ -106,7 +110,8 @@ TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
         const fs::path ours = dir_ / (name + ".ours.kbx");
         const fs::path back = dir_ / (name + ".mono.kbx");
         WriteFile(ours, Encode(save));
-        ASSERT_EQ(Peer({"roundtrip", ours.string(), back.string()}), 0) << name << ": " << PeerErrors();
+        ASSERT_EQ(Peer({"roundtrip", ours.string(), back.string()}), 0)
+            << name << ": " << PeerErrors();
         EXPECT_EQ(DecodeFile(back), save) << name;
     }
 }

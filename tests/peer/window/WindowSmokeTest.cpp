@@ -51,7 +51,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         const std::vector<std::string> args = {HEXPULSE_XVFB, "-displayfd", std::to_string(fds[1]),
-                                               "-screen", "0", "800x1400x24", "-nolisten", "tcp"};
+                                               "-screen",     "0",          "800x1400x24",
+                                               "-nolisten",   "tcp"};
         pid_ = Spawn(args, {}, &actions);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -80,7 +81,8 @@ int RunGame(const std::vector<std::string>& args, const std::string& display, co
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    const pid_t pid = Spawn(args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"}, &actions);
+    const pid_t pid = Spawn(
+        args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     if (pid < 0) return -1;
     int status = 0;
@@ -99,13 +101,14 @@ TEST(WindowSmoke, TheGameRunsInAWindowAndItsFrameCanBeReadBack) {
     VirtualDisplay display;
     ASSERT_FALSE(display.name().empty()) << "the virtual display did not start";
 
-    const fs::path work = fs::temp_directory_path() / ("hexpulse-window-" + std::to_string(getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("hexpulse-window-" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
     const fs::path shot = work / "window.png";
-    const int code = RunGame({HEXPULSE_EXE, "--window", "--frames", "300", "--screenshot", shot.string(),
-                          "--data-dir", (work / "data").string(), "--seed", "7"},
-                         display.name(), work / "log.txt");
+    const int code = RunGame({HEXPULSE_EXE, "--window", "--frames", "300", "--screenshot",
+                              shot.string(), "--data-dir", (work / "data").string(), "--seed", "7"},
+                             display.name(), work / "log.txt");
     ASSERT_EQ(code, 0) << ReadAll(work / "log.txt");
     ASSERT_TRUE(fs::exists(shot)) << ReadAll(work / "log.txt");
 
@@ -122,7 +125,8 @@ TEST(WindowSmoke, TheGameRunsInAWindowAndItsFrameCanBeReadBack) {
     std::set<Uint32> colours;
     const auto* pixels = static_cast<const Uint32*>(image->pixels);
     for (int y = 20; y < image->h; y += 40)
-        for (int x = 10; x < image->w; x += 30) colours.insert(pixels[y * (image->pitch / 4) + x] & 0xFFFFFFu);
+        for (int x = 10; x < image->w; x += 30)
+            colours.insert(pixels[y * (image->pitch / 4) + x] & 0xFFFFFFu);
     EXPECT_GT(colours.size(), 8u) << "the frame read back from the window is (nearly) blank";
     SDL_FreeSurface(image);
     fs::remove_all(work);
