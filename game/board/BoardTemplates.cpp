@@ -1,4 +1,5 @@
 #include "game/board/BoardTemplates.h"
+#include "game/platform/SoundInvoker.h"
 
 #include <string>
 
@@ -329,6 +330,7 @@ void RegisterBuilding(const BuildingLook& look) {
                                    {0.2f, 0.62f, 0.25f, 1.0f});
             auto& press = button.gameObject().AddComponent<engine::Button>();
             press.SetTargetGraphic(&button);
+            AddClickSound(press);
             building->upgradeButton = engine::Ref<engine::Button>(press);
             building->costText =
                 engine::Ref<engine::Text>(UiText("Cost", button.transform(), {0.0f, 0.0f},

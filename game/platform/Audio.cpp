@@ -1,10 +1,30 @@
 #include "game/platform/Audio.h"
 
+#include <cstdint>
+#include <random>
+
 #include "engine/core/Random.h"
 
 namespace game {
+namespace {
+// Sound variations draw from a generator of their own, which follows the engine's seed: whether a
+// sound plays (sounds switched off, a button pressed) never moves the game's seeded draws, so a
+// seeded run gives the same boards and battles with or without sound.
+std::mt19937& SoundGenerator() {
+    static std::mt19937 generator;
+    static uint64_t seenSeeds = ~uint64_t{0};
+    if (engine::Random::SeedCount() != seenSeeds) {
+        seenSeeds = engine::Random::SeedCount();
+        generator.seed(engine::Random::LastSeed() ^ 0x5eed50u);
+    }
+    return generator;
+}
+}  // namespace
 
-float Audio::Pitch() const { return engine::Random::Range(pitchRange.x, pitchRange.y); }
+float Audio::Pitch() const {
+    if (!(pitchRange.y > pitchRange.x)) return pitchRange.x;
+    return std::uniform_real_distribution<float>(pitchRange.x, pitchRange.y)(SoundGenerator());
+}
 
 void Audio::ReadAudio(const engine::AssetReader& r) {
     r.Field("pitchRange", pitchRange);
@@ -20,8 +40,8 @@ void SingleAudio::Read(const engine::AssetReader& r) {
 
 std::string RandomAudio::ClipName() const {
     if (ClipVariations.empty()) return SingleClipName;
-    return ClipVariations[static_cast<size_t>(
-        engine::Random::Range(0, static_cast<int>(ClipVariations.size())))];
+    std::uniform_int_distribution<size_t> pick(0, ClipVariations.size() - 1);
+    return ClipVariations[pick(SoundGenerator())];
 }
 
 void RandomAudio::Read(const engine::AssetReader& r) {

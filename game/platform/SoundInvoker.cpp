@@ -6,7 +6,16 @@
 
 namespace game {
 
-void SoundInvoker::PlaySound() { Service::Audio().PlaySound(_sound); }
+// Without the audio service (a test that boots only part of the game) a press is silent.
+void SoundInvoker::PlaySound() {
+    if (auto* audio = Service::TryGet<AudioService>()) audio->PlaySound(_sound);
+}
+
+ButtonSoundInvoker& AddClickSound(engine::Button& button) {
+    auto& invoker = button.gameObject().AddComponent<ButtonSoundInvoker>();
+    invoker._sound = "ButtonClick";
+    return invoker;
+}
 
 void ButtonSoundInvoker::Awake() {
     engine::Button* button = GetComponent<engine::Button>();

@@ -30,6 +30,9 @@ private:
     engine::Ref<engine::Button> _button;
 };
 
+// The game's buttons answer a press with the click sound.
+ButtonSoundInvoker& AddClickSound(engine::Button& button);
+
 class ToggleSoundInvoker : public SoundInvoker {
 protected:
     // Subscribes to the toggle on this object: either value plays the sound.

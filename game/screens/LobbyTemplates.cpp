@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/platform/SoundInvoker.h"
 #include "game/screens/HomeButtons.h"
 #include "game/screens/HomeWindow.h"
 #include "game/screens/MenuWindow.h"
@@ -34,6 +35,7 @@ Tab& BuildTab(engine::Transform& bar, const std::string& name, const std::string
     hit.SetRaycastTarget(true);
     auto& button = hit.gameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&hit);
+    AddClickSound(button);
     auto look = [&](const std::string& lookName, const engine::Color& back,
                     const engine::Color& text, const std::string& caption) {
         engine::Image& box = Box(lookName, hit.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},

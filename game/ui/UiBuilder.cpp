@@ -1,4 +1,5 @@
 #include "game/ui/UiBuilder.h"
+#include "game/platform/SoundInvoker.h"
 
 #include "game/economy/CurrencyView.h"
 
@@ -90,6 +91,7 @@ engine::Button& MakeButton(const std::string& name, engine::Transform& parent, g
     back.SetRaycastTarget(true);
     auto& button = back.gameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&back);
+    AddClickSound(button);
     engine::Text& text = Label("Label", back.transform(), label, fontSize, colors::Text);
     if (labelOut) *labelOut = &text;
     return button;

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -347,6 +348,24 @@ TEST_F(AudioServiceTest, ACollisionPlaysOnlyForLayersInTheMask) {
     }
     // Layers beyond 31 wrap, as a shift of the mask's width does.
     EXPECT_TRUE(ColliderSoundInvoker::IsInMask(1 << 3, 35));
+}
+
+}  // namespace
+
+namespace {
+
+// A sound's pitch and variation come from a generator of their own: the game's seeded draws are
+// the same whether a click sounded or not, so switching sounds off never changes a board.
+TEST(SoundDraws, PlayingASoundLeavesTheGameDrawsAlone) {
+    game::SingleAudio click;
+    click.pitchRange = {0.9f, 1.1f};
+    engine::Random::InitState(11);
+    const int quiet = engine::Random::Range(0, 1000000);
+    engine::Random::InitState(11);
+    const float pitch = click.Pitch();
+    EXPECT_GE(pitch, 0.9f);
+    EXPECT_LE(pitch, 1.1f);
+    EXPECT_EQ(engine::Random::Range(0, 1000000), quiet);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/core/tools/PlatformUtils.h"
+#include "game/platform/SoundInvoker.h"
+#include "game/screens/GameplayWindow.h"
 #include "game/screens/HomeButtons.h"
 #include "game/screens/HomeWindow.h"
 #include "game/screens/MenuWindow.h"
@@ -163,6 +165,29 @@ TEST_F(LobbyWindowsTest, HomeAndMenuLookLikeALobby) {
     Shot("settings");
     EXPECT_TRUE(Near(At(100, 640), Byte(ui::colors::Panel), 20)) << "settings panel";
     EXPECT_TRUE(Near(At(180, 640 + 280 - 40 - 30), Byte(ui::colors::Red))) << "close";
+}
+
+}  // namespace
+
+namespace {
+
+// Every button of the shipped screens answers a press with the click sound.
+TEST_F(LobbyWindowsTest, EveryButtonOfTheScreensClicks) {
+    Service::UI().CreateWindow<HomeWindow>(WindowGroup::Default);
+    Service::UI().CreateWindow<SettingsWindowSimple>(WindowGroup::Popup);
+    Service::UI().CreateWindow<GameplayWindow>(WindowGroup::Default);
+    app.Step(3);
+    size_t buttons = 0;
+    for (const auto& window : Service::UI().CurrentWindows()) {
+        for (engine::Button* button : window->GetComponentsInChildren<engine::Button>(true)) {
+            ++buttons;
+            auto* invoker = button->GetComponent<ButtonSoundInvoker>();
+            ASSERT_NE(invoker, nullptr)
+                << button->gameObject().name() << " of " << window->gameObject().name();
+            EXPECT_EQ(invoker->_sound, "ButtonClick");
+        }
+    }
+    EXPECT_GT(buttons, 8u);
 }
 
 }  // namespace

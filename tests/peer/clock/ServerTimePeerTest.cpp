@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 #include "game/platform/ServerTimeService.h"
@@ -139,11 +140,14 @@ TEST_F(ServerTimePeer, EachSourceAloneIsReadAsUtc) {
         {kHarlunePath, R"({"epoch_seconds":"1710966320"})"},
     };
     const std::uint16_t ntp = ClosedUdpPort();
-    int current = 0;
+    // The server answers on its own threads, also to the requests a won race cancelled, which
+    // can still be in flight when the next case (or the end of the test) has begun.
+    std::atomic<int> current{0};
     for (const char* path : {kWorldPath, kIoPath, kHarlunePath}) {
         https.routes().Get(path, [&, path](const httplib::Request&, httplib::Response& res) {
-            if (std::string(cases[current].path) == path)
-                res.set_content(cases[current].body, "application/json");
+            const int c = current.load();
+            if (c >= 0 && c < 3 && std::string(cases[c].path) == path)
+                res.set_content(cases[c].body, "application/json");
             else res.status = 404;
         });
     }
