@@ -11,7 +11,7 @@
 #include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
-#include "game/economy/WalletConfig.h"
+#include "game/economy/PriceText.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 
@@ -31,13 +31,7 @@ bool WritePrice(engine::Text* text, CurrencyType currencyType, int cost) {
     auto* wallet = Service::TryGet<WalletService>();
     const bool affordable = wallet && wallet->CanSpend(currencyType, cost);
     if (!text) return affordable;
-    std::string sprite;
-    if (ConfigsData::Exists())
-        if (auto config = ConfigsData::Wallet())
-            if (const CurrencyData* data = config->GetCurrencyData(currencyType);
-                data && !data->TextSpriteId.empty())
-                sprite = "<sprite name=\"" + data->TextSpriteId + "\">";
-    text->SetText(sprite + std::to_string(cost));
+    text->SetText(PriceText::SpriteThenAmount(currencyType, cost));
     text->SetColor(affordable ? Cell::AffordableColor : Cell::UnaffordableColor);
     return affordable;
 }

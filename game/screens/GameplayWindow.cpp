@@ -13,6 +13,7 @@
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/economy/CurrencyView.h"
+#include "game/economy/PriceText.h"
 #include "game/economy/WalletConfig.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
@@ -122,11 +123,7 @@ void GameplayWindow::RefreshPrices() {
 
 void GameplayWindow::RefreshPrice(engine::Text* text, int cost) const {
     if (!text) return;
-    std::string icon;
-    if (auto wallet = ConfigsData::Wallet())
-        if (const CurrencyData* gold = wallet->GetCurrencyData(CurrencyType::Gold))
-            if (!gold->TextSpriteId.empty()) icon = "<sprite name=\"" + gold->TextSpriteId + "\">";
-    text->SetText(icon + std::to_string(cost));
+    text->SetText(PriceText::SpriteThenAmount(CurrencyType::Gold, cost));
     text->SetColor(Service::Wallet().GetAmountOf(CurrencyType::Gold) < cost ? CannotAffordColor
                                                                             : CanAffordColor);
 }
