@@ -13,6 +13,7 @@
 #include "engine/net/RealtimeDelay.h"
 #include "engine/net/UdpSocket.h"
 #include "engine/task/WhenAll.h"
+#include "game/platform/NtpPacket.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/platform/ServerTimeService.h"
 
@@ -22,19 +23,7 @@ namespace {
 using engine::net::AddressFamily;
 using engine::net::IpAddress;
 
-constexpr size_t kPacketSize = 48;
-
-std::uint32_t ReadBigEndian32(std::span<const std::uint8_t> bytes, size_t at) {
-    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-           (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
-}
-
-void WriteBigEndian32(std::span<std::uint8_t> bytes, size_t at, std::uint32_t v) {
-    bytes[at] = static_cast<std::uint8_t>(v >> 24);
-    bytes[at + 1] = static_cast<std::uint8_t>(v >> 16);
-    bytes[at + 2] = static_cast<std::uint8_t>(v >> 8);
-    bytes[at + 3] = static_cast<std::uint8_t>(v);
-}
+constexpr size_t kPacketSize = NtpPacket::Size;
 
 // Our transmit timestamp: the device time in the packet's format, with random low bits, so a
 // forged or stale reply that does not echo it is recognised.
@@ -51,8 +40,8 @@ void StampRequest(std::span<std::uint8_t> request) {
     } catch (const std::exception&) {
         // Without an entropy source the device time alone still tells our reply apart.
     }
-    WriteBigEndian32(request, 40, seconds);
-    WriteBigEndian32(request, 44, fraction);
+    NtpPacket::WriteBigEndian32(request, 40, seconds);
+    NtpPacket::WriteBigEndian32(request, 44, fraction);
 }
 
 std::string TypeName(const std::exception& e) {
@@ -96,45 +85,17 @@ std::optional<IpAddress> NtpTimeProvider::ChooseAddress(const std::vector<IpAddr
 }
 
 std::int64_t NtpTimeProvider::PingTicks(std::int64_t elapsed, std::int64_t frequency) {
-    if (frequency <= 0) return 0;
-    // Split so that a long wait on a fine stopwatch cannot overflow.
-    return elapsed / frequency * TicksPerSecond + elapsed % frequency * TicksPerSecond / frequency;
+    return NtpPacket::PingTicks(elapsed, frequency);
 }
 
 std::int64_t NtpTimeProvider::TimestampTicks(std::uint32_t seconds, std::uint32_t fraction,
                                              std::int64_t pingTicks) {
-    std::int64_t fullSeconds = seconds;
-    if ((seconds & 0x80000000u) == 0) fullSeconds += std::int64_t{1} << 32;
-    const auto fractionTicks =
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(fraction) * TicksPerSecond) >> 32);
-    return TicksTo1900 + fullSeconds * TicksPerSecond + fractionTicks + pingTicks / 2;
+    return NtpPacket::TimestampTicks(seconds, fraction, pingTicks);
 }
 
 std::optional<std::string> NtpTimeProvider::CheckReply(
     std::span<const std::uint8_t> reply, std::span<const std::uint8_t, 8> ourTransmit) {
-    if (reply.size() < kPacketSize)
-        return "the reply has " + std::to_string(reply.size()) + " bytes, fewer than 48";
-    const int leap = reply[0] >> 6;
-    const int version = (reply[0] >> 3) & 7;
-    const int mode = reply[0] & 7;
-    const int stratum = reply[1];
-    if (mode != 4) return "mode " + std::to_string(mode) + " is not a server reply";
-    if (version != 3 && version != 4)
-        return "version " + std::to_string(version) + " is not supported";
-    if (leap == 3) return "the server's clock is not synchronised";
-    if (stratum == 0) {
-        std::string code;
-        for (size_t i = 12; i < 16; ++i)
-            code += reply[i] >= 0x20 && reply[i] < 0x7F ? static_cast<char>(reply[i]) : '?';
-        return "the server refused to answer (kiss code " + code + ")";
-    }
-    if (stratum > 15) return "stratum " + std::to_string(stratum) + " is out of range";
-    bool zero = true;
-    for (size_t i = 40; i < 48; ++i) zero = zero && reply[i] == 0;
-    if (zero) return "the transmit timestamp is zero";
-    for (size_t i = 0; i < 8; ++i)
-        if (reply[24 + i] != ourTransmit[i]) return "the reply does not answer our request";
-    return std::nullopt;
+    return NtpPacket::CheckReply(reply, ourTransmit);
 }
 
 engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::string ntpServer,
@@ -187,9 +148,7 @@ engine::Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime(std::strin
         }
         constexpr std::int64_t frequency = Stopwatch::period::den / Stopwatch::period::num;
         const std::int64_t ping = PingTicks((t2 - t1).count(), frequency);
-        const DateTime time{
-            TimestampTicks(ReadBigEndian32(reply, 40), ReadBigEndian32(reply, 44), ping),
-            DateTimeKind::Utc};
+        const DateTime time{NtpPacket::ReplyTicks(reply, ping), DateTimeKind::Utc};
         if (!ServerTimeService::ValidatedTime(time)) {
             engine::Debug::LogWarning("NTP reply rejected: the time " +
                                       DateTimeUtils::Format(time) + " is not plausible");
