@@ -11,6 +11,10 @@ if(HEXPULSE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(HEXPULSE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # hexpulse_engine_module(NAME DEPS dep...)
 # One library per engine folder; sources are every .cpp below engine/NAME.
