@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/EnemyCastle.h"
+#include "game/board/BoardContext.h"
 #include "game/board/BoardService.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
@@ -37,15 +38,6 @@
 namespace game {
 namespace {
 constexpr float kSqrt3 = 1.7320508f;
-
-std::shared_ptr<BoardConfig> Settings() {
-    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
-    return config ? config : std::make_shared<BoardConfig>();
-}
-
-GameState CurrentState() {
-    return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload;
-}
 
 template <typename T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
@@ -69,7 +61,7 @@ std::vector<glm::vec3> HexCorners(const glm::vec3& centre, float radius) {
 }
 }  // namespace
 
-float Board::HexaRadius() const { return Settings()->HexaRadius; }
+float Board::HexaRadius() const { return BoardContext::Settings()->HexaRadius; }
 
 void Board::SetGridSize(int width, int height) {
     const float r = HexaRadius();
@@ -110,7 +102,7 @@ void Board::Initialize(const LevelData& levelData) {
     _connectingCells.clear();
     _unlockedCells.clear();
     _unlockedCellsNeighbours.clear();
-    TriggeredPulse.clear();
+    StartPulseCycle();
 
     const bool levelStart = Service::Has<LevelService>() &&
                             Service::Level().CurrentLevelNo() == 1 &&
@@ -219,7 +211,8 @@ void Board::GenerateCellsData(const BoardLayoutSO& layout, const RimsPoolsSO* po
 Cell* Board::CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition,
                         const CubeIndex& cube) {
     engine::Transform* parent = gridParent ? gridParent.get() : &transform();
-    engine::Ref<engine::GameObject> go = engine::Instantiate(Settings()->CellPrefab, parent);
+    engine::Ref<engine::GameObject> go =
+        engine::Instantiate(BoardContext::Settings()->CellPrefab, parent);
     if (!go) go = engine::Ref<engine::GameObject>(engine::GameObject::Create("Cell", parent));
     Cell* cell = go->GetComponent<Cell>();
     if (!cell) cell = &go->AddComponent<Cell>();
@@ -254,7 +247,7 @@ CellElement* Board::CreateElement(Cell& cell, const CellObjectElement& data) {
 void Board::GenerateCells() {
     PulseSources.clear();
     ClearGrid();
-    const bool unlockAll = Settings()->UnlockAllCellCheat;
+    const bool unlockAll = BoardContext::Settings()->UnlockAllCellCheat;
     int i = 0;
     for (int c = 0; c < Width; ++c) {
         for (int r = 0; r < Height; ++r, ++i) {
@@ -277,7 +270,7 @@ void Board::GenerateCells() {
     }
     UnlockSourceNeighbours();
     CheckForNewConnections();
-    if (CurrentState() == GameState::Prepare) ShowLockCellCoinInfo(true);
+    if (BoardContext::State() == GameState::Prepare) ShowLockCellCoinInfo(true);
     OnBoardSetupChanged.Invoke();
     if (Service::Has<BoardService>()) Service::BoardService().UpdateCellSaves(nullptr, -1, true);
 }
@@ -338,7 +331,7 @@ void Board::GenerateCellsFromSave() {
     for (const auto& ref : _unlockedCells)
         if (Cell* c = ref.get()) GetNeighbourOfUnlockedCell(*c);
     CheckForNewConnections();
-    if (CurrentState() == GameState::Prepare) ShowLockCellCoinInfo(true);
+    if (BoardContext::State() == GameState::Prepare) ShowLockCellCoinInfo(true);
     OnBoardSetupChanged.Invoke();
 }
 
@@ -372,7 +365,7 @@ void Board::GetConnectingCells() {
     _connectingCells.emplace_back(*spawn);
     EnemySpawnCell = engine::Ref<Cell>(*spawn);
 
-    const auto settings = Settings();
+    const auto settings = BoardContext::Settings();
     if (engine::Templates::Has(settings->CastlePrefab)) {
         const glm::vec3 at = spawn->transform().position() -
                              glm::vec3(0.0f, 0.0f, 1.0f) * settings->HexaRadius * 0.9f;
@@ -427,7 +420,7 @@ glm::vec3 Board::GetClosestWalkablePosition(const glm::vec3& position) const {
 
 void Board::OnUpdate(float deltaTime) {
     if (!_isInitialized) return;
-    const GameState state = CurrentState();
+    const GameState state = BoardContext::State();
     if (state == GameState::Prepare && engine::Input::GetMouseButtonUp(0) && _isDragging)
         TouchEndListner(engine::Input::mousePosition());
     if (state == GameState::Gameplay || state == GameState::Prepare)

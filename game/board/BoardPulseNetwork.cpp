@@ -71,14 +71,28 @@ void Board::PulseSourceDestroyListner(IDamageReceiver& receiver) {
     if (Service::Has<GameFlowService>()) Service::GameFlow().LoseGame();
 }
 
+void Board::MarkPulseTaken(PulseElement& node) { _triggeredPulse.emplace_back(node); }
+
+bool Board::HasTakenPulse(const PulseElement& node) const {
+    return std::any_of(_triggeredPulse.begin(), _triggeredPulse.end(),
+                       [&node](const engine::Ref<PulseElement>& r) { return r.get() == &node; });
+}
+
+void Board::AddConnectedExtender(PulseElement& node) { _connectedPusleExtender.emplace_back(node); }
+
+bool Board::IsConnectedExtender(const PulseElement& node) const {
+    return std::any_of(_connectedPusleExtender.begin(), _connectedPusleExtender.end(),
+                       [&node](const engine::Ref<PulseElement>& r) { return r.get() == &node; });
+}
+
 void Board::RemoveOldConnections() {
-    for (const auto& ref : ConnectedPusleExtender)
+    for (const auto& ref : _connectedPusleExtender)
         if (PulseElement* p = ref.get()) p->SetConnectedToSource(false, 0.0f);
 }
 
 void Board::CheckForNewConnections() {
     RemoveOldConnections();
-    ConnectedPusleExtender.clear();
+    _connectedPusleExtender.clear();
     for (const auto& ref : std::vector<engine::Ref<PulseElement>>(PulseSources))
         if (PulseElement* s = ref.get()) s->CheckForExtenderConnection();
 }
@@ -114,7 +128,7 @@ void Board::UpdateLinkVisuals() {
     };
     for (const auto& r : PulseSources)
         if (PulseElement* p = r.get(); p && p->IsSource) add(p);
-    for (const auto& r : ConnectedPusleExtender) add(r.get());
+    for (const auto& r : _connectedPusleExtender) add(r.get());
     const size_t members = active.size();
     for (size_t i = 0; i < members; ++i) {
         Cell* cell = active[i]->CurrentCell.get();

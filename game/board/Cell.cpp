@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
@@ -22,10 +23,6 @@
 
 namespace game {
 namespace {
-std::shared_ptr<BoardConfig> Settings() {
-    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
-    return config ? config : std::make_shared<BoardConfig>();
-}
 void Show(const engine::Ref<engine::GameObject>& go, bool active) {
     if (auto* g = go.get()) g->SetActive(active);
 }
@@ -180,7 +177,7 @@ void Cell::BounceAnimation() {
     if (!holder) return;
     engine::Transform& t = holder->transform();
     engine::Tweens::Kill(t);
-    auto s = Settings();
+    auto s = BoardContext::Settings();
     engine::Ref<Cell> self(*this);
     if (!s->UseCustomAnimation) {
         engine::DOLocalJump(t, _originalPos, s->CellBounceY, 1, s->CellBounceDuration)
@@ -206,7 +203,7 @@ void Cell::BounceAnimation() {
 void Cell::PulseFlashAnimation() {
     engine::SpriteRenderer* flash = pulseFlashRenderer.get();
     if (!flash) return;
-    auto s = Settings();
+    auto s = BoardContext::Settings();
     engine::Tweens::Kill(*flash);
     engine::Tweens::Kill(flash->transform());
     engine::Color c = flash->color();
