@@ -45,8 +45,11 @@ bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
                        [item](const engine::Ref<T>& r) { return r.get() == item; });
 }
 
-// The layout coordinate of a cube of the board's convention (the inverse of the fresh build's).
-glm::ivec2 LayoutCoordOf(int q, int r) { return {q, r + HexaFormulas::HalfDown(q)}; }
+// The layout coordinate of a saved cell (Q, R: x and y of its cube).
+glm::ivec2 LayoutCoordOf(int q, int r) {
+    const CubeIndex cube(q, r, -q - r);
+    return {cube.Column(), cube.Row()};
+}
 
 // The six corners of a flat-topped hex around a point of the x/z plane.
 std::vector<glm::vec3> HexCorners(const glm::vec3& centre, float radius) {
@@ -251,8 +254,7 @@ void Board::GenerateCells() {
     int i = 0;
     for (int c = 0; c < Width; ++c) {
         for (int r = 0; r < Height; ++r, ++i) {
-            const int y = r - HexaFormulas::HalfDown(c);
-            const CubeIndex cube(c, y, -c - y);
+            const CubeIndex cube = CubeIndex::OfLayout(c, r);
             const CellData* data = GetCellData(i);
             Cell* cell = CreateCell("Cell" + cube.ToString(), i, GetWorldPosition(c, cube.y), cube);
             if (data) {
@@ -357,9 +359,10 @@ void Board::GetConnectingCells() {
         if (Cell* c = ref.get()) engine::Destroy(&c->gameObject());
     _connectingCells.clear();
     if (_castle) engine::Destroy(_castle.get());
-    const CubeIndex cube = HexaFormulas::OddFlatToCube(OffsetIndex(Height, Width / 2));
+    // One row past the last, in the middle column.
+    const CubeIndex cube = CubeIndex::OfLayout(Width / 2, Height);
     Cell* spawn = CreateCell(fmt::format("Cell{0}", cube.ToString()), -1,
-                             GetWorldPosition(cube.x, cube.z), cube);
+                             GetWorldPosition(cube.x, cube.y), cube);
     spawn->SetLocked(false);
     spawn->SetCellState(CellState::Hole);
     _connectingCells.emplace_back(*spawn);

@@ -102,11 +102,10 @@ void Board::TouchBeginListener(const glm::vec3& screenPos) {
     if (BoardContext::State() != GameState::Prepare) return;
     CellElement* element = cell->CellElement.get();
     if (!element || cell->IsLocked || !element->CanDrag) return;
-    if (_forcedDragStartPosition) {
-        const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell->CubeIndex);
-        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y)
-            return;
-    }
+    // A tutorial step names its cells as the hand finds them: by cube x and y.
+    if (_forcedDragStartPosition && (cell->CubeIndex.x != _forcedDragStartPosition->x ||
+                                     cell->CubeIndex.y != _forcedDragStartPosition->y))
+        return;
     _mouseDownTime = engine::Time::time;
     _currentSelectedElement = engine::Ref<CellElement>(*element);
 }
@@ -179,7 +178,8 @@ void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
     bool hitCollider = false;
     Cell* target = RaycastCell(screenPos, hitCollider);
     if (target && _forcedDragEndPosition)
-        target = CellAt(glm::ivec2(_forcedDragEndPosition->x, _forcedDragEndPosition->y + 1));
+        target = CellAt(_forcedDragEndPosition->x, _forcedDragEndPosition->y,
+                        -_forcedDragEndPosition->x - _forcedDragEndPosition->y);
     const bool open = target && target->IsInteractable() && !target->IsLocked;
 
     if (open && dragged && !target->CellElement) {

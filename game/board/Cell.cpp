@@ -33,19 +33,23 @@ void Cell::Initialize() {
     if (auto* c = groundCollider.get()) c->SetEnabled(false);
     if (auto* flash = pulseFlashRenderer.get())
         _originalFlashScale = flash->transform().localScale();
-    if (HasWallet() && !_subscribed) {
-        Service::Wallet().OnChanged.Add(
-            [this](CurrencyType type, int amount) { CurrencyChangedListner(type, amount); }, this);
-        _subscribed = true;
-    }
+    if (!HasWallet()) return;
+    // Keyed by this cell, so a second initialisation replaces the handler, and OnDestroy removes
+    // it.
+    engine::Ref<Cell> self(*this);
+    Service::Wallet().OnChanged.RemoveOwner(this);
+    Service::Wallet().OnChanged.Add(
+        [self](CurrencyType type, int amount) {
+            if (Cell* c = self.get()) c->CurrencyChangedListner(type, amount);
+        },
+        this);
 }
 
 void Cell::OnDestroy() {
     engine::Tweens::Kill(transform());
     if (auto* holder = bounceHolder.get()) engine::Tweens::Kill(holder->transform());
     if (auto* flash = pulseFlashRenderer.get()) engine::Tweens::Kill(*flash);
-    if (_subscribed && HasWallet()) Service::Wallet().OnChanged.RemoveOwner(this);
-    _subscribed = false;
+    if (HasWallet()) Service::Wallet().OnChanged.RemoveOwner(this);
 }
 
 void Cell::SetCubeIndex(const game::CubeIndex& index) {
