@@ -10,6 +10,7 @@
 #include "engine/task/Scheduler.h"
 #include "game/battle/BattleService.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/Cell.h"
 #include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
@@ -21,10 +22,7 @@
 namespace game {
 namespace {
 
-int NeighbourRange() {
-    auto config = ConfigsData::Board();
-    return config ? config->NeighbourRange : 1;
-}
+int NeighbourRange() { return BoardContext::Settings()->NeighbourRange; }
 
 PulseElement* PulseNodeOn(const Cell* cell) {
     if (!cell || cell->IsLocked) return nullptr;
@@ -171,9 +169,7 @@ engine::Task<> Board::TriggerCells(std::vector<Cell*> neighbours, int amount) {
     cells.reserve(n);
     for (Cell* c : neighbours) cells.emplace_back(c);
     engine::CancellationToken token = destroyCancellationToken();
-    auto config = ConfigsData::Board();
-    const int delayMs =
-        static_cast<int>((config ? config->NeighbourTriggerDelay : 0.01f) * 1000.0f);
+    const int delayMs = static_cast<int>(BoardContext::Settings()->NeighbourTriggerDelay * 1000.0f);
     for (size_t k = n - 1; k-- > 0;) {
         if (!self) co_return;
         Cell* cell = cells[k].get();
