@@ -53,8 +53,6 @@ void PulseElement::OnDestroy() {
     if (auto* flow = Service::TryGet<GameFlowService>()) flow->OnStateChanged.RemoveOwner(this);
     if (auto* wallet = Service::TryGet<WalletService>()) wallet->OnChanged.RemoveOwner(this);
     if (Board* board = OwnerBoard()) board->OnBoardSetupChanged.RemoveOwner(this);
-    if (auto* holder = BounceHolder.get()) engine::Tweens::Kill(*holder);
-    if (auto* v = visual.get()) engine::Tweens::Kill(v->transform());
 }
 
 Board* PulseElement::OwnerBoard() const {
