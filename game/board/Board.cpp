@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/EnemyCastle.h"
+#include "game/board/BoardContext.h"
 #include "game/board/BoardService.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
@@ -38,23 +39,17 @@ namespace game {
 namespace {
 constexpr float kSqrt3 = 1.7320508f;
 
-std::shared_ptr<BoardConfig> Settings() {
-    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
-    return config ? config : std::make_shared<BoardConfig>();
-}
-
-GameState CurrentState() {
-    return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload;
-}
-
 template <typename T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
     return std::any_of(list.begin(), list.end(),
                        [item](const engine::Ref<T>& r) { return r.get() == item; });
 }
 
-// The layout coordinate of a cube of the board's convention (the inverse of the fresh build's).
-glm::ivec2 LayoutCoordOf(int q, int r) { return {q, r + HexaFormulas::HalfDown(q)}; }
+// The layout coordinate of a saved cell (Q, R: x and y of its cube).
+glm::ivec2 LayoutCoordOf(int q, int r) {
+    const CubeIndex cube(q, r, -q - r);
+    return {cube.Column(), cube.Row()};
+}
 
 // The six corners of a flat-topped hex around a point of the x/z plane.
 std::vector<glm::vec3> HexCorners(const glm::vec3& centre, float radius) {
@@ -69,7 +64,7 @@ std::vector<glm::vec3> HexCorners(const glm::vec3& centre, float radius) {
 }
 }  // namespace
 
-float Board::HexaRadius() const { return Settings()->HexaRadius; }
+float Board::HexaRadius() const { return BoardContext::Settings()->HexaRadius; }
 
 void Board::SetGridSize(int width, int height) {
     const float r = HexaRadius();
@@ -110,7 +105,7 @@ void Board::Initialize(const LevelData& levelData) {
     _connectingCells.clear();
     _unlockedCells.clear();
     _unlockedCellsNeighbours.clear();
-    TriggeredPulse.clear();
+    StartPulseCycle();
 
     const bool levelStart = Service::Has<LevelService>() &&
                             Service::Level().CurrentLevelNo() == 1 &&
@@ -219,7 +214,8 @@ void Board::GenerateCellsData(const BoardLayoutSO& layout, const RimsPoolsSO* po
 Cell* Board::CreateCell(const std::string& name, int cellIndex, const glm::vec3& localPosition,
                         const CubeIndex& cube) {
     engine::Transform* parent = gridParent ? gridParent.get() : &transform();
-    engine::Ref<engine::GameObject> go = engine::Instantiate(Settings()->CellPrefab, parent);
+    engine::Ref<engine::GameObject> go =
+        engine::Instantiate(BoardContext::Settings()->CellPrefab, parent);
     if (!go) go = engine::Ref<engine::GameObject>(engine::GameObject::Create("Cell", parent));
     Cell* cell = go->GetComponent<Cell>();
     if (!cell) cell = &go->AddComponent<Cell>();
@@ -254,12 +250,11 @@ CellElement* Board::CreateElement(Cell& cell, const CellObjectElement& data) {
 void Board::GenerateCells() {
     PulseSources.clear();
     ClearGrid();
-    const bool unlockAll = Settings()->UnlockAllCellCheat;
+    const bool unlockAll = BoardContext::Settings()->UnlockAllCellCheat;
     int i = 0;
     for (int c = 0; c < Width; ++c) {
         for (int r = 0; r < Height; ++r, ++i) {
-            const int y = r - HexaFormulas::HalfDown(c);
-            const CubeIndex cube(c, y, -c - y);
+            const CubeIndex cube = CubeIndex::OfLayout(c, r);
             const CellData* data = GetCellData(i);
             Cell* cell = CreateCell("Cell" + cube.ToString(), i, GetWorldPosition(c, cube.y), cube);
             if (data) {
@@ -277,7 +272,7 @@ void Board::GenerateCells() {
     }
     UnlockSourceNeighbours();
     CheckForNewConnections();
-    if (CurrentState() == GameState::Prepare) ShowLockCellCoinInfo(true);
+    if (BoardContext::State() == GameState::Prepare) ShowLockCellCoinInfo(true);
     OnBoardSetupChanged.Invoke();
     if (Service::Has<BoardService>()) Service::BoardService().UpdateCellSaves(nullptr, -1, true);
 }
@@ -338,7 +333,7 @@ void Board::GenerateCellsFromSave() {
     for (const auto& ref : _unlockedCells)
         if (Cell* c = ref.get()) GetNeighbourOfUnlockedCell(*c);
     CheckForNewConnections();
-    if (CurrentState() == GameState::Prepare) ShowLockCellCoinInfo(true);
+    if (BoardContext::State() == GameState::Prepare) ShowLockCellCoinInfo(true);
     OnBoardSetupChanged.Invoke();
 }
 
@@ -364,15 +359,16 @@ void Board::GetConnectingCells() {
         if (Cell* c = ref.get()) engine::Destroy(&c->gameObject());
     _connectingCells.clear();
     if (_castle) engine::Destroy(_castle.get());
-    const CubeIndex cube = HexaFormulas::OddFlatToCube(OffsetIndex(Height, Width / 2));
+    // One row past the last, in the middle column.
+    const CubeIndex cube = CubeIndex::OfLayout(Width / 2, Height);
     Cell* spawn = CreateCell(fmt::format("Cell{0}", cube.ToString()), -1,
-                             GetWorldPosition(cube.x, cube.z), cube);
+                             GetWorldPosition(cube.x, cube.y), cube);
     spawn->SetLocked(false);
     spawn->SetCellState(CellState::Hole);
     _connectingCells.emplace_back(*spawn);
     EnemySpawnCell = engine::Ref<Cell>(*spawn);
 
-    const auto settings = Settings();
+    const auto settings = BoardContext::Settings();
     if (engine::Templates::Has(settings->CastlePrefab)) {
         const glm::vec3 at = spawn->transform().position() -
                              glm::vec3(0.0f, 0.0f, 1.0f) * settings->HexaRadius * 0.9f;
@@ -427,7 +423,7 @@ glm::vec3 Board::GetClosestWalkablePosition(const glm::vec3& position) const {
 
 void Board::OnUpdate(float deltaTime) {
     if (!_isInitialized) return;
-    const GameState state = CurrentState();
+    const GameState state = BoardContext::State();
     if (state == GameState::Prepare && engine::Input::GetMouseButtonUp(0) && _isDragging)
         TouchEndListner(engine::Input::mousePosition());
     if (state == GameState::Gameplay || state == GameState::Prepare)

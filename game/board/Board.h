@@ -50,8 +50,6 @@ public:
     engine::Ref<Cell> EnemySpawnCell;
     // The crystal sources in creation order; the enemy's target is entry 0.
     std::vector<engine::Ref<PulseElement>> PulseSources;
-    std::vector<engine::Ref<PulseElement>> TriggeredPulse;
-    std::vector<engine::Ref<PulseElement>> ConnectedPusleExtender;
     engine::Event<> OnBoardSetupChanged;
     engine::Event<CellElement*> OnElementDragged;
 
@@ -110,6 +108,19 @@ public:
         return _unlockedCellsNeighbours;
     }
     const std::vector<engine::Ref<Cell>>& ExploredCells() const { return _exploredCells; }
+    // The pulse cycle: the extenders that have taken the current pulse. A source's firing starts a
+    // new cycle; an extender takes one pulse a cycle.
+    const std::vector<engine::Ref<PulseElement>>& TriggeredPulse() const { return _triggeredPulse; }
+    void StartPulseCycle() { _triggeredPulse.clear(); }
+    void MarkPulseTaken(PulseElement& node);
+    bool HasTakenPulse(const PulseElement& node) const;
+    // The extenders reached from a source at the last connection check (twice when two sources
+    // reach one).
+    const std::vector<engine::Ref<PulseElement>>& ConnectedPusleExtender() const {
+        return _connectedPusleExtender;
+    }
+    void AddConnectedExtender(PulseElement& node);
+    bool IsConnectedExtender(const PulseElement& node) const;
     // Connections and links between elements; rebuilt after every change of placement.
     void CheckForNewConnections();
     void RemoveOldConnections();
@@ -230,6 +241,8 @@ private:
     std::vector<engine::Ref<Cell>> _unlockedCellsNeighbours;
     std::vector<engine::Ref<Cell>> _exploredCells;
     int _destroyedPulseSourceCount = 0;
+    std::vector<engine::Ref<PulseElement>> _triggeredPulse;
+    std::vector<engine::Ref<PulseElement>> _connectedPusleExtender;
     LevelData _levelData;
     std::vector<engine::Ref<Cell>> _connectingCells;
     engine::Ref<engine::GameObject> _castle;

@@ -12,10 +12,10 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/BoardService.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
-#include "game/board/ProducerDisplay.h"
 #include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
@@ -27,11 +27,6 @@
 
 namespace game {
 namespace {
-
-std::shared_ptr<BoardConfig> InputSettings() {
-    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
-    return config ? config : std::make_shared<BoardConfig>();
-}
 
 bool PointerOverUi() {
     auto* ui = Service::TryGet<UIService>();
@@ -71,7 +66,8 @@ void Shuffle(std::vector<T>& items) {
 
 glm::vec3 Board::MousePos() const {
     engine::Camera* camera = MainCamera();
-    const glm::vec3 screen(_lastTouch.x, _lastTouch.y, InputSettings()->DistanceFromCamera);
+    const glm::vec3 screen(_lastTouch.x, _lastTouch.y,
+                           BoardContext::Settings()->DistanceFromCamera);
     return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
@@ -103,29 +99,29 @@ void Board::TouchBeginListener(const glm::vec3& screenPos) {
     }
     if (!cell->IsInteractable()) return;
     _currentSelectedCell = engine::Ref<Cell>(*cell);
-    if (ProducerDisplay::CurrentState() != GameState::Prepare) return;
+    if (BoardContext::State() != GameState::Prepare) return;
     CellElement* element = cell->CellElement.get();
     if (!element || cell->IsLocked || !element->CanDrag) return;
-    if (_forcedDragStartPosition) {
-        const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell->CubeIndex);
-        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y)
-            return;
-    }
+    // A tutorial step names its cells as the hand finds them: by cube x and y.
+    if (_forcedDragStartPosition && (cell->CubeIndex.x != _forcedDragStartPosition->x ||
+                                     cell->CubeIndex.y != _forcedDragStartPosition->y))
+        return;
     _mouseDownTime = engine::Time::time;
     _currentSelectedElement = engine::Ref<CellElement>(*element);
 }
 
 void Board::TouchListener(const glm::vec3& screenPos) {
-    if (ProducerDisplay::CurrentState() != GameState::Prepare) return;
+    if (BoardContext::State() != GameState::Prepare) return;
     _lastTouch = screenPos;
     const glm::vec3 world = MousePos();
     CellElement* dragged = _currentSelectedElement.get();
     Cell* selected = _currentSelectedCell.get();
-    if (!dragged || engine::Time::time - _mouseDownTime <= InputSettings()->DragDelay) return;
+    if (!dragged || engine::Time::time - _mouseDownTime <= BoardContext::Settings()->DragDelay)
+        return;
 
     // Lift it off its cell; it keeps the cell as CurrentCell, to go back to.
     if (selected && selected->CellElement.get() == dragged) selected->RemoveElement();
-    dragged->transform().SetPosition(world + InputSettings()->TouchOffset);
+    dragged->transform().SetPosition(world + BoardContext::Settings()->TouchOffset);
 
     // A node of the same level under a dragged node shows its merge label.
     bool hitCollider = false;
@@ -147,7 +143,7 @@ void Board::TouchListener(const glm::vec3& screenPos) {
 }
 
 void Board::TouchEndListner(const glm::vec3& screenPos) {
-    if (ProducerDisplay::CurrentState() == GameState::Gameplay || !_isDragging) return;
+    if (BoardContext::State() == GameState::Gameplay || !_isDragging) return;
     _isDragging = false;
     _lastTouch = screenPos;
     if (Cell* selected = _currentSelectedCell.get()) {
@@ -182,7 +178,8 @@ void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
     bool hitCollider = false;
     Cell* target = RaycastCell(screenPos, hitCollider);
     if (target && _forcedDragEndPosition)
-        target = CellAt(glm::ivec2(_forcedDragEndPosition->x, _forcedDragEndPosition->y + 1));
+        target = CellAt(_forcedDragEndPosition->x, _forcedDragEndPosition->y,
+                        -_forcedDragEndPosition->x - _forcedDragEndPosition->y);
     const bool open = target && target->IsInteractable() && !target->IsLocked;
 
     if (open && dragged && !target->CellElement) {
@@ -197,8 +194,10 @@ void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
     }
     auto* draggedNode = dynamic_cast<PulseElement*>(dragged);
     auto* targetNode = open ? dynamic_cast<PulseElement*>(target->CellElement.get()) : nullptr;
-    if (draggedNode && targetNode && !targetNode->IsSource && InputSettings()->NodeMergingOn) {
+    if (draggedNode && targetNode && !targetNode->IsSource &&
+        BoardContext::Settings()->NodeMergingOn) {
         if (targetNode->CanUpgradeNode() && targetNode->UpgradePulseNode(*draggedNode)) {
+            targetNode->FlashNeighbours();
             PatchSave(selected);
             PatchSave(*target);
             CheckForNewConnections();
@@ -252,7 +251,8 @@ void Board::ShowLockCellCoinInfo(bool canShow) {
         return;
     }
     std::vector<engine::Ref<Cell>> candidates = _unlockedCellsNeighbours;
-    const size_t offer = static_cast<size_t>(std::max(0, InputSettings()->ExploreCellsCount));
+    const size_t offer =
+        static_cast<size_t>(std::max(0, BoardContext::Settings()->ExploreCellsCount));
     if (!_exploredCells.empty()) {
         // When the offer covers every explorable cell, a re-roll offers them all again.
         if (offer >= _unlockedCellsNeighbours.size()) _exploredCells.clear();
@@ -347,12 +347,12 @@ Cell* Board::FindClosestEmptyCellToSource() const {
 }
 
 bool Board::CanBuyNode() const {
-    return InputSettings()->ExtenderNodePrefab && FindClosestEmptyCellToSource();
+    return BoardContext::Settings()->ExtenderNodePrefab && FindClosestEmptyCellToSource();
 }
 
 bool Board::BuyNode() {
     Cell* cell = FindClosestEmptyCellToSource();
-    const auto definition = InputSettings()->ExtenderNodePrefab;
+    const auto definition = BoardContext::Settings()->ExtenderNodePrefab;
     if (!cell || !definition) return false;
     CellElement* node = CreateElement(*cell, CellObjectElement{definition, 0, {0, 0}});
     if (!node) return false;

@@ -10,6 +10,7 @@
 #include "engine/task/Scheduler.h"
 #include "game/battle/BattleService.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/Cell.h"
 #include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
@@ -21,10 +22,7 @@
 namespace game {
 namespace {
 
-int NeighbourRange() {
-    auto config = ConfigsData::Board();
-    return config ? config->NeighbourRange : 1;
-}
+int NeighbourRange() { return BoardContext::Settings()->NeighbourRange; }
 
 PulseElement* PulseNodeOn(const Cell* cell) {
     if (!cell || cell->IsLocked) return nullptr;
@@ -71,14 +69,28 @@ void Board::PulseSourceDestroyListner(IDamageReceiver& receiver) {
     if (Service::Has<GameFlowService>()) Service::GameFlow().LoseGame();
 }
 
+void Board::MarkPulseTaken(PulseElement& node) { _triggeredPulse.emplace_back(node); }
+
+bool Board::HasTakenPulse(const PulseElement& node) const {
+    return std::any_of(_triggeredPulse.begin(), _triggeredPulse.end(),
+                       [&node](const engine::Ref<PulseElement>& r) { return r.get() == &node; });
+}
+
+void Board::AddConnectedExtender(PulseElement& node) { _connectedPusleExtender.emplace_back(node); }
+
+bool Board::IsConnectedExtender(const PulseElement& node) const {
+    return std::any_of(_connectedPusleExtender.begin(), _connectedPusleExtender.end(),
+                       [&node](const engine::Ref<PulseElement>& r) { return r.get() == &node; });
+}
+
 void Board::RemoveOldConnections() {
-    for (const auto& ref : ConnectedPusleExtender)
+    for (const auto& ref : _connectedPusleExtender)
         if (PulseElement* p = ref.get()) p->SetConnectedToSource(false, 0.0f);
 }
 
 void Board::CheckForNewConnections() {
     RemoveOldConnections();
-    ConnectedPusleExtender.clear();
+    _connectedPusleExtender.clear();
     for (const auto& ref : std::vector<engine::Ref<PulseElement>>(PulseSources))
         if (PulseElement* s = ref.get()) s->CheckForExtenderConnection();
 }
@@ -114,7 +126,7 @@ void Board::UpdateLinkVisuals() {
     };
     for (const auto& r : PulseSources)
         if (PulseElement* p = r.get(); p && p->IsSource) add(p);
-    for (const auto& r : ConnectedPusleExtender) add(r.get());
+    for (const auto& r : _connectedPusleExtender) add(r.get());
     const size_t members = active.size();
     for (size_t i = 0; i < members; ++i) {
         Cell* cell = active[i]->CurrentCell.get();
@@ -157,9 +169,7 @@ engine::Task<> Board::TriggerCells(std::vector<Cell*> neighbours, int amount) {
     cells.reserve(n);
     for (Cell* c : neighbours) cells.emplace_back(c);
     engine::CancellationToken token = destroyCancellationToken();
-    auto config = ConfigsData::Board();
-    const int delayMs =
-        static_cast<int>((config ? config->NeighbourTriggerDelay : 0.01f) * 1000.0f);
+    const int delayMs = static_cast<int>(BoardContext::Settings()->NeighbourTriggerDelay * 1000.0f);
     for (size_t k = n - 1; k-- > 0;) {
         if (!self) co_return;
         Cell* cell = cells[k].get();

@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/PrismCollider.h"
 #include "engine/render/Color.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/Button.h"
@@ -165,6 +166,77 @@ void AttachFlash(CellElement& element) {
     element.flashFX = engine::Ref<FlashFX>(fx);
 }
 
+// A world-space canvas lying on the board (1 unit = 100 canvas pixels), for bars and panels.
+engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at,
+                             glm::vec2 size) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetSizeDelta(size);
+    go.transform().SetLocalEulerAngles(kFaceUp);
+    go.transform().SetLocalScale(glm::vec3(0.01f));
+    go.transform().SetLocalPosition(at);
+    return rect;
+}
+
+engine::Image& UiImage(const std::string& name, engine::Transform& parent, glm::vec2 at,
+                       glm::vec2 size, const engine::Color& color) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& image = go.AddComponent<engine::Image>();
+    image.SetSprite("UISprite");
+    image.SetColor(color);
+    return image;
+}
+
+engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 at,
+                     glm::vec2 size, float fontSize, const engine::Color& color) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& text = go.AddComponent<engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    text.SetAlignment(engine::TextAlignment::Center);
+    text.SetColor(color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// The label over an extender while a node of its level is dragged onto it: what the drop does
+// ("MERGE", or "MAX" and the energy at the top level) above the price, on a dark plate that reads
+// over grass and over the lifted node alike.
+void MergeLabel(PulseElement& node, engine::Transform& look) {
+    auto& panel = Panel("MergeInfo", look, {0.0f, 0.3f, 0.95f}, {170.0f, 104.0f});
+    UiImage("Back", panel, {0.0f, 0.0f}, {170.0f, 104.0f}, {0.06f, 0.08f, 0.14f, 0.9f});
+    node.upgradeInfoText = engine::Ref<engine::Text>(
+        UiText("Info", panel, {0.0f, 18.0f}, {164.0f, 64.0f}, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+    node.costText = engine::Ref<engine::Text>(
+        UiText("Cost", panel, {0.0f, -32.0f}, {164.0f, 36.0f}, 28.0f, Cell::AffordableColor));
+    node.costInfo = engine::Ref<engine::GameObject>(panel.gameObject());
+    panel.gameObject().SetActive(false);
+}
+
+// The burst where two extenders become one.
+engine::GameObject& BuildMergeVfx(engine::Transform* parent) {
+    auto& root = engine::GameObject::Create("ExtenderMergeVFX", parent);
+    auto& ps = root.AddComponent<engine::ParticleSystem>();
+    ps.main.duration = 0.6f;
+    ps.main.loop = false;
+    ps.main.playOnAwake = true;
+    ps.main.startLifetime = 0.5f;
+    ps.main.startSpeed = 5.0f;
+    ps.main.startSize = 0.24f;
+    ps.main.startColor = {0.55f, 1.0f, 1.0f, 1.0f};
+    ps.emission.burstCount = 22;
+    ps.SetSortingOrder(20);
+    return root;
+}
+
 void RegisterPulseNode(const std::string& name, bool source) {
     engine::Templates::Register(
         name, [name, source](engine::Transform* parent) -> engine::GameObject& {
@@ -214,7 +286,24 @@ void RegisterPulseNode(const std::string& name, bool source) {
                     engine::Ref<engine::Text>(Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f},
                                                     34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
                 ui.SetActive(false);
+                MergeLabel(node, *look);
+                node.extenderMergeVfxPrefab = "ExtenderMergeVFX";
             }
+            // A ring of sparks thrown off with every bounce.
+            auto& sparks = engine::GameObject::Create("PulseParticles", look);
+            sparks.transform().SetLocalPosition({0.0f, 0.03f, 0.0f});
+            auto& ps = sparks.AddComponent<engine::ParticleSystem>();
+            ps.main.playOnAwake = false;
+            ps.main.loop = false;
+            ps.main.duration = 0.3f;
+            ps.main.startLifetime = 0.3f;
+            ps.main.startSpeed = 1.6f;
+            ps.main.startSize = 0.09f;
+            ps.main.startColor = source ? engine::Color{0.85f, 0.7f, 1.0f, 0.9f}
+                                        : engine::Color{0.7f, 0.95f, 1.0f, 0.9f};
+            ps.emission.burstCount = 8;
+            ps.SetSortingOrder(13);
+            node._pulseParticles = engine::Ref<engine::ParticleSystem>(ps);
             AttachFlash(node);
             return node.gameObject();
         });
@@ -228,47 +317,6 @@ struct BuildingLook {
     const char* roofSprite;
     bool hero;
 };
-
-// A world-space canvas lying on the board (1 unit = 100 canvas pixels), for bars and panels.
-engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at,
-                             glm::vec2 size) {
-    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
-    auto& canvas = go.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    auto& rect = static_cast<engine::RectTransform&>(go.transform());
-    rect.SetSizeDelta(size);
-    go.transform().SetLocalEulerAngles(kFaceUp);
-    go.transform().SetLocalScale(glm::vec3(0.01f));
-    go.transform().SetLocalPosition(at);
-    return rect;
-}
-
-engine::Image& UiImage(const std::string& name, engine::Transform& parent, glm::vec2 at,
-                       glm::vec2 size, const engine::Color& color) {
-    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
-    auto& rect = static_cast<engine::RectTransform&>(go.transform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    auto& image = go.AddComponent<engine::Image>();
-    image.SetSprite("UISprite");
-    image.SetColor(color);
-    return image;
-}
-
-engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 at,
-                     glm::vec2 size, float fontSize, const engine::Color& color) {
-    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
-    auto& rect = static_cast<engine::RectTransform&>(go.transform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    auto& text = go.AddComponent<engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(engine::FontStyle::Bold);
-    text.SetAlignment(engine::TextAlignment::Center);
-    text.SetColor(color);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 // The progress bar (battle) and the rate label (between waves) under a producer.
 template <typename T>
@@ -395,6 +443,7 @@ void RegisterBoardTemplates() {
     engine::Templates::Register("Board", BuildBoard);
     engine::Templates::Register("Cell", BuildCell);
     engine::Templates::Register("Link", BuildLink);
+    engine::Templates::Register("ExtenderMergeVFX", BuildMergeVfx);
     RegisterPulseNode("PulseSource", true);
     RegisterPulseNode("PulseExtender", false);
     RegisterBuilding({"BarracksBuilding",

@@ -13,6 +13,7 @@
 #include "game/battle/ProjectileBase.h"
 #include "game/battle/TroopActor.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/BoardService.h"
 #include "game/board/Cell.h"
 #include "game/board/ProducerDisplay.h"
@@ -91,7 +92,7 @@ void BuildingElement::Initialize(const CellObjectElement& elementData) {
             });
         _subscribed = true;
     }
-    StageChangeListner(ProducerDisplay::CurrentState(), GameState::Preload);
+    StageChangeListner(BoardContext::State(), GameState::Preload);
 }
 
 void BuildingElement::ApplyLevel() {
@@ -167,8 +168,7 @@ void BuildingElement::PulseListner(int amount) {
 }
 
 void BuildingElement::SpawnTroop() {
-    if (ProducerDisplay::CurrentState() != GameState::Gameplay || !_buildingInfo ||
-        !_buildingInfo->TroopData)
+    if (BoardContext::State() != GameState::Gameplay || !_buildingInfo || !_buildingInfo->TroopData)
         return;
     auto* battle = Service::TryGet<BattleService>();
     if (!battle) return;
@@ -190,7 +190,7 @@ void BuildingElement::SpawnTroop() {
 
 void BuildingElement::SpawnProjectile() {
     IDamageReceiver* target = CurrentTarget();
-    if (ProducerDisplay::CurrentState() != GameState::Gameplay || !_buildingInfo || !target) return;
+    if (BoardContext::State() != GameState::Gameplay || !_buildingInfo || !target) return;
     auto* pools = Service::TryGet<PoolsService>();
     if (!pools || _buildingInfo->ProjectilePrefab.empty()) return;
     engine::Transform& t = transform();
@@ -238,8 +238,8 @@ void BuildingElement::TouchListner(const glm::vec3& touchPos) {
     (void)touchPos;
     Cell* cell = CurrentCell.get();
     engine::GameObject* panel = costInfo.get();
-    if (ProducerDisplay::CurrentState() != GameState::Prepare || PointerOverUi() || !cell ||
-        cell->IsLocked || !panel || !panel->activeSelf())
+    if (BoardContext::State() != GameState::Prepare || PointerOverUi() || !cell || cell->IsLocked ||
+        !panel || !panel->activeSelf())
         return;
     panel->SetActive(false);
 }
@@ -278,7 +278,7 @@ void BuildingElement::UpgradeButtonListner() {
 }
 
 void BuildingElement::UpdateCostInfo(CurrencyType currencyType, int cost) {
-    if (ProducerDisplay::CurrentState() != GameState::Prepare) return;
+    if (BoardContext::State() != GameState::Prepare) return;
     const bool affordable = ProducerDisplay::WritePrice(costText.get(), currencyType, cost);
     if (auto* sign = upgradeIndicator.get()) sign->SetActive(affordable && !IsMaxLevel());
 }
@@ -294,7 +294,7 @@ void BuildingElement::ShowHideInfo() {
     if (_buildingInfo && !IsMaxLevel())
         UpdateCostInfo(_buildingInfo->UpgradeCurrencyType, _upgradeCost);
     if (auto* o = productionHolder.get()) o->SetActive(true);
-    if (ProducerDisplay::CurrentState() == GameState::Prepare)
+    if (BoardContext::State() == GameState::Prepare)
         if (auto* o = progressHolder.get()) o->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
@@ -22,10 +23,6 @@
 
 namespace game {
 namespace {
-std::shared_ptr<BoardConfig> Settings() {
-    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
-    return config ? config : std::make_shared<BoardConfig>();
-}
 void Show(const engine::Ref<engine::GameObject>& go, bool active) {
     if (auto* g = go.get()) g->SetActive(active);
 }
@@ -36,19 +33,23 @@ void Cell::Initialize() {
     if (auto* c = groundCollider.get()) c->SetEnabled(false);
     if (auto* flash = pulseFlashRenderer.get())
         _originalFlashScale = flash->transform().localScale();
-    if (HasWallet() && !_subscribed) {
-        Service::Wallet().OnChanged.Add(
-            [this](CurrencyType type, int amount) { CurrencyChangedListner(type, amount); }, this);
-        _subscribed = true;
-    }
+    if (!HasWallet()) return;
+    // Keyed by this cell, so a second initialisation replaces the handler, and OnDestroy removes
+    // it.
+    engine::Ref<Cell> self(*this);
+    Service::Wallet().OnChanged.RemoveOwner(this);
+    Service::Wallet().OnChanged.Add(
+        [self](CurrencyType type, int amount) {
+            if (Cell* c = self.get()) c->CurrencyChangedListner(type, amount);
+        },
+        this);
 }
 
 void Cell::OnDestroy() {
     engine::Tweens::Kill(transform());
     if (auto* holder = bounceHolder.get()) engine::Tweens::Kill(holder->transform());
     if (auto* flash = pulseFlashRenderer.get()) engine::Tweens::Kill(*flash);
-    if (_subscribed && HasWallet()) Service::Wallet().OnChanged.RemoveOwner(this);
-    _subscribed = false;
+    if (HasWallet()) Service::Wallet().OnChanged.RemoveOwner(this);
 }
 
 void Cell::SetCubeIndex(const game::CubeIndex& index) {
@@ -180,7 +181,7 @@ void Cell::BounceAnimation() {
     if (!holder) return;
     engine::Transform& t = holder->transform();
     engine::Tweens::Kill(t);
-    auto s = Settings();
+    auto s = BoardContext::Settings();
     engine::Ref<Cell> self(*this);
     if (!s->UseCustomAnimation) {
         engine::DOLocalJump(t, _originalPos, s->CellBounceY, 1, s->CellBounceDuration)
@@ -206,7 +207,7 @@ void Cell::BounceAnimation() {
 void Cell::PulseFlashAnimation() {
     engine::SpriteRenderer* flash = pulseFlashRenderer.get();
     if (!flash) return;
-    auto s = Settings();
+    auto s = BoardContext::Settings();
     engine::Tweens::Kill(*flash);
     engine::Tweens::Kill(flash->transform());
     engine::Color c = flash->color();

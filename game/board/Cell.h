@@ -79,7 +79,6 @@ private:
     glm::vec3 _originalPos{0.0f};
     glm::vec3 _originalFlashScale{1.0f};
     glm::ivec2 _coord{0, 0};
-    bool _subscribed = false;
 };
 
 }  // namespace game

@@ -5,8 +5,7 @@
 #include <limits>
 
 #include "engine/core/Random.h"
-#include "game/core/ConfigsData.h"
-#include "game/flow/BoardConfig.h"
+#include "game/board/BoardContext.h"
 
 namespace game {
 namespace {
@@ -16,10 +15,6 @@ int Cost(glm::ivec2 random, int multiplier, int distance) {
     const int64_t cost = static_cast<int64_t>(draw) + static_cast<int64_t>(distance) * multiplier;
     return static_cast<int>(std::clamp<int64_t>(cost, std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));
-}
-std::shared_ptr<BoardConfig> Settings() {
-    auto config = ConfigsData::Exists() ? ConfigsData::Board() : nullptr;
-    return config ? config : std::make_shared<BoardConfig>();
 }
 }  // namespace
 
@@ -48,12 +43,12 @@ OffsetIndex HexaFormulas::CubeToOddFlat(CubeIndex c) {
 }
 
 int HexaFormulas::EmptyCellCost(int distanceFromOrigin) {
-    auto s = Settings();
+    auto s = BoardContext::Settings();
     return Cost(s->EmptyCellRandom, s->EmptyCellCostMultiplier, distanceFromOrigin);
 }
 
 int HexaFormulas::FilledCellCost(int distanceFromOrigin) {
-    auto s = Settings();
+    auto s = BoardContext::Settings();
     return Cost(s->FilledCellRandom, s->FilledCellCostMultiplier, distanceFromOrigin);
 }
 

@@ -22,11 +22,6 @@ const engine::Color kUp{0.0f, 1.0f, 0.0f, 1.0f};
 const engine::Color kDown{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
-GameState CurrentState() {
-    auto* flow = Service::TryGet<GameFlowService>();
-    return flow ? flow->State : GameState::Preload;
-}
-
 bool WritePrice(engine::Text* text, CurrencyType currencyType, int cost) {
     auto* wallet = Service::TryGet<WalletService>();
     const bool affordable = wallet && wallet->CanSpend(currencyType, cost);

@@ -18,9 +18,6 @@ class Cell;
 
 namespace ProducerDisplay {
 
-// The state of the game flow (Preload without it).
-GameState CurrentState();
-
 // Writes the currency's inline sprite and the cost, yellow when the wallet can spend it, else red.
 // Answers whether it can.
 bool WritePrice(engine::Text* text, CurrencyType currencyType, int cost);

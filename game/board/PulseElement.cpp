@@ -17,7 +17,9 @@
 #include "game/battle/FlashFX.h"
 #include "game/battle/Teams.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/Cell.h"
+#include "game/board/ProducerDisplay.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/core/pools/PoolsService.h"
@@ -30,28 +32,26 @@
 #include "game/ui/UIService.h"
 
 namespace game {
-namespace {
-
-GameState State() {
-    return Service::Has<GameFlowService>() ? Service::GameFlow().State : GameState::Preload;
-}
-
-}  // namespace
 
 void PulseElement::Awake() {
-    if (Service::Has<GameFlowService>()) {
-        engine::Ref<PulseElement> self(*this);
-        Service::GameFlow().OnStateChanged.Add(
+    engine::Ref<PulseElement> self(*this);
+    if (auto* flow = Service::TryGet<GameFlowService>())
+        flow->OnStateChanged.Add(
             [self](GameState n, GameState o) {
                 if (PulseElement* p = self.get()) p->StageChangeListner(n, o);
             },
             this);
-    }
+    if (auto* wallet = Service::TryGet<WalletService>())
+        wallet->OnChanged.Add(
+            [self](CurrencyType type, int amount) {
+                if (PulseElement* p = self.get()) p->CurrencyChangedListner(type, amount);
+            },
+            this);
 }
 
 void PulseElement::OnDestroy() {
-    if (Service::Exists() && Service::Has<GameFlowService>())
-        Service::GameFlow().OnStateChanged.RemoveOwner(this);
+    if (auto* flow = Service::TryGet<GameFlowService>()) flow->OnStateChanged.RemoveOwner(this);
+    if (auto* wallet = Service::TryGet<WalletService>()) wallet->OnChanged.RemoveOwner(this);
     if (Board* board = OwnerBoard()) board->OnBoardSetupChanged.RemoveOwner(this);
 }
 
@@ -83,6 +83,8 @@ void PulseElement::Initialize(const CellObjectElement& elementData) {
                                 _hp = s->Value;
                 }
             }
+        } else {
+            SetEnergyUpgradeInfo();
         }
     }
     CanDrag = !IsSource;
@@ -91,6 +93,23 @@ void PulseElement::Initialize(const CellObjectElement& elementData) {
         healthBar.SetHp(_hp);
         healthBar.Hide();
     }
+    PlayMergeVfx();
+}
+
+void PulseElement::AssignCell(Cell& cell) {
+    CellElement::AssignCell(cell);
+    if (auto* holder = BounceHolder.get()) {
+        engine::Tweens::Kill(*holder, true);
+        engine::DOPunchScale(*holder, glm::vec3(upgradeAnimationPunchPower),
+                             upgradeAnimationDuration, 10, 1.0f);
+    }
+}
+
+void PulseElement::PlayMergeVfx() {
+    // Pooled, so the burst of every merge goes back to be reused after it has played.
+    if (extenderMergeVfxPrefab.empty() || !Service::Has<PoolsService>()) return;
+    BattleEffects::PlayPooled(extenderMergeVfxPrefab,
+                              transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
 }
 
 bool PulseElement::CanPulse() const {
@@ -98,9 +117,7 @@ bool PulseElement::CanPulse() const {
         if (Cell* cell = CurrentCell.get()) cell->PulseFlashAnimation();
         return false;
     }
-    if (Board* board = OwnerBoard())
-        for (const auto& r : board->TriggeredPulse)
-            if (r.get() == this) return false;
+    if (Board* board = OwnerBoard(); board && board->HasTakenPulse(*this)) return false;
     return CellElement::CanPulse();
 }
 
@@ -109,33 +126,31 @@ void PulseElement::OnUpdate(float deltaTime) {
     _currentTimeEscaped -= deltaTime;
     if (_currentTimeEscaped > 0.0f) return;
     Board* board = OwnerBoard();
-    if (board) board->TriggeredPulse.clear();
+    if (board) board->StartPulseCycle();
     if (Cell* cell = CurrentCell.get()) cell->BounceAnimation();
     engine::Forget([](engine::Ref<PulseElement> self) -> engine::Task<> {
         co_await self->BounceAnimation();
         // The board may have gone while the pulse ran; then nothing is left to time.
-        if (PulseElement* p = self.get()) {
-            auto config = ConfigsData::Board();
+        if (PulseElement* p = self.get())
             p->_currentTimeEscaped =
-                p->PulseInterval - (config ? config->PulseBounceDuration : 0.2f);
-        }
+                p->PulseInterval - BoardContext::Settings()->PulseBounceDuration;
     }(engine::Ref<PulseElement>(*this)));
 }
 
 void PulseElement::PulseListner(int amount) {
     (void)amount;  // an extender sends on its own energy
     if (IsSource) return;
-    if (Board* board = OwnerBoard()) board->TriggeredPulse.emplace_back(*this);
+    if (Board* board = OwnerBoard()) board->MarkPulseTaken(*this);
     engine::Forget(BounceAnimation());
 }
 
 engine::Task<> PulseElement::BounceAnimation() {
     engine::Ref<PulseElement> self(*this);
     engine::CancellationToken token = destroyCancellationToken();
-    auto config = ConfigsData::Board();
+    const auto config = BoardContext::Settings();
     if (auto* holder = BounceHolder.get()) engine::Tweens::Kill(*holder, true);
     int energy = 0;
-    if (State() == GameState::Gameplay && Service::Has<BattleService>()) {
+    if (BoardContext::State() == GameState::Gameplay && Service::Has<BattleService>()) {
         auto& battle = Service::BattleService();
         if (IsSource) {
             battle.SetFirstPulseAfterBattleStart(true);
@@ -144,12 +159,13 @@ engine::Task<> PulseElement::BounceAnimation() {
             energy = EnergyAmount;
         }
     }
-    if (auto* holder = BounceHolder.get()) {
-        engine::DOLocalJump(*holder, holder->localPosition(), config ? config->PulseBounceY : 0.2f,
-                            1, config ? config->PulseBounceDuration : 0.2f)
-            .SetEase(config ? config->PulseBounceEase : engine::Ease::OutBounce);
-    }
-    const int ms = static_cast<int>((config ? config->NeighbourPulseDelay : 0.5f) * 1000.0f);
+    if (auto* particles = _pulseParticles.get()) particles->Play();
+    if (auto* animator = _animator.get()) animator->SetTrigger("JUMP");
+    if (auto* holder = BounceHolder.get())
+        engine::DOLocalJump(*holder, holder->localPosition(), config->PulseBounceY, 1,
+                            config->PulseBounceDuration)
+            .SetEase(config->PulseBounceEase);
+    const int ms = static_cast<int>(config->NeighbourPulseDelay * 1000.0f);
     co_await engine::Delay(ms, engine::DelayType::DeltaTime, token);
     // A node destroyed with its board during the wait sends nothing on.
     PulseElement* p = self.get();
@@ -173,15 +189,13 @@ void PulseElement::CheckForExtenderConnection() {
     if (!board || !cell) return;
     for (PulseElement* extender : board->FindAllReachableExtenders(*cell)) {
         extender->SetConnectedToSource(true, PulseInterval);
-        board->ConnectedPusleExtender.emplace_back(*extender);
+        board->AddConnectedExtender(*extender);
     }
 }
 
 void PulseElement::BoardChangedListner() {
     if (IsSource) return;
-    if (Board* board = OwnerBoard())
-        for (const auto& r : board->ConnectedPusleExtender)
-            if (r.get() == this) return;
+    if (Board* board = OwnerBoard(); board && board->IsConnectedExtender(*this)) return;
     SetConnectedToSource(false, 0.0f);
 }
 
@@ -191,14 +205,36 @@ void PulseElement::SetEnergyFromLevel() {
     if (Level - 1 < static_cast<int>(rows.size()))
         EnergyAmount = static_cast<int>(
             std::floor(rows[static_cast<size_t>(Level - 1)].InputAmountMultiplier));
-    UpgradeCost =
-        Level < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(Level)].UpgradeCost : 0;
     if (auto* text = levelText.get()) text->SetText(std::to_string(EnergyAmount));
     if (auto* holder = uiHolder.get()) holder->SetActive(Level > 1);
-    if (!IsSource && Level - 1 < static_cast<int>(rows.size()))
+}
+
+void PulseElement::SetEnergyUpgradeInfo() {
+    if (!_elementInfo) return;
+    const auto& rows = _elementInfo->PulseUpgrade;
+    if (Level >= 1 && Level - 1 < static_cast<int>(rows.size()))
         if (auto* v = visual.get())
             if (!rows[static_cast<size_t>(Level - 1)].BuildingSprite.empty())
                 v->SetSprite(rows[static_cast<size_t>(Level - 1)].BuildingSprite);
+    const bool hasNext = Level >= 0 && Level < static_cast<int>(rows.size());
+    UpgradeCost = hasNext ? rows[static_cast<size_t>(Level)].UpgradeCost : 0;
+    if (auto* text = upgradeInfoText.get())
+        text->SetText(hasNext ? std::string("MERGE")
+                              : fmt::format(fmt::runtime(maxUpgradeInfo), EnergyAmount));
+    UpdateCostInfo(_elementInfo->UpgradeCurrencyType, UpgradeCost);
+}
+
+void PulseElement::UpdateCostInfo(CurrencyType currencyType, int cost) {
+    if (IsSource || BoardContext::State() != GameState::Prepare) return;
+    ProducerDisplay::WritePrice(costText.get(), currencyType, cost);
+}
+
+void PulseElement::CurrencyChangedListner(CurrencyType currencyType, int amount) {
+    (void)currencyType;
+    (void)amount;
+    Cell* cell = CurrentCell.get();
+    if (IsSource || !_elementInfo || !cell || cell->IsLocked) return;
+    UpdateCostInfo(_elementInfo->UpgradeCurrencyType, UpgradeCost);
 }
 
 bool PulseElement::CanUpgradeNode() const {
@@ -216,10 +252,21 @@ bool PulseElement::UpgradePulseNode(PulseElement& other) {
     if (Cell* cell = other.CurrentCell.get(); cell && cell->CellElement.get() == &other)
         cell->RemoveElement();
     other.gameObject().SetActive(false);
+    if (auto* v = visual.get()) {
+        // Completed, so a punch cut short leaves the sprite at its rest scale for the next one.
+        engine::Tweens::Kill(v->transform(), true);
+        PlayMergeVfx();
+        engine::DOPunchScale(v->transform(), _elementInfo->PunchScale,
+                             _elementInfo->PunchScaleDuration, 1, 0.0f)
+            .SetEase(_elementInfo->ScaleEase);
+    } else {
+        PlayMergeVfx();
+    }
     Flash();
     ++Level;
     SetEnergyFromLevel();
     if (auto* holder = uiHolder.get()) holder->SetActive(true);
+    SetEnergyUpgradeInfo();
     return true;
 }
 
@@ -231,7 +278,7 @@ void PulseElement::FlashNeighbours() {
     Cell* cell = CurrentCell.get();
     Board* board = cell ? cell->OwnerBoard.get() : nullptr;
     if (!board) return;
-    for (Cell* n : board->CellsInSpiralRing(cell, 1)) {
+    for (Cell* n : board->CellsInSpiralRing(cell, BoardContext::Settings()->NeighbourRange)) {
         CellElement* e = n->CellElement.get();
         if (!n->IsLocked && e && !dynamic_cast<PulseElement*>(e)) e->Flash();
     }
@@ -248,9 +295,9 @@ float PulseElement::ApplyDamage(const DamageData& damage) {
         Die();
     } else {
         if (auto* v = visual.get()) {
-            auto config = ConfigsData::Board();
-            FlashFX::FlashSprite(*v, config ? config->DamageFlashColor : engine::Color(1, 1, 1, 1),
-                                 config ? config->DamageFlashDuration : 0.2f, _flashTween);
+            const auto config = BoardContext::Settings();
+            FlashFX::FlashSprite(*v, config->DamageFlashColor, config->DamageFlashDuration,
+                                 _flashTween);
         }
         healthBar.ShowIfHidden();
         healthBar.SetProgress(_health->Percent());
@@ -276,9 +323,8 @@ void PulseElement::Die() {
     healthBar.Hide();
     gameObject().SetActive(false);
     _isDead = true;
-    auto config = ConfigsData::Board();
-    if (config && Service::Has<PoolsService>())
-        BattleEffects::PlayPooled(config->CrystalDeathVFX,
+    if (Service::Has<PoolsService>())
+        BattleEffects::PlayPooled(BoardContext::Settings()->CrystalDeathVFX,
                                   Transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
     OnDeath.Invoke(*this);
 }
@@ -288,8 +334,7 @@ void PulseElement::StageChangeListner(GameState newState, GameState oldState) {
     if (!IsSource || newState != GameState::Prepare) return;
     if (Service::Has<BattleService>())
         Service::BattleService().SetFirstPulseAfterBattleStart(false);
-    auto config = ConfigsData::Board();
-    if (config && config->ResetSourceHealthOnNextWave && _health && !_isDead) {
+    if (BoardContext::Settings()->ResetSourceHealthOnNextWave && _health && !_isDead) {
         _health->Reset();
         healthBar.Hide();
         healthBar.SetProgress(1.0f);

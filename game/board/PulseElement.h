@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +16,7 @@
 #include "game/battle/HealthBarHook.h"
 #include "game/battle/IDamageReceiver.h"
 #include "game/board/CellElement.h"
+#include "game/economy/CurrencyType.h"
 #include "game/economy/ElementInfo.h"
 #include "game/flow/GameState.h"
 
@@ -31,9 +34,19 @@ public:
     engine::Ref<engine::GameObject> noConnectedVisual;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::GameObject> uiHolder;
-    engine::Ref<engine::GameObject>
-        costInfo;  // the merge label, shown while a node is dragged over
+    engine::Ref<engine::ParticleSystem> _pulseParticles;  // optional; played on every bounce
+    engine::Ref<engine::Animator> _animator;              // optional; "JUMP" on every bounce
+    std::string extenderMergeVfxPrefab;  // optional; played at initialisation and on a merge
+    // The merge label, shown while a node of the same level is dragged over this one: the price
+    // of the merge and what it does.
+    engine::Ref<engine::GameObject> costInfo;
+    engine::Ref<engine::Text> costText;
+    engine::Ref<engine::Text> upgradeInfoText;
+    std::string upgradeInfo = "MERGE";  // kept with the template; the label writes "MERGE" itself
     std::string maxUpgradeInfo = "MAX\n{0}";
+    // The punch of the node landing on a cell.
+    float upgradeAnimationDuration = 0.25f;
+    float upgradeAnimationPunchPower = 0.25f;
     int _hp = 100;  // authored; an upgraded source takes its health from the upgrade stats
 
     bool IsSource = false;
@@ -51,6 +64,8 @@ public:
     void ApplyHeal(int hp) override;
 
     void Initialize(const CellObjectElement& elementData) override;
+    // Takes the cell, then punches the node's scale as it lands.
+    void AssignCell(Cell& cell) override;
     // A source never takes a pulse from its ring: it flashes its cell instead.
     bool CanPulse() const override;
     // The source timer; extenders do nothing.
@@ -69,6 +84,12 @@ public:
     // and deactivates it, and rises one level. False, and nothing done, when refused.
     bool UpgradePulseNode(PulseElement& other);
     void ShowUpgradeInfo(bool show);
+    // The level's sprite, the merge price and the merge label's texts.
+    void SetEnergyUpgradeInfo();
+    // The merge price in the label, yellow when the wallet can pay it, else red (extenders, in
+    // preparation only).
+    void UpdateCostInfo(CurrencyType currencyType, int cost);
+    void CurrencyChangedListner(CurrencyType currencyType, int amount);
     // Blinks the buildings and deposits around the node, to show what it feeds.
     void FlashNeighbours();
     void ShowHealthBar();
@@ -84,6 +105,7 @@ private:
     void Die();
     Board* OwnerBoard() const;
     void SetEnergyFromLevel();
+    void PlayMergeVfx();
 
     bool _isConnectedToSource = false;
     float _currentTimeEscaped = 0.01f;

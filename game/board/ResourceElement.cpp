@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "game/board/Board.h"
+#include "game/board/BoardContext.h"
 #include "game/board/BoardService.h"
 #include "game/board/Cell.h"
 #include "game/board/ProducerDisplay.h"
@@ -44,7 +45,7 @@ void ResourceElement::Initialize(const CellObjectElement& elementData) {
                 this);
         _subscribed = true;
     }
-    StageChangeListner(ProducerDisplay::CurrentState(), GameState::Preload);
+    StageChangeListner(BoardContext::State(), GameState::Preload);
 }
 
 void ResourceElement::WriteAmount() {
@@ -125,7 +126,7 @@ void ResourceElement::ShowHideInfo() {
     }
     if (auto* o = productionHolder.get()) o->SetActive(true);
     if (auto* o = resourceInfoHolder.get()) o->SetActive(true);
-    if (ProducerDisplay::CurrentState() == GameState::Prepare)
+    if (BoardContext::State() == GameState::Prepare)
         if (auto* o = progressHolder.get()) o->SetActive(false);
     WriteAmount();
 }

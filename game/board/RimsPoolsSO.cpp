@@ -43,11 +43,10 @@ CellData* RimsPoolsSO::PickMostIsolatedCellInRim(const std::vector<CellData*>& c
     for (CellData* candidate : candidates) {
         const glm::ivec2 at = candidate->coordinates;
         int count = 0;
+        const CubeIndex centre = CubeIndex::OfLayout(at.x, at.y);
         for (const CubeIndex& d : HexaFormulas::CubeDirections()) {
-            const int x = at.x + d.x;
-            const glm::ivec2 n(
-                x, at.y + d.z + HexaFormulas::HalfDown(x) - HexaFormulas::HalfDown(at.x));
-            count += occupied.count(Key(n)) ? 1 : 0;
+            const CubeIndex n = centre + d;
+            count += occupied.count(Key(glm::ivec2(n.Column(), n.Row()))) ? 1 : 0;
         }
         if (kept.empty() || count < best) {
             kept.assign(1, candidate);

@@ -80,10 +80,7 @@ public:
         for (const auto& [key, cell] : board.Grid()) {
             auto* p = cell ? dynamic_cast<game::PulseElement*>(cell->CellElement.get()) : nullptr;
             if (!p) continue;
-            const bool connected = std::any_of(board.ConnectedPusleExtender.begin(),
-                                               board.ConnectedPusleExtender.end(),
-                                               [p](const auto& r) { return r.get() == p; });
-            if (p->IsSource || connected) cells.push_back(cell.get());
+            if (p->IsSource || board.IsConnectedExtender(*p)) cells.push_back(cell.get());
         }
         return cells;
     }

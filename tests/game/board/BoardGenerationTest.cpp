@@ -79,7 +79,8 @@ TEST_F(BoardGenerationTest, FreshBoardPlacesTheSourceAndFillsItsRings) {
     // The spawn cell lies one row past the last, in the middle column; it is not on the board.
     Cell* spawn = board.EnemySpawnCell.get();
     ASSERT_TRUE(spawn);
-    EXPECT_EQ(HexaFormulas::CubeToOddFlat(spawn->CubeIndex), OffsetIndex(5, 2));
+    EXPECT_EQ(spawn->CubeIndex, CubeIndex::OfLayout(2, 5));
+    EXPECT_EQ(spawn->CubeIndex.Row(), 5);
     EXPECT_EQ(spawn->CellState, CellState::Hole);
     EXPECT_EQ(board.CellAt(spawn->CubeIndex), nullptr);
 

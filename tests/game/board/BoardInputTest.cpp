@@ -166,14 +166,18 @@ TEST_F(BoardInputTest, ABattleStartingMidDragPutsTheLiftedElementBack) {
 
 TEST_F(BoardInputTest, ForcedDragPositionsLimitWhereADragStartsAndEnds) {
     Place(*ring[0], Element("Barracks"));
-    const OffsetIndex at = HexaFormulas::CubeToOddFlat(ring[0]->CubeIndex);
+    // A tutorial step names a cell by its cube x and y, as the hand is placed over it.
+    auto step = [](const Cell& c) { return glm::ivec2(c.CubeIndex.x, c.CubeIndex.y); };
+    for (const auto& [key, ref] : board->Grid())
+        EXPECT_EQ(board->GetWorldPosition(step(*ref).x, step(*ref).y),
+                  ref->transform().localPosition())
+            << key;
     // A start elsewhere picks nothing up.
-    board->SetForcedDragPosition(glm::ivec2(at.col + 1, at.row - 1), std::nullopt);
+    board->SetForcedDragPosition(step(*ring[1]), std::nullopt);
     Drag(*ring[0], *ring[1]);
     EXPECT_EQ(NameOn(*ring[0]), "Barracks");
-    // The start accepted, the end names ring[2] by its layout coordinate whatever the finger hits.
-    board->SetForcedDragPosition(glm::ivec2(at.col, at.row - 1),
-                                 glm::ivec2(ring[2]->Coord().x, ring[2]->Coord().y - 1));
+    // The start accepted, the end names ring[2] whatever the finger hits.
+    board->SetForcedDragPosition(step(*ring[0]), step(*ring[2]));
     Drag(*ring[0], *ring[1]);
     EXPECT_EQ(NameOn(*ring[2]), "Barracks");
     EXPECT_EQ(ring[1]->CellElement.get(), nullptr);

@@ -17,6 +17,11 @@ TEST(HexFormulas, ConversionsRoundTripAlsoOnNegativeColumns) {
             const CubeIndex c = HexaFormulas::OddFlatToCube(OffsetIndex(row, col));
             EXPECT_EQ(c.x + c.y + c.z, 0);
             EXPECT_EQ(HexaFormulas::CubeToOddFlat(c), OffsetIndex(row, col)) << row << "," << col;
+            // The board's cube of the same layout cell is the mirror: y and z exchanged.
+            const CubeIndex b = CubeIndex::OfLayout(col, row);
+            EXPECT_EQ(b, CubeIndex(c.x, c.z, c.y));
+            EXPECT_EQ(b.Column(), col);
+            EXPECT_EQ(b.Row(), row) << row << "," << col;
         }
     }
     EXPECT_EQ(HexaFormulas::OddFlatToCube(OffsetIndex(0, -1)), CubeIndex(-1, 0, 1));

@@ -204,8 +204,8 @@ TEST_F(PulseNetworkTest, ASourceRingIsReachedInReverseRingOrderOneTriggerDelayAp
     Arrivals seen;
     for (int f = 0; f < 50; ++f) {
         Frames(board, 1);
-        for (size_t i = seen.nodes.size(); i < board.TriggeredPulse.size(); ++i) {
-            seen.nodes.push_back(board.TriggeredPulse[i].get());
+        for (size_t i = seen.nodes.size(); i < board.TriggeredPulse().size(); ++i) {
+            seen.nodes.push_back(board.TriggeredPulse()[i].get());
             seen.frames.push_back(f);
         }
     }
@@ -249,8 +249,8 @@ TEST_F(PulseNetworkTest, APulseFloodsAChainOfExtendersHalfASecondPerLink) {
     Arrivals seen;
     for (int f = 0; f < 200; ++f) {
         Frames(board, 1);
-        for (size_t i = seen.nodes.size(); i < board.TriggeredPulse.size(); ++i) {
-            seen.nodes.push_back(board.TriggeredPulse[i].get());
+        for (size_t i = seen.nodes.size(); i < board.TriggeredPulse().size(); ++i) {
+            seen.nodes.push_back(board.TriggeredPulse()[i].get());
             seen.frames.push_back(f);
         }
     }
