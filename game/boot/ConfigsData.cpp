@@ -17,6 +17,7 @@
 #include "game/flow/PlayersInfoConfig.h"
 #include "game/input/CameraConfig.h"
 #include "game/input/JoystickConfig.h"
+#include "game/onboarding/narrative/NarrativeGlobalConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
 #include "game/platform/ServerTimeConfig.h"
@@ -60,6 +61,8 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
                                                       into(_abWrapperTestConfig), -1));
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
+    add(std::make_unique<AssetAsyncLoader<game::NarrativeGlobalConfig>>(
+        ConfigPath::Narrative, into(_narrativeGlobalConfig)));
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats,
                                                               into(_statsConfig)));
