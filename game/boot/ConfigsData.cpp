@@ -22,6 +22,7 @@
 #include "game/platform/FeedbackConfig.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/RewardConfig.h"
+#include "game/ui/ColorConfig.h"
 #include "game/ui/WindowsConfig.h"
 
 namespace game {
@@ -66,6 +67,8 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats,
                                                               into(_statsConfig)));
+    add(std::make_unique<AssetAsyncLoader<game::ColorConfig>>(ConfigPath::Color,
+                                                              into(_colorConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
     add(std::make_unique<AssetAsyncLoader<RewardConfig>>(ConfigPath::RewardConfig, into(_reward)));
     add(std::make_unique<AssetAsyncLoader<TroopsConfigSO>>(ConfigPath::TroopsConfig,

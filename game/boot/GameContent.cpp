@@ -21,6 +21,8 @@
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
 #include "game/sequences/LevelGroupTemplates.h"
+#include "game/ui/ColorConfig.h"
+#include "game/ui/TooltipConfig.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -38,6 +40,8 @@ void RegisterSettingsTypes() {
     RegisterBattleAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
+    engine::AssetTypes::Register<ColorConfig>("ColorConfig");
+    engine::AssetTypes::Register<TooltipConfig>("TooltipConfig");
 }
 
 // The first scene: the SDK bridge and the start-up entry.
