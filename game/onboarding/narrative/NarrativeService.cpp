@@ -36,7 +36,11 @@ NarrativeService::NarrativeService() {
     if (_view) engine::DontDestroyOnLoad(_view.get());
 }
 
-NarrativeService::~NarrativeService() = default;
+// The overlay goes with its service, so a host started again (tests, a restart) never has two
+// views answering the same events.
+NarrativeService::~NarrativeService() {
+    if (auto* view = _view.get()) engine::Destroy(view);
+}
 
 void NarrativeService::Play(const std::string& id, Callback callback) {
     std::shared_ptr<NarrativeDialogConfig> dialog;
