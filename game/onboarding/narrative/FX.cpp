@@ -7,15 +7,13 @@
 namespace game {
 
 engine::Task<> FX::Trigger(NarrativeView& view) {
-    auto play = [this](const engine::Ref<NarrativeCharacterView>& slot, const std::string& fx) {
-        if (fx.empty() || !slot) return;
-        auto effect = engine::Instantiate(fx, &slot->transform());
+    view.ForEachSlot(FXLeft, FXRight, [this](NarrativeCharacterView& slot, const std::string& fx) {
+        if (fx.empty()) return;
+        auto effect = engine::Instantiate(fx, &slot.transform());
         if (!effect) return;
-        if (slot->PrefabParent) effect->transform().SetPosition(slot->PrefabParent->position());
+        if (slot.PrefabParent) effect->transform().SetPosition(slot.PrefabParent->position());
         engine::Destroy(effect.get(), DestroyAfterSeconds);
-    };
-    play(view.CharacterLeft, FXLeft);
-    play(view.CharacterRight, FXRight);
+    });
     auto wait = view.Wait(Duration);
     co_await wait;
 }

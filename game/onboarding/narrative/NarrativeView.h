@@ -37,6 +37,14 @@ public:
     void OnClick();
     void NextStep();
 
+    // Calls `fn` with the left slot and `left`, then the right slot and `right`: what a step asks
+    // of each speaker. A slot the template lacks is skipped.
+    template <typename T, typename Fn>
+    void ForEachSlot(const T& left, const T& right, Fn&& fn) {
+        if (auto* slot = CharacterLeft.get()) fn(*slot, left);
+        if (auto* slot = CharacterRight.get()) fn(*slot, right);
+    }
+
     // A wait of a step, in unscaled time: the tutorial pauses the game around its dialogs, and a
     // wait of game time would never end there. It ends early, as cancelled, when the step is
     // replaced or the view goes.

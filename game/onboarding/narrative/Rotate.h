@@ -1,23 +1,14 @@
 #pragma once
 // Turns the given slots edge-on, swaps their portraits and turns them back.
-#include <string>
-#include <vector>
-
-#include "engine/resources/AssetReader.h"
-#include "game/onboarding/narrative/INarrativeStep.h"
+#include "game/onboarding/narrative/CharacterVisualsStep.h"
 
 namespace game {
 
-class Rotate : public INarrativeStep {
+class Rotate : public CharacterVisualsStep {
 public:
-    std::string Name = "Rotate";
-    float Duration = 0.4f;
-    std::string CharacterLeftVisual;  // portrait templates; "" for none
-    std::string CharacterRightVisual;
-    float AnimSpeed = 0.4f;
+    Rotate() : CharacterVisualsStep("Rotate") {}
 
     engine::Task<> Trigger(NarrativeView& view) override;
-    void Read(const engine::AssetReader& r);
 };
 
 }  // namespace game

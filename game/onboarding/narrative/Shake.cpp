@@ -5,8 +5,9 @@
 namespace game {
 
 engine::Task<> Shake::Trigger(NarrativeView& view) {
-    if (ShakeLeft && view.CharacterLeft) view.CharacterLeft->Shake(AnimSpeed);
-    if (ShakeRight && view.CharacterRight) view.CharacterRight->Shake(AnimSpeed);
+    view.ForEachSlot(ShakeLeft, ShakeRight, [this](NarrativeCharacterView& slot, bool chosen) {
+        if (chosen) slot.Shake(AnimSpeed);
+    });
     auto wait = view.Wait(Duration);
     co_await wait;
 }

@@ -7,23 +7,19 @@
 namespace game {
 
 engine::Task<> SlideBoth::Trigger(NarrativeView& view) {
-    struct Side {
-        engine::Ref<NarrativeCharacterView> slot;
-        const std::string& visual;
-    };
-    const Side sides[] = {{view.CharacterLeft, CharacterLeftVisual},
-                          {view.CharacterRight, CharacterRightVisual}};
-    for (const Side& side : sides)
-        if (side.slot && !side.slot->CurrentCharacter.empty() &&
-            side.slot->CurrentCharacter != side.visual)
-            side.slot->SlideOut(AnimOutSpeed);
+    view.ForEachSlot(CharacterLeftVisual, CharacterRightVisual,
+                     [this](NarrativeCharacterView& slot, const std::string& visual) {
+                         if (!slot.CurrentCharacter.empty() && slot.CurrentCharacter != visual)
+                             slot.SlideOut(AnimOutSpeed);
+                     });
     auto outWait = view.Wait(AnimOutSpeed);
     co_await outWait;
-    for (const Side& side : sides) {
-        if (!side.slot || side.slot->CurrentCharacter == side.visual) continue;
-        side.slot->SetCharacter(side.visual);
-        if (!side.visual.empty()) side.slot->SlideIn(AnimInSpeed);
-    }
+    view.ForEachSlot(CharacterLeftVisual, CharacterRightVisual,
+                     [this](NarrativeCharacterView& slot, const std::string& visual) {
+                         if (slot.CurrentCharacter == visual) return;
+                         slot.SetCharacter(visual);
+                         if (!visual.empty()) slot.SlideIn(AnimInSpeed);
+                     });
     auto inWait = view.Wait(std::max(0.0f, Duration - AnimOutSpeed));
     co_await inWait;
 }

@@ -5,24 +5,14 @@
 namespace game {
 
 engine::Task<> SlideIn::Trigger(NarrativeView& view) {
-    if (!CharacterLeftVisual.empty() && view.CharacterLeft) {
-        view.CharacterLeft->SetCharacter(CharacterLeftVisual);
-        view.CharacterLeft->SlideIn(AnimSpeed);
-    }
-    if (!CharacterRightVisual.empty() && view.CharacterRight) {
-        view.CharacterRight->SetCharacter(CharacterRightVisual);
-        view.CharacterRight->SlideIn(AnimSpeed);
-    }
+    view.ForEachSlot(CharacterLeftVisual, CharacterRightVisual,
+                     [this](NarrativeCharacterView& slot, const std::string& visual) {
+                         if (visual.empty()) return;
+                         slot.SetCharacter(visual);
+                         slot.SlideIn(AnimSpeed);
+                     });
     auto wait = view.Wait(Duration);
     co_await wait;
-}
-
-void SlideIn::Read(const engine::AssetReader& r) {
-    r.Field("Name", Name);
-    r.Field("Duration", Duration);
-    r.Field("CharacterLeftVisual", CharacterLeftVisual);
-    r.Field("CharacterRightVisual", CharacterRightVisual);
-    r.Field("AnimSpeed", AnimSpeed);
 }
 
 }  // namespace game

@@ -1,23 +1,14 @@
 #pragma once
 // Slides the given portraits in from their hidden marks.
-#include <string>
-#include <vector>
-
-#include "engine/resources/AssetReader.h"
-#include "game/onboarding/narrative/INarrativeStep.h"
+#include "game/onboarding/narrative/CharacterVisualsStep.h"
 
 namespace game {
 
-class SlideIn : public INarrativeStep {
+class SlideIn : public CharacterVisualsStep {
 public:
-    std::string Name = "SlideIn";
-    float Duration = 0.4f;
-    std::string CharacterLeftVisual;  // portrait templates; "" for none
-    std::string CharacterRightVisual;
-    float AnimSpeed = 0.4f;
+    SlideIn() : CharacterVisualsStep("SlideIn") {}
 
     engine::Task<> Trigger(NarrativeView& view) override;
-    void Read(const engine::AssetReader& r);
 };
 
 }  // namespace game

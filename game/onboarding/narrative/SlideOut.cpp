@@ -5,8 +5,10 @@
 namespace game {
 
 engine::Task<> SlideOut::Trigger(NarrativeView& view) {
-    if (LeftSlideOut && view.CharacterLeft) view.CharacterLeft->SlideOut(AnimSpeed);
-    if (RightSlideOut && view.CharacterRight) view.CharacterRight->SlideOut(AnimSpeed);
+    view.ForEachSlot(LeftSlideOut, RightSlideOut,
+                     [this](NarrativeCharacterView& slot, bool chosen) {
+                         if (chosen) slot.SlideOut(AnimSpeed);
+                     });
     auto wait = view.Wait(Duration);
     co_await wait;
 }

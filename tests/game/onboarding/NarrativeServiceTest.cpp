@@ -193,3 +193,31 @@ TEST_F(NarrativeServiceTest, ADialogPlayedWhileTheGameIsPausedStillEnds) {
 
 }  // namespace
 }  // namespace hexpulse::test
+
+namespace hexpulse::test {
+namespace {
+
+TEST_F(NarrativeServiceTest, TagRevealWrapsEachLetterAndHidesTheRestBehindAnAlphaTag) {
+    auto& bubble = *View().TextView;
+    EXPECT_EQ(bubble.PreprocessText("<b>ab</b>c"), "<b><b>a</b><b>b</b></b>c");
+    EXPECT_EQ(bubble.PreprocessText("x<i>y"), "x<i><i>y</i>");
+    EXPECT_EQ(bubble.PreprocessText("ok<broken"), "ok") << "a tag without its end stops the walk";
+
+    bubble.PreprocessText("<b>ab</b>c");
+    struct Row {
+        int shown;
+        const char* revealed;
+    };
+    const Row rows[] = {
+        {-3, "<alpha=#00>abc</alpha>"},
+        {0, "<alpha=#00>abc</alpha>"},
+        {1, "a<alpha=#00>bc</alpha>"},
+        {2, "ab<alpha=#00> </alpha>"},
+        {3, "abc"},
+        {9, "abc"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(bubble.BuildRevealedText(row.shown), row.revealed);
+}
+
+}  // namespace
+}  // namespace hexpulse::test
