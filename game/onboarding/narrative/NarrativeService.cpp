@@ -68,15 +68,17 @@ void NarrativeService::Play(std::shared_ptr<NarrativeDialogConfig> dialog, Callb
     }
     _callback = std::move(callback);
     _currentDialog = std::move(dialog);
+    _isPlaying = true;
     NarrativeEvents::OnNarrativeView.Invoke(true);
     _dialogStep = 0;
     PlayNextStep();
 }
 
 void NarrativeService::PlayNextStep() {
-    if (!_currentDialog) return;
+    if (!_currentDialog || !_isPlaying) return;
     const auto& steps = _currentDialog->NarrativeSteps;
     if (_dialogStep >= static_cast<int32_t>(steps.size())) {
+        _isPlaying = false;
         Hide();
         return;
     }

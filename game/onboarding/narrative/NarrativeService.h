@@ -44,6 +44,9 @@ private:
     Callback _callback;
     std::shared_ptr<NarrativeDialogConfig> _currentDialog;
     int32_t _dialogStep = 0;
+    // Between Play and the end of the dialog: a late request for the next step after the end
+    // must not call the caller back a second time.
+    bool _isPlaying = false;
     engine::Ref<engine::GameObject> _view;
 };
 

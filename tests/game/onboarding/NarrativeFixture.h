@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "game/core/Service.h"
 #include "game/onboarding/narrative/NarrativeDialogConfig.h"
 #include "game/onboarding/narrative/NarrativeService.h"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/onboarding/narrative/FX.h"
+#include "game/onboarding/narrative/Flash.h"
 #include "game/onboarding/narrative/Rotate.h"
 #include "game/onboarding/narrative/SlideBoth.h"
 #include "game/onboarding/narrative/SlideIn.h"
@@ -126,6 +127,33 @@ TEST_F(NarrativeStepsTest, TheBubblePointsAtTheSpeaker) {
         EXPECT_EQ(View().TextView->RightArrow->activeSelf(), right);
         EXPECT_EQ(View().TextView->LeftArrow->activeSelf(), !right);
     }
+}
+
+}  // namespace
+}  // namespace hexpulse::test
+
+namespace hexpulse::test {
+namespace {
+
+TEST_F(NarrativeStepsTest, FlashStartsItsFadeOverAndStaysOnTillTheNextDialog) {
+    auto flash = MakeStep<game::Flash>([](game::Flash&) {});
+    int ended = 0;
+    Narrative().Play(Dialog({flash, flash}), [&] { ++ended; });
+    auto* image = View().FlashObject->GetComponent<engine::Image>();
+    ASSERT_TRUE(View().FlashObject->activeSelf());
+    EXPECT_NEAR(image->alpha(), 0.85f, 0.01f);
+    Wait(0.09f);
+    const float fading = image->alpha();
+    EXPECT_LT(fading, 0.7f);
+    Wait(0.03f);  // the second flash has started the fade again
+    EXPECT_GT(image->alpha(), fading + 0.1f);
+    Wait(0.5f);
+    EXPECT_EQ(ended, 1);
+    // A late request for a step after the end calls nobody back again.
+    Narrative().PlayNextStep();
+    EXPECT_EQ(ended, 1);
+    Narrative().Play(Dialog({Hold()}), nullptr);
+    EXPECT_FALSE(View().FlashObject->activeSelf());
 }
 
 }  // namespace
