@@ -16,10 +16,13 @@
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/input/InputContent.h"
+#include "game/onboarding/narrative/NarrativeContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
 #include "game/sequences/LevelGroupTemplates.h"
+#include "game/ui/ColorConfig.h"
+#include "game/ui/TooltipConfig.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -37,6 +40,8 @@ void RegisterSettingsTypes() {
     RegisterBattleAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
+    engine::AssetTypes::Register<ColorConfig>("ColorConfig");
+    engine::AssetTypes::Register<TooltipConfig>("TooltipConfig");
 }
 
 // The first scene: the SDK bridge and the start-up entry.
@@ -67,6 +72,7 @@ void RegisterGameContent() {
     RegisterBattleTemplates();
     RegisterScreensContent();
     RegisterLevelGroupTemplates();
+    RegisterNarrativeContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }

@@ -19,6 +19,7 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/onboarding/narrative/NarrativeService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -63,6 +64,7 @@ void RegisterServices() {
     Add<CameraService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
+    Add<NarrativeService>();
     Add<JoystickService>();
     Add<PlayersInfoService>();
     Add<BattleService>();

@@ -30,6 +30,7 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/onboarding/narrative/NarrativeService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -70,7 +71,7 @@ const std::vector<Place> kServices = {
     {typeid(SceneManagerService), "SceneManagerService"},
     // TutorialService
     {typeid(UpgradesService), "UpgradesService"},
-    // NarrativeService
+    {typeid(NarrativeService), "NarrativeService"},
     {typeid(JoystickService), "JoystickService"},
     {typeid(PlayersInfoService), "PlayersInfoService"},
     {typeid(BattleService), "BattleService"},
