@@ -42,6 +42,19 @@ bool BuildingElement::IsMaxLevel() const {
     return Level >= rows - 1;
 }
 
+IDamageReceiver* BuildingElement::CurrentTarget() const {
+    IDamageReceiver* target = _currentTarget.get();
+    // A wave that ends despawns its enemies without a death: they are gone all the same.
+    if (const auto* actor = dynamic_cast<const BaseActor*>(target); actor && !actor->IsAvailable())
+        return nullptr;
+    return target;
+}
+
+void BuildingElement::DropTarget() {
+    if (IDamageReceiver* target = _currentTarget.get()) target->RemoveOnDeath(this);
+    _currentTarget = nullptr;
+}
+
 void BuildingElement::Initialize(const CellObjectElement& elementData) {
     CellElement::Initialize(elementData);
     Level = elementData.level;
@@ -147,6 +160,7 @@ void BuildingElement::PulseListner(int amount) {
     if (_troopCreatorBuilding) {
         SpawnTroop();
     } else {
+        if (!CurrentTarget()) DropTarget();
         if (!CurrentTarget())
             if (auto* battle = Service::TryGet<BattleService>())
                 if (IDamageReceiver* enemy = battle->FindNearestEnemy(TeamId(), transform())) {
@@ -245,10 +259,9 @@ void BuildingElement::TouchListner(const glm::vec3& touchPos) {
 }
 
 void BuildingElement::TargetDeadListner(IDamageReceiver& target) {
-    IDamageReceiver* current = CurrentTarget();
+    IDamageReceiver* current = _currentTarget.get();
     if (!current || &target.Transform() != &current->Transform()) return;
-    current->RemoveOnDeath(this);
-    _currentTarget = nullptr;
+    DropTarget();
 }
 
 void BuildingElement::UpgradeButtonListner() {
@@ -317,7 +330,7 @@ void BuildingElement::Unsubscribe() {
     if (auto* flow = Service::TryGet<GameFlowService>()) flow->OnStateChanged.RemoveOwner(this);
     if (auto* wallet = Service::TryGet<WalletService>()) wallet->OnChanged.RemoveOwner(this);
     if (auto* touch = Service::TryGet<TouchService>()) touch->OnTouchBegin.RemoveOwner(this);
-    if (IDamageReceiver* target = CurrentTarget()) target->RemoveOnDeath(this);
+    DropTarget();
     _subscribed = false;
 }
 
