@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -60,6 +61,15 @@ void BuildingElement::Initialize(const CellObjectElement& elementData) {
     Level = elementData.level;
     _buildingInfo = ElementData ? ElementData->Info<BuildingElementInfo>() : nullptr;
     if (_buildingInfo) {
+        // A level from an edited save or layout must name one of the upgrade rows.
+        const int rows = static_cast<int>(_buildingInfo->BuildingUpgrade.size());
+        const int top = std::max(0, rows - 1);
+        if (Level < 0 || Level > top) {
+            engine::Debug::LogWarning(fmt::format(
+                "{0} cannot be at level {1}: it has levels 0 to {2}; it is placed at level {3}.",
+                ElementData->name, Level, top, std::clamp(Level, 0, top)));
+            Level = std::clamp(Level, 0, top);
+        }
         ApplyLevel();
         _troopCreatorBuilding = _buildingInfo->TroopData != nullptr;
         if (auto* upgrades = Service::TryGet<UpgradesService>())

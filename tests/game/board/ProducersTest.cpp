@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "game/battle/TroopActor.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/HeroBuilding.h"
@@ -129,6 +132,26 @@ TEST_F(ProducersTest, ATowerWhoseTargetTheWaveDespawnedAimsAtTheNextEnemy) {
     ASSERT_NE(&next, &first) << "the pool must not hand back the despawned troop yet";
     tower.PulseListner(cost);
     EXPECT_EQ(tower.CurrentTarget(), &next);
+}
+
+TEST_F(ProducersTest, ABuildingLevelOutsideItsUpgradeRowsIsBroughtIntoThem) {
+    const int top =
+        static_cast<int>(
+            Definition("Barracks")->Info<BuildingElementInfo>()->BuildingUpgrade.size()) -
+        1;
+    ASSERT_GT(top, 0);
+    const std::pair<int, int> cases[] = {{-3, 0},        {-1, 0},
+                                         {0, 0},         {top, top},
+                                         {top + 1, top}, {std::numeric_limits<int>::max(), top}};
+    for (auto [saved, placed] : cases) {
+        engine::LogCapture log;
+        auto& building = Place<BuildingElement>(*ring[0], Tuned("Barracks", 10, 0, saved));
+        EXPECT_EQ(building.Level, placed) << saved;
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "cannot be at level"), saved != placed)
+            << saved;
+        EXPECT_EQ(building.IsMaxLevel(), placed == top) << saved;
+        engine::DestroyImmediate(&building.gameObject());
+    }
 }
 
 TEST_F(ProducersTest, AHeroHallStopsAtItsCapAndStartsAgainNextWave) {
