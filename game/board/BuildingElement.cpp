@@ -170,8 +170,9 @@ void BuildingElement::PulseListner(int amount) {
     if (_troopCreatorBuilding) {
         SpawnTroop();
     } else {
-        if (!CurrentTarget()) DropTarget();
-        if (!CurrentTarget())
+        if (!CurrentTarget()) {
+            // A target the wave despawned is forgotten before the next one is chosen.
+            DropTarget();
             if (auto* battle = Service::TryGet<BattleService>())
                 if (IDamageReceiver* enemy = battle->FindNearestEnemy(TeamId(), transform())) {
                     _currentTarget = engine::Ref<IDamageReceiver>(enemy);
@@ -182,6 +183,7 @@ void BuildingElement::PulseListner(int amount) {
                         },
                         this);
                 }
+        }
         if (CurrentTarget()) SpawnProjectile();
     }
     _currentPulseAmount -= _totalPulseCost;
