@@ -75,7 +75,7 @@ void LevelService::ValidateProperty(const SaveProperty& property) {
 }
 
 int LevelService::WavesOfLevel(int levelNo) {
-    if (levelNo < 1) return 0;
+    if (!_funnel || levelNo < 1) return 0;
     const LevelGroupPrefab* group = GetLevelGroupPrefabForLevel(levelNo);
     if (!group || !group->Data) return 0;
     const int index = LevelNoToLevelInLevelGroupId(levelNo);
