@@ -18,7 +18,11 @@
 namespace game {
 
 EnemyManager::~EnemyManager() {
+    // A manager can go before the troops it counts (the level group is torn down mid-wave):
+    // none of them may call back into it afterwards.
     if (auto* castle = EnemyCastle.get()) castle->RemoveOnDeath(this);
+    for (const auto& ref : _countedTroops)
+        if (TroopActor* troop = ref.get()) troop->RemoveOnDeath(this);
 }
 
 void EnemyManager::AssignEnemyCastle(game::EnemyCastle& castle) {
@@ -42,7 +46,12 @@ void EnemyManager::SetWaveData(const WaveData& waveData) {
     castle->SetVisible(_waveData.HasCastle);
     if (_waveData.HasCastle) {
         if (!_castleSubscribed) {
-            castle->AddOnDeath([this](IDamageReceiver& r) { CastleDeathListner(r); }, this);
+            std::weak_ptr<EnemyManager> self = weak_from_this();
+            castle->AddOnDeath(
+                [self](IDamageReceiver& r) {
+                    if (auto manager = self.lock()) manager->CastleDeathListner(r);
+                },
+                this);
             _castleSubscribed = true;
         }
         castle->Init(_waveData.CastleHP);
@@ -104,8 +113,19 @@ void EnemyManager::Spawn() {
     _totalEnemySpawned += 1;
     _totalBatchEnemiesSpawned += 1;
     if (_totalBatchEnemiesSpawned >= batch.EnemyCount) MoveToNextBatch();
-    if (troop) troop->AddOnDeath([this](IDamageReceiver& r) { TroopDeathListner(r); }, this);
+    if (troop) WatchDeathOf(*troop);
     else CountLostSpawn();
+}
+
+void EnemyManager::WatchDeathOf(TroopActor& troop) {
+    std::erase_if(_countedTroops, [](const engine::Ref<TroopActor>& r) { return !r; });
+    _countedTroops.emplace_back(troop);
+    std::weak_ptr<EnemyManager> self = weak_from_this();
+    troop.AddOnDeath(
+        [self](IDamageReceiver& r) {
+            if (auto manager = self.lock()) manager->TroopDeathListner(r);
+        },
+        this);
 }
 
 void EnemyManager::CountLostSpawn() {

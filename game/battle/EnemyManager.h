@@ -3,6 +3,7 @@
 // once the battle has started and a source has pulsed, and declares the wave won when every enemy
 // is dead (or, on a castle wave, when the castle falls).
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,7 @@ namespace game {
 
 class EnemyCastle;
 class IDamageReceiver;
+class TroopActor;
 
 class EnemyManager : public std::enable_shared_from_this<EnemyManager> {
 public:
@@ -41,6 +43,9 @@ private:
     void Win();
     // A spawn that made no troop still counts, spawned and dead, so the wave can end.
     void CountLostSpawn();
+    // Counts the troop's death; the subscription is keyed by this manager and removed when it
+    // goes.
+    void WatchDeathOf(TroopActor& troop);
 
     float _currentInterval = 0.0f;
     int _totalEnemies = 0;
@@ -52,6 +57,7 @@ private:
     int _batchIndex = 0;
     int _totalBatchEnemiesSpawned = 0;
     bool _castleSubscribed = false;
+    std::vector<engine::Ref<TroopActor>> _countedTroops;
 };
 
 }  // namespace game

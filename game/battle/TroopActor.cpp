@@ -160,7 +160,12 @@ void TroopActor::SwitchState(game::ActorState s) {
 
 void TroopActor::AssignNewTarget(IDamageReceiver& target) {
     CurrentTarget = engine::Ref<IDamageReceiver>(&target);
-    target.AddOnDeath([this](IDamageReceiver& dead) { TargetDeadListner(dead); }, this);
+    engine::Ref<TroopActor> self(*this);
+    target.AddOnDeath(
+        [self](IDamageReceiver& dead) {
+            if (TroopActor* troop = self.get()) troop->TargetDeadListner(dead);
+        },
+        this);
 }
 
 void TroopActor::RemoveCurrentTarget() {
@@ -174,6 +179,11 @@ void TroopActor::TargetDeadListner(IDamageReceiver& dead) {
         RemoveCurrentTarget();
         SwitchState(ActorState::IDLE);
     }
+}
+
+void TroopActor::OnDestroy() {
+    // Destroyed without dying (a scene or pool torn down): the target must not keep our handler.
+    RemoveCurrentTarget();
 }
 
 void TroopActor::LeaveFight() {

@@ -43,6 +43,7 @@ public:
 
 protected:
     void LeaveFight() override;
+    void OnDestroy() override;
 
 private:
     void IdleState();

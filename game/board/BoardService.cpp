@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,6 +17,8 @@
 #include "game/core/ConfigPath.h"
 #include "game/core/Service.h"
 #include "game/core/save/SaveService.h"
+#include "game/core/save/SavedRange.h"
+#include "game/flow/CellState.h"
 
 namespace game {
 
@@ -22,8 +27,8 @@ BoardService::BoardService() { RegisterSaveable(); }
 const SavePropertyTable& BoardService::SaveProperties() const {
     using namespace save_markers;
     static const SavePropertyTable table{
-        SaveProperty::Field("NodePurchasedCount", &BoardService::NodePurchasedCount, S | I),
-        SaveProperty::Field("CellSaves", &BoardService::CellSaves, S | I),
+        SaveProperty::Field("NodePurchasedCount", &BoardService::NodePurchasedCount, S | I | V),
+        SaveProperty::Field("CellSaves", &BoardService::CellSaves, S | I | V),
     };
     return table;
 }
@@ -31,6 +36,34 @@ const SavePropertyTable& BoardService::SaveProperties() const {
 void BoardService::FillInitializableProperty(const SaveProperty& property) {
     if (property.Name() == "CellSaves") CellSaves.clear();
     else if (property.Name() == "NodePurchasedCount") NodePurchasedCount = 0;
+}
+
+void BoardService::ValidateProperty(const SaveProperty& property) {
+    if (property.Name() == "NodePurchasedCount") {
+        NodePurchasedCount =
+            SavedRange::Clamp(SaveableName(), "NodePurchasedCount", NodePurchasedCount, 0,
+                              std::numeric_limits<int32_t>::max() - 1);
+        return;
+    }
+    if (property.Name() != "CellSaves") return;
+    for (size_t k = 0; k < CellSaves.size(); ++k) {
+        CellSaveData& s = CellSaves[k];
+        const std::string entry = fmt::format("CellSaves[{0}].", k);
+        const char* drop = "the saved board is dropped and a new board is built";
+        if (!SavedRange::Check(SaveableName(), entry + "QCoord", s.QCoord, -kMaxSavedCoordinate,
+                               kMaxSavedCoordinate, drop) ||
+            !SavedRange::Check(SaveableName(), entry + "RCoord", s.RCoord, -kMaxSavedCoordinate,
+                               kMaxSavedCoordinate, drop) ||
+            !SavedRange::Check(SaveableName(), entry + "CellState", s.CellState, 0,
+                               static_cast<int32_t>(CellState::Hole), drop)) {
+            CellSaves.clear();
+            return;
+        }
+        s.Level = SavedRange::Clamp(SaveableName(), entry + "Level", s.Level, 0,
+                                    std::numeric_limits<int32_t>::max() - 1);
+        s.ResourceAmount = SavedRange::Clamp(SaveableName(), entry + "ResourceAmount",
+                                             s.ResourceAmount, 0, kMaxSavedResourceAmount);
+    }
 }
 
 void BoardService::OnUpdate() {

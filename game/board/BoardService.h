@@ -52,7 +52,14 @@ public:
     std::string SaveableName() const override { return "BoardService"; }
     const SavePropertyTable& SaveProperties() const override;
     void FillInitializableProperty(const SaveProperty& property) override;
-    void ValidateProperty(const SaveProperty& property) override { (void)property; }
+    // Saved numbers stay ones the board can use: a count the next purchase can raise, cells with
+    // a cell state and coordinates whose cube arithmetic cannot overflow (else a new board is
+    // built), no negative levels or amounts, and amounts a float counts down exactly.
+    void ValidateProperty(const SaveProperty& property) override;
+    // The largest coordinate a saved cell may have; boards are far smaller.
+    static constexpr int32_t kMaxSavedCoordinate = 1 << 16;
+    // The most units a saved deposit may hold: every count below is exact in a float.
+    static constexpr int32_t kMaxSavedResourceAmount = 1 << 24;
 
     // The board of the running level; null between levels or once it has been destroyed.
     Board* GetBoard() const { return _board.get(); }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -43,11 +44,33 @@ bool BuildingElement::IsMaxLevel() const {
     return Level >= rows - 1;
 }
 
+IDamageReceiver* BuildingElement::CurrentTarget() const {
+    IDamageReceiver* target = _currentTarget.get();
+    // A wave that ends despawns its enemies without a death: they are gone all the same.
+    if (const auto* actor = dynamic_cast<const BaseActor*>(target); actor && !actor->IsAvailable())
+        return nullptr;
+    return target;
+}
+
+void BuildingElement::DropTarget() {
+    if (IDamageReceiver* target = _currentTarget.get()) target->RemoveOnDeath(this);
+    _currentTarget = nullptr;
+}
+
 void BuildingElement::Initialize(const CellObjectElement& elementData) {
     CellElement::Initialize(elementData);
     Level = elementData.level;
     _buildingInfo = ElementData ? ElementData->Info<BuildingElementInfo>() : nullptr;
     if (_buildingInfo) {
+        // A level from an edited save or layout must name one of the upgrade rows.
+        const int rows = static_cast<int>(_buildingInfo->BuildingUpgrade.size());
+        const int top = std::max(0, rows - 1);
+        if (Level < 0 || Level > top) {
+            engine::Debug::LogWarning(fmt::format(
+                "{0} cannot be at level {1}: it has levels 0 to {2}; it is placed at level {3}.",
+                ElementData->name, Level, top, std::clamp(Level, 0, top)));
+            Level = std::clamp(Level, 0, top);
+        }
         ApplyLevel();
         _troopCreatorBuilding = _buildingInfo->TroopData != nullptr;
         if (auto* upgrades = Service::TryGet<UpgradesService>())
@@ -148,7 +171,9 @@ void BuildingElement::PulseListner(int amount) {
     if (_troopCreatorBuilding) {
         SpawnTroop();
     } else {
-        if (!CurrentTarget())
+        if (!CurrentTarget()) {
+            // A target the wave despawned is forgotten before the next one is chosen.
+            DropTarget();
             if (auto* battle = Service::TryGet<BattleService>())
                 if (IDamageReceiver* enemy = battle->FindNearestEnemy(TeamId(), transform())) {
                     _currentTarget = engine::Ref<IDamageReceiver>(enemy);
@@ -159,6 +184,7 @@ void BuildingElement::PulseListner(int amount) {
                         },
                         this);
                 }
+        }
         if (CurrentTarget()) SpawnProjectile();
     }
     _currentPulseAmount -= _totalPulseCost;
@@ -245,10 +271,9 @@ void BuildingElement::TouchListner(const glm::vec3& touchPos) {
 }
 
 void BuildingElement::TargetDeadListner(IDamageReceiver& target) {
-    IDamageReceiver* current = CurrentTarget();
+    IDamageReceiver* current = _currentTarget.get();
     if (!current || &target.Transform() != &current->Transform()) return;
-    current->RemoveOnDeath(this);
-    _currentTarget = nullptr;
+    DropTarget();
 }
 
 void BuildingElement::UpgradeButtonListner() {
@@ -317,7 +342,7 @@ void BuildingElement::Unsubscribe() {
     if (auto* flow = Service::TryGet<GameFlowService>()) flow->OnStateChanged.RemoveOwner(this);
     if (auto* wallet = Service::TryGet<WalletService>()) wallet->OnChanged.RemoveOwner(this);
     if (auto* touch = Service::TryGet<TouchService>()) touch->OnTouchBegin.RemoveOwner(this);
-    if (IDamageReceiver* target = CurrentTarget()) target->RemoveOnDeath(this);
+    DropTarget();
     _subscribed = false;
 }
 

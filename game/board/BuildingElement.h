@@ -87,7 +87,8 @@ public:
     int StatAmount() const { return _statAmount; }
     float TotalPulseGainPerSecond() const { return _totalPulseGainPerSecond; }
     bool IsTroopCreator() const { return _troopCreatorBuilding; }
-    IDamageReceiver* CurrentTarget() const { return _currentTarget.get(); }
+    // The enemy its shots aim at while it is still on the field (not dead, not despawned).
+    IDamageReceiver* CurrentTarget() const;
     const BuildingElementInfo* Info() const { return _buildingInfo; }
 
 protected:
@@ -108,6 +109,8 @@ private:
     // The cost and price of the next level for the current Level, and the panel's texts.
     void ApplyLevel();
     void Unsubscribe();
+    // Forgets the target and its death handler.
+    void DropTarget();
     bool _subscribed = false;
 };
 

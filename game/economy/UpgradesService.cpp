@@ -1,10 +1,13 @@
 #include "game/economy/UpgradesService.h"
 
+#include <algorithm>
+
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/ILevelProgress.h"
 #include "game/core/Service.h"
 #include "game/core/save/SaveService.h"
+#include "game/core/save/SavedRange.h"
 #include "game/economy/HeroData.h"
 #include "game/economy/UpgradesConfig.h"
 
@@ -35,7 +38,16 @@ void UpgradesService::FillInitializableProperty(const SaveProperty& property) {
 }
 
 void UpgradesService::ValidateProperty(const SaveProperty& property) {
-    if (property.Name() == "UpgradesLevels") AddMissingDefinitions();
+    if (property.Name() != "UpgradesLevels") return;
+    AddMissingDefinitions();
+    // A definition's level is 0 (reset) up to its top level; names without a definition are
+    // kept as they are and never read.
+    if (auto config = Config())
+        for (const auto& d : config->UpgradeDatas) {
+            int& level = _upgradesLevels[d->name];
+            level = SavedRange::Clamp(SaveableName(), "UpgradesLevels[" + d->name + "]", level, 0,
+                                      std::max(1, d->GetMaxLevel() + 1));
+        }
 }
 
 void UpgradesService::FillStartingLevels() {

@@ -1,6 +1,7 @@
 #include "game/economy/Wallet.h"
 
 #include "game/core/ConfigsData.h"
+#include "game/core/save/SavedRange.h"
 #include "game/economy/WalletConfig.h"
 
 namespace game {
@@ -21,7 +22,18 @@ void Wallet::FillInitializableProperty(const SaveProperty& property) {
 }
 
 void Wallet::ValidateProperty(const SaveProperty& property) {
-    if (property.Name() == "Resources") AddMissingKinds();
+    if (property.Name() != "Resources") return;
+    // Amounts are any 32-bit number (every change saturates, negative ones included); a kind the
+    // game does not have is dropped before anything looks it up.
+    for (auto it = _currencies.begin(); it != _currencies.end();) {
+        const auto kind = static_cast<int32_t>(it->first);
+        if (SavedRange::Check(SaveableName(), "currency kind", kind, 0,
+                              static_cast<int32_t>(kAllCurrencyTypes.size()) - 1,
+                              "the amount is dropped"))
+            ++it;
+        else it = _currencies.erase(it);
+    }
+    AddMissingKinds();
 }
 
 int Wallet::Get(CurrencyType type) const {

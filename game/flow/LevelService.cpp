@@ -5,9 +5,12 @@
 #include <limits>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/core/save/SavedRange.h"
 
 namespace game {
 namespace {
@@ -36,12 +39,12 @@ const SavePropertyTable& LevelService::SaveProperties() const {
     using namespace save_markers;
     static const SavePropertyTable table{
         SaveProperty::Accessor<LevelService>("CurrentLevelNo", &LevelService::CurrentLevelNo,
-                                             &LevelService::SetCurrentLevelNo, S | I),
+                                             &LevelService::SetCurrentLevelNo, S | I | V),
         SaveProperty::Accessor<LevelService>(
             "MaxReachedWaveId", [](const LevelService& s) { return s.MaxReachedWaveId; },
             [](LevelService& s, int value) { s.MaxReachedWaveId = value; }, S | I),
         SaveProperty::Accessor<LevelService>("CurrentWaveId", &LevelService::CurrentWaveId,
-                                             &LevelService::SetCurrentWaveId, S | I),
+                                             &LevelService::SetCurrentWaveId, S | I | V),
     };
     return table;
 }
@@ -50,6 +53,35 @@ void LevelService::FillInitializableProperty(const SaveProperty& property) {
     if (property.Name() == "CurrentLevelNo") SetCurrentLevelNo(1);
     else if (property.Name() == "MaxReachedWaveId") MaxReachedWaveId = 0;
     else if (property.Name() == "CurrentWaveId") SetCurrentWaveId(0);
+}
+
+void LevelService::ValidateProperty(const SaveProperty& property) {
+    constexpr int kLastRaisable = std::numeric_limits<int>::max() - 1;
+    if (property.Name() == "CurrentLevelNo") {
+        // A number below 1 or without a group was already refused by the setter.
+        SetCurrentLevelNo(
+            SavedRange::Clamp(SaveableName(), "CurrentLevelNo", _currentLevelNo, 1, kLastRaisable));
+    } else if (property.Name() == "CurrentWaveId") {
+        // Both wave ids are loaded by now (the furthest one first).
+        const int waves = WavesOfLevel(_currentLevelNo);
+        const int last = waves > 0 ? waves - 1 : kLastRaisable;
+        if (!SavedRange::Check(SaveableName(), "CurrentWaveId", _currentWaveId, 0, last,
+                               "the level starts again at wave 0"))
+            _currentWaveId = 0;
+        if (!SavedRange::Check(SaveableName(), "MaxReachedWaveId", MaxReachedWaveId, _currentWaveId,
+                               last, fmt::format("it is repaired to {0}", _currentWaveId)))
+            MaxReachedWaveId = _currentWaveId;
+    }
+}
+
+int LevelService::WavesOfLevel(int levelNo) {
+    if (!_funnel || levelNo < 1) return 0;
+    const LevelGroupPrefab* group = GetLevelGroupPrefabForLevel(levelNo);
+    if (!group || !group->Data) return 0;
+    const int index = LevelNoToLevelInLevelGroupId(levelNo);
+    const auto& levels = group->Data->LevelsData;
+    if (index < 0 || static_cast<size_t>(index) >= levels.size()) return 0;
+    return static_cast<int>(levels[static_cast<size_t>(index)].Waves.size());
 }
 
 void LevelService::RecountLevels() {

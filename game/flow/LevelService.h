@@ -27,6 +27,9 @@ public:
     std::string SaveableName() const override { return "LevelService"; }
     const SavePropertyTable& SaveProperties() const override;
     void FillInitializableProperty(const SaveProperty& property) override;
+    // A loaded level number stays one the win can still raise; loaded wave ids stay waves of
+    // that level.
+    void ValidateProperty(const SaveProperty& property) override;
 
     int CurrentLevelNo() const override { return _currentLevelNo; }
     int MaxReachedWave() const override { return MaxReachedWaveId; }
@@ -54,6 +57,8 @@ public:
     // The level of the group in play; null when no group is in play or it lacks that level.
     const LevelData* CurrentLevelData();
     int TotalWaves();
+    // The number of waves of a level of the funnel; 0 when the funnel has no such level.
+    int WavesOfLevel(int levelNo);
     int CurrentLevelLoopId();
     int LoopedLevelGroupsCount() const;
     bool IsLastLevelData();

@@ -11,6 +11,10 @@ bool ColliderSoundInvoker::IsInMask(int32_t mask, int layer) {
     return (m | (1u << (static_cast<uint32_t>(layer) & 31u))) == m;
 }
 
+void ColliderSoundInvoker::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (const engine::GameObject* other = collision.gameObject()) OnCollisionEnter2D(*other);
+}
+
 void ColliderSoundInvoker::OnCollisionEnter2D(const engine::GameObject& other) {
     if (IsInMask(_collisionLayer, other.layer())) Service::Audio().PlaySound(_soundName);
 }

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "engine/core/Component.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/physics/Collision2D.h"
 
 namespace game {
 
-class ColliderSoundInvoker : public engine::Component {
+class ColliderSoundInvoker : public engine::Component, public engine::ICollisionListener2D {
 public:
     std::string _soundName;
     int32_t _collisionLayer = 0;  // layer mask
 
-    // The physics calls it when a 2D collision with `other` begins.
+    // The contact system calls it when one of this object's flat colliders begins to touch
+    // another object's.
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    // Plays the sound when `other` is on a layer of the mask.
     void OnCollisionEnter2D(const engine::GameObject& other);
 
     // Whether the layer (taken modulo 32) is in the mask.

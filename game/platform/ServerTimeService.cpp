@@ -12,6 +12,7 @@
 #include "engine/render/Color.h"
 #include "engine/task/WhenAll.h"
 #include "game/core/ConfigsData.h"
+#include "game/core/save/SavedRange.h"
 #include "game/core/tools/TextExtensions.h"
 #include "game/platform/NtpTimeProvider.h"
 
@@ -51,13 +52,20 @@ const SavePropertyTable& ServerTimeService::SaveProperties() const {
     static const SavePropertyTable table{
         SaveProperty::Accessor<ServerTimeService>("TimeZoneOffset",
                                                   &ServerTimeService::TimeZoneOffset,
-                                                  &ServerTimeService::SetTimeZoneOffset, S | I),
+                                                  &ServerTimeService::SetTimeZoneOffset, S | I | V),
     };
     return table;
 }
 
 void ServerTimeService::FillInitializableProperty(const SaveProperty& property) {
     if (property.Name() == "TimeZoneOffset")
+        _timeZoneOffset = DateTimeUtils::LocalStandardOffsetHours();
+}
+
+void ServerTimeService::ValidateProperty(const SaveProperty& property) {
+    if (property.Name() != "TimeZoneOffset") return;
+    if (!SavedRange::Check(SaveableName(), "TimeZoneOffset", _timeZoneOffset, -12, 14,
+                           "the device's standard offset is used"))
         _timeZoneOffset = DateTimeUtils::LocalStandardOffsetHours();
 }
 

@@ -73,7 +73,8 @@ public:
     std::string SaveableName() const override { return "ServerTimeService"; }
     const SavePropertyTable& SaveProperties() const override;
     void FillInitializableProperty(const SaveProperty& property) override;
-    void ValidateProperty(const SaveProperty&) override {}
+    // A loaded offset outside the world's time zones (UTC-12 to UTC+14) is the device's again.
+    void ValidateProperty(const SaveProperty& property) override;
 
 private:
     std::shared_ptr<const ServerTimeConfig> _config;

@@ -39,6 +39,14 @@ void LevelCompletedRewards::PayReward() {
     auto config = ConfigsData::Reward();
     if (!config || _coinsEarned <= 0) return;
     Service::Wallet().Add(config->currencyType, _coinsEarned);
+    // The win has already raised the level number; the wave ids written with it must be the
+    // new level's first, or a game closed on this window starts the next level mid-way. The win
+    // resets them the same way right after this window opens.
+    if (Service::GameFlow().State == GameState::Won) {
+        LevelService& levels = Service::Level();
+        levels.SetCurrentWaveId(0);
+        levels.MaxReachedWaveId = 0;
+    }
     Service::Save().SaveGame(SaveNames::DefaultSave);
 }
 

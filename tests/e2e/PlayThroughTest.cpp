@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -374,7 +375,8 @@ TEST_F(PlayThroughTest, ClosedOnTheResultsTheRewardIsKept) {
 TEST_F(PlayThroughTest, ASavedWaveTheLevelDoesNotHaveStartsTheLevelAgain) {
     ASSERT_TRUE(booted);
     const int waves = Levels().TotalWaves();
-    for (int saved : {waves, waves + 5, -1}) {
+    // The largest number a save can hold must not overflow anywhere on the way in.
+    for (int saved : {waves, waves + 5, -1, std::numeric_limits<int>::max()}) {
         Levels().SetCurrentWaveId(saved);
         Service::Save().SaveGame(SaveNames::DefaultSave);
         Relaunch();

@@ -160,3 +160,27 @@ TEST_F(EnemyWaveTest, CastleWaveIsWonOnlyByTheCastleWhichPaysAndCanBeMetAgain) {
     castle->ApplyDamage(DamageData(50, {}, nullptr));
     EXPECT_EQ(group->wins, 2);
 }
+
+TEST_F(EnemyWaveTest, AManagerGoneBeforeItsEnemiesLeavesNoHandlerOnThemOrTheCastle) {
+    WaveData wave;
+    wave.HasCastle = true;
+    wave.CastleHP = 50;
+    wave.Batches = {MakeBatch(0.1f, 2, Grunt())};
+    manager->SetWaveData(wave);
+    StartBattle();
+    manager->StartSpawning(true);
+    Run(0.0f, 0.5f);
+    auto troops = battle->AllTroops();
+    ASSERT_EQ(troops.size(), 2u);
+    std::vector<size_t> before;
+    for (auto& t : troops) before.push_back(t->OnDeath.Count());
+    const size_t castleBefore = castle->OnDeath.Count();
+    // The level group goes mid-wave and takes its manager with it.
+    manager.reset();
+    for (size_t i = 0; i < troops.size(); ++i)
+        EXPECT_EQ(troops[i]->OnDeath.Count(), before[i] - 1) << i;
+    EXPECT_EQ(castle->OnDeath.Count(), castleBefore - 1);
+    for (auto& t : troops) t->ApplyDamage(DamageData(1000, {}, nullptr));
+    castle->ApplyDamage(DamageData(80, {}, nullptr));
+    EXPECT_EQ(group->wins, 0);
+}

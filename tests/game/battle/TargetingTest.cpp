@@ -130,3 +130,17 @@ TEST_F(TargetingTest, AChaserRePathsToWhereItsTargetHasGoneOnEveryLook) {
     EXPECT_NEAR(dest.x, 6.0f, 0.5f);
     EXPECT_NEAR(dest.z, 0.0f, 0.5f);
 }
+
+TEST_F(TargetingTest, AHunterDestroyedOnItsOwnLeavesNoHandlerOnItsPrey) {
+    board->AddSource({0, 0, -20}, 500);
+    StartBattle();
+    TroopActor& prey = Spawn(Swordsman(), Teams::Player, {0, 0, 0});
+    TroopActor& hunter = Spawn(Grunt(), Teams::Enemy, {0, 0, 5});
+    Frame(2);
+    ASSERT_EQ(hunter.Target(), &prey);
+    const size_t watched = prey.OnDeath.Count();
+    engine::DestroyImmediate(&hunter.gameObject());
+    EXPECT_EQ(prey.OnDeath.Count(), watched - 1);
+    prey.ApplyDamage(DamageData(10000, {}, nullptr));
+    EXPECT_TRUE(prey.IsDead());
+}

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
 #include "game/board/HexaFormulas.h"
 #include "game/flow/BoardConfig.h"
+#include "tests/game/ForgedRecord.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -31,6 +36,64 @@ protected:
     BoardServiceTest() { service = &Add<BoardService>(); }
     BoardService* service = nullptr;
 };
+
+TEST_F(BoardServiceTest, HostileSavedNumbersAreRepairedAtLoad) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    using Save = BoardService::CellSaveData;
+    const Save good{1, 0, false, 1, std::string("Barracks"), 2, 7};
+    const struct {
+        const char* what;
+        int32_t nodes;
+        Save cell;
+        int wantNodes;
+        bool kept;  // false: the record is dropped and a new board will be built
+        int wantLevel, wantAmount;
+    } cases[] = {
+        {"as the game writes it", 3, good, 3, true, 2, 7},
+        {"negative count and level", -1, {1, 0, false, 1, "Barracks", -4, 7}, 0, true, 0, 7},
+        {"a count and a level nothing can raise",
+         kMax,
+         {1, 0, false, 1, "Barracks", kMax, 0},
+         kMax - 1,
+         true,
+         kMax - 1,
+         0},
+        {"a negative deposit", 0, {1, 0, false, 1, "Gold", 0, -3}, 0, true, 0, 0},
+        {"more units than a float counts",
+         0,
+         {1, 0, false, 1, "Gold", 0, kMax},
+         0,
+         true,
+         0,
+         BoardService::kMaxSavedResourceAmount},
+        {"a column far off the board", 0, {kMax, 0, false, 1, std::nullopt, 0, 0}, 0, false},
+        {"a row far off the board", 0, {0, kMin, false, 1, std::nullopt, 0, 0}, 0, false},
+        {"not a cell state", 0, {0, 0, false, 7, std::nullopt, 0, 0}, 0, false},
+        {"a negative cell state", 0, {0, 0, false, -1, std::nullopt, 0, 0}, 0, false},
+    };
+    for (const auto& c : cases) {
+        hexpulse::test::ForgedRecord forged("BoardService");
+        forged.Set<int32_t>("NodePurchasedCount", c.nodes)
+            .Set("CellSaves", std::vector<Save>{good, c.cell})
+            .RegisterSaveable();
+        WriteSave();
+        engine::LogCapture log;
+        LoadSave();
+        EXPECT_EQ(service->NodePurchasedCount, c.wantNodes) << c.what;
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "of BoardService is out of range"),
+                  c.cell != good || c.nodes != c.wantNodes)
+            << c.what;
+        if (!c.kept) {
+            EXPECT_FALSE(service->HasSave()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(service->CellSaves.size(), 2u) << c.what;
+        EXPECT_EQ(service->CellSaves[0], good) << c.what;
+        EXPECT_EQ(service->CellSaves[1].Level, c.wantLevel) << c.what;
+        EXPECT_EQ(service->CellSaves[1].ResourceAmount, c.wantAmount) << c.what;
+    }
+}
 
 TEST_F(BoardServiceTest, TheShippedSettingsCarryTheDefaults) {
     auto config = ConfigsData::Board();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "game/battle/TroopActor.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/HeroBuilding.h"
@@ -40,6 +43,17 @@ protected:
         return CellObjectElement{copy, lvl, {0, 0}};
     }
     int Troops(int team) const { return battle->LiveTroopCount(team); }
+    // An enemy swordsman on the field at `at`.
+    TroopActor& Enemy(const glm::vec3& at) {
+        auto swordsman = Definition("Barracks")->Info<BuildingElementInfo>()->TroopData;
+        TroopActor* enemy = battle->GetTroop(*swordsman);
+        EXPECT_TRUE(enemy);
+        enemy->Init(swordsman, 1, 1);
+        enemy->transform().SetPosition(at);
+        enemy->OnSpawn();
+        battle->AddTroop(*enemy);
+        return *enemy;
+    }
     std::vector<Cell*> ring;
 };
 
@@ -99,6 +113,45 @@ TEST_F(ProducersTest, ATowerFiresAtTheNearestEnemyAndPaysTheCostWithoutOne) {
     // Its death lets the tower look for another.
     enemy->Kill();
     EXPECT_EQ(tower.CurrentTarget(), nullptr);
+}
+
+TEST_F(ProducersTest, ATowerWhoseTargetTheWaveDespawnedAimsAtTheNextEnemy) {
+    Service::Upgrades().Unlock(*Definition("CannonTower"));
+    auto& tower = Place<BuildingElement>(*ring[0], Element("CannonTower"));
+    flow->SetState(GameState::Gameplay);
+    const int cost = static_cast<int>(tower.TotalPulseCost());
+    const glm::vec3 near = tower.transform().position() + glm::vec3(1.0f, 0.0f, 1.0f);
+    TroopActor& first = Enemy(near);
+    tower.PulseListner(cost);
+    ASSERT_EQ(tower.CurrentTarget(), &first);
+    // A won castle wave despawns the enemies still alive: no death is raised for them.
+    battle->RemoveAllRemainingTroops();
+    ASSERT_TRUE(first.IsDespawned());
+    EXPECT_EQ(tower.CurrentTarget(), nullptr);
+    TroopActor& next = Enemy(near + glm::vec3(0.5f, 0.0f, 0.0f));
+    ASSERT_NE(&next, &first) << "the pool must not hand back the despawned troop yet";
+    tower.PulseListner(cost);
+    EXPECT_EQ(tower.CurrentTarget(), &next);
+}
+
+TEST_F(ProducersTest, ABuildingLevelOutsideItsUpgradeRowsIsBroughtIntoThem) {
+    const int top =
+        static_cast<int>(
+            Definition("Barracks")->Info<BuildingElementInfo>()->BuildingUpgrade.size()) -
+        1;
+    ASSERT_GT(top, 0);
+    const std::pair<int, int> cases[] = {{-3, 0},        {-1, 0},
+                                         {0, 0},         {top, top},
+                                         {top + 1, top}, {std::numeric_limits<int>::max(), top}};
+    for (auto [saved, placed] : cases) {
+        engine::LogCapture log;
+        auto& building = Place<BuildingElement>(*ring[0], Tuned("Barracks", 10, 0, saved));
+        EXPECT_EQ(building.Level, placed) << saved;
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "cannot be at level"), saved != placed)
+            << saved;
+        EXPECT_EQ(building.IsMaxLevel(), placed == top) << saved;
+        engine::DestroyImmediate(&building.gameObject());
+    }
 }
 
 TEST_F(ProducersTest, AHeroHallStopsAtItsCapAndStartsAgainNextWave) {

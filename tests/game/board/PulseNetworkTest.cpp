@@ -19,6 +19,7 @@
 #include "game/flow/BoardLayoutSO.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/SequenceService.h"
 #include "game/input/CameraService.h"
 #include "game/ui/UIService.h"
 #include "tests/game/GameFixture.h"
@@ -140,22 +141,27 @@ TEST_F(PulseNetworkTest, TheLevelIsLostOnlyWhenTheLastSourceFalls) {
     Board& board = Build({{1, 1}, {3, 3}});
     ASSERT_EQ(board.PulseSources.size(), 2u);
     flow->SetState(GameState::Gameplay);
-    engine::LogCapture log;
+    // Counts the lose sequences the flow is asked to run; none is needed beyond that.
+    Add<SequenceService>();
+    int loses = 0;
+    flow->SetSequenceFactory(FlowSequence::LoseGame, [&] {
+        ++loses;
+        return std::shared_ptr<GameSequence>();
+    });
     PulseElement& a = *board.PulseSources[0];
     PulseElement& b = *board.PulseSources[1];
     EXPECT_EQ(battle->FindEnemySource(1), &a);
     const int hp = a.GetHealth()->MaxHealth();
     EXPECT_EQ(a.ApplyDamage(DamageData(hp + 50, {}, nullptr)), static_cast<float>(hp));
     EXPECT_TRUE(a.IsDead());
-    EXPECT_FALSE(log.Contains(engine::LogType::Log, "LoseGame"));
+    EXPECT_EQ(loses, 0);
+    EXPECT_FALSE(flow->HasAnyLevelEnded);
     EXPECT_EQ(board.DestroyedPulseSourceCount(), 1);
     EXPECT_EQ(battle->FindEnemySource(1), &b);  // the enemy turns to the source still standing
     b.ApplyDamage(DamageData(10000, {}, nullptr));
     EXPECT_EQ(board.DestroyedPulseSourceCount(), 2);
-    bool lost = false;
-    for (const auto& line : log.Lines())
-        lost = lost || line.message.find("LoseGame") != std::string::npos;
-    EXPECT_TRUE(lost);
+    EXPECT_EQ(loses, 1);
+    EXPECT_TRUE(flow->HasAnyLevelEnded);
 }
 
 TEST_F(PulseNetworkTest, PulsesStillRunningWhenTheBoardIsTornDownEndQuietly) {

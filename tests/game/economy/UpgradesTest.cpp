@@ -3,8 +3,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/economy/ActorData.h"
 #include "game/economy/HeroData.h"
 #include "game/economy/StatGroup.h"
@@ -12,6 +14,7 @@
 #include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/LevelService.h"
+#include "tests/game/ForgedRecord.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -211,6 +214,32 @@ TEST_F(UpgradesTest, ASaveLackingANewDefinitionLoadsItAtLevelOne) {
         if (d->name != first.name) {
             EXPECT_EQ(again.GetUpgradeLevel(*d), 1) << d->name;
         }
+    }
+}
+
+TEST_F(UpgradesTest, HostileSavedLevelsAreBroughtIntoEachDefinitionsRange) {
+    auto config = ConfigsData::Upgrades();
+    const UpgradeData& first = *config->UpgradeDatas.front();
+    const int top = first.GetMaxLevel() + 1;  // the level that counts as the maximum
+    ASSERT_GT(top, 1);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::pair<int, int> cases[] = {{1, 1},    {0, 0},         {top, top}, {-5, 0},
+                                         {kMin, 0}, {top + 1, top}, {kMax, top}};
+    for (auto [saved, loaded] : cases) {
+        hexpulse::test::ForgedRecord forged("UpgradesService");
+        forged
+            .Set("UpgradesLevels", UpgradesService::Levels{{first.name, saved}, {"Retired", kMax}})
+            .RegisterSaveable();
+        WriteSave();
+        engine::LogCapture log;
+        LoadSave();
+        EXPECT_EQ(upgrades->GetUpgradeLevel(first), loaded) << saved;
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "of UpgradesService is out of range"),
+                  saved != loaded)
+            << saved;
+        EXPECT_EQ(upgrades->UpgradesLevels().at("Retired"), kMax) << "a retired name is never read";
+        EXPECT_EQ(upgrades->GetUpgradeCost(first), first.GetUpgradeCost(loaded)) << saved;
     }
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/economy/WalletConfig.h"
 #include "game/economy/WalletService.h"
+#include "tests/game/ForgedRecord.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -110,6 +112,35 @@ TEST_F(WalletTest, ASaveLackingAKindLoadsItAtZero) {
     EXPECT_EQ(again.GetAmountOf(CurrencyType::Gems), -4);
     EXPECT_EQ(again.GetAmountOf(CurrencyType::Crystal), 0);
     EXPECT_EQ(again.CurrentWallet()->Resources().size(), 5u);
+}
+
+TEST_F(WalletTest, HostileSavedAmountsAndKindsAreRepairedAtLoad) {
+    const struct {
+        int32_t kind, amount;
+        bool kept;
+    } cases[] = {{0, kMax, true}, {1, kMin, true}, {3, -1, true},
+                 {5, 10, false},  {-1, 20, false}, {kMax, 30, false}};
+    Wallet::Currencies saved;
+    for (const auto& c : cases) saved[static_cast<CurrencyType>(c.kind)] = c.amount;
+    hexpulse::test::ForgedRecord forged("Wallet");
+    forged.Set("Resources", saved).RegisterSaveable();
+    WriteSave();
+    engine::LogCapture log;
+    LoadSave();
+    const auto& loaded = wallet->CurrentWallet()->Resources();
+    for (const auto& c : cases) {
+        const auto it = loaded.find(static_cast<CurrencyType>(c.kind));
+        EXPECT_EQ(it != loaded.end(), c.kept) << c.kind;
+        if (c.kept && it != loaded.end()) {
+            EXPECT_EQ(it->second, c.amount) << c.kind;
+        }
+    }
+    EXPECT_EQ(loaded.size(), kAllCurrencyTypes.size()) << "the missing kinds come in at 0";
+    EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Wood), 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Saved currency kind 5 of Wallet"));
+    // The extremes go on saturating.
+    wallet->Add(CurrencyType::Gold, 1);
+    EXPECT_EQ(wallet->GetAmountOf(CurrencyType::Gold), kMax);
 }
 
 TEST(WalletConfigRows, FlyingIconCountsRoundHalfToEven) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelService.h"
+#include "tests/game/ForgedRecord.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -146,6 +150,44 @@ TEST_F(LevelServiceTest, ASaveWithoutTheRecordStartsAtLevelOne) {
     EXPECT_EQ(level->CurrentLevelNo(), 1);
     EXPECT_EQ(level->CurrentWaveId(), 0);
     EXPECT_EQ(level->MaxReachedWaveId, 0);
+}
+
+TEST_F(LevelServiceTest, HostileSavedNumbersAreRepairedAtLoad) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    // Levels 1 and 2 have 3 waves, level 3 one, level 5 (looped) five.
+    const struct {
+        int32_t level, furthest, wave;
+        int wantLevel, wantFurthest, wantWave;
+        bool warned;
+    } cases[] = {
+        {2, 2, 1, 2, 2, 1, false},           // as the game writes it
+        {5, 4, 4, 5, 4, 4, false},           // the last wave of a looped level
+        {1, 0, kMax, 1, 0, 0, true},         // the boot must not overflow on this one
+        {2, kMax, 1, 2, 1, 1, true},         // further than the level goes
+        {1, -5, -3, 1, 0, 0, true},          // below the first wave
+        {3, 0, 1, 3, 0, 0, true},            // a wave the level does not have
+        {kMax, 0, 0, kMax - 1, 0, 0, true},  // a number the win could not raise
+        {kMin, 1, 1, 1, 1, 1, false},        // refused by the setter (an error): level 1 stays
+        {0, 1, 1, 1, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        level->SetCurrentLevelNo(1);
+        hexpulse::test::ForgedRecord forged("LevelService");
+        forged.Set<int32_t>("CurrentLevelNo", c.level)
+            .Set<int32_t>("MaxReachedWaveId", c.furthest)
+            .Set<int32_t>("CurrentWaveId", c.wave);
+        forged.RegisterSaveable();
+        WriteSave();
+        engine::LogCapture log;
+        LoadSave();
+        EXPECT_EQ(level->CurrentLevelNo(), c.wantLevel) << c.level;
+        EXPECT_EQ(level->MaxReachedWaveId, c.wantFurthest) << c.level << " " << c.furthest;
+        EXPECT_EQ(level->CurrentWaveId(), c.wantWave) << c.level << " " << c.wave;
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "of LevelService is out of range"),
+                  c.warned)
+            << c.level << " " << c.furthest << " " << c.wave;
+    }
 }
 
 }  // namespace

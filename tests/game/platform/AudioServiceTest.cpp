@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -348,6 +349,25 @@ TEST_F(AudioServiceTest, ACollisionPlaysOnlyForLayersInTheMask) {
     }
     // Layers beyond 31 wrap, as a shift of the mask's width does.
     EXPECT_TRUE(ColliderSoundInvoker::IsInMask(1 << 3, 35));
+}
+
+TEST_F(AudioServiceTest, TwoCollidersThatBeginToTouchPlayTheSoundOnce) {
+    auto& crate = engine::GameObject::Create("Crate");
+    crate.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
+    auto& invoker = crate.AddComponent<ColliderSoundInvoker>();
+    invoker._soundName = "ButtonClick";
+    invoker._collisionLayer = 1 << 3;
+    auto& troop = engine::GameObject::Create("Troop");
+    troop.SetLayer(3);
+    troop.transform().SetPosition({3.0f, 0.0f, 0.0f});
+    troop.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
+    app.Step();
+    EXPECT_EQ(pool->PlayingCount(), 0u);
+    troop.transform().SetPosition({0.6f, 0.0f, 0.0f});  // overlaps the crate
+    app.Step();
+    EXPECT_EQ(pool->PlayingCount(), 1u);
+    app.Step();  // still touching: no new contact
+    EXPECT_EQ(pool->PlayingCount(), 1u);
 }
 
 }  // namespace

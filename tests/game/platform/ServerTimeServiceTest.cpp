@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -9,6 +10,7 @@
 #include "engine/net/UdpSocket.h"
 #include "game/platform/NtpTimeProvider.h"
 #include "game/platform/ServerTimeService.h"
+#include "tests/game/ForgedRecord.h"
 #include "tests/game/GameFixture.h"
 
 using namespace game;
@@ -241,3 +243,31 @@ TEST_F(ServerTimeServiceTest, AServiceDestroyedWhileItsFetchWaitsIsNeverTouchedA
     ASSERT_TRUE(app.StepUntilReal([&] { return fetch.IsCompleted(); }, 5.0));
     EXPECT_NO_THROW(fetch.GetResult());
 }
+
+namespace {
+
+TEST_F(ServerTimeServiceTest, ASavedOffsetOutsideTheWorldsZonesIsTheDevicesAgain) {
+    ZoneScope zone("<+0530>-5:30");
+    const struct {
+        int32_t saved;
+        int loaded;
+    } cases[] = {{14, 14},
+                 {-12, -12},
+                 {15, 5},
+                 {-13, 5},
+                 {std::numeric_limits<int32_t>::max(), 5},
+                 {std::numeric_limits<int32_t>::min(), 5}};
+    ServerTimeService& clock = AddService();
+    for (const auto& c : cases) {
+        hexpulse::test::ForgedRecord forged("ServerTimeService");
+        forged.Set<int32_t>("TimeZoneOffset", c.saved).RegisterSaveable();
+        WriteSave();
+        LoadSave();
+        EXPECT_EQ(clock.TimeZoneOffset(), c.loaded) << c.saved;
+        // The local time is then never further than a day from the UTC one.
+        const int64_t apart = clock.ServerTimeLocal().ticks - clock.ServerTimeUTC().ticks;
+        EXPECT_LE(std::abs(apart), int64_t{24} * 3600 * DateTimeUtils::TicksPerSecond) << c.saved;
+    }
+}
+
+}  // namespace

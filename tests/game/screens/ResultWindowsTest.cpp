@@ -59,6 +59,19 @@ TEST_F(ResultWindowsTest, RewardSurvivesLeavingTheGameOnTheResults) {
     EXPECT_EQ(Coins(), reward);
 }
 
+TEST_F(ResultWindowsTest, AGameKilledOnTheResultsStartsTheNextLevelAtItsFirstWave) {
+    WinLevel(2, 3);
+    ASSERT_GT(ConfigsData::Reward()->GetReward(4, 2), 0) << "the window writes the save";
+    Service::UI().CreateWindow<LevelCompletedWindow>(WindowGroup::Default);
+    // Killed here, before the win has gone on: the next start reads the file as it is.
+    Service::Level().SetCurrentLevelNo(1);
+    Service::Level().MaxReachedWaveId = 7;
+    LoadSave();
+    EXPECT_EQ(Service::Level().CurrentLevelNo(), 3);
+    EXPECT_EQ(Service::Level().CurrentWaveId(), 0);
+    EXPECT_EQ(Service::Level().MaxReachedWaveId, 0);
+}
+
 TEST_F(ResultWindowsTest, EachShownWindowPaysOnceAndTheCounterShowsTheMultipliedCoins) {
     WinLevel(1, 1);
     const int reward = ConfigsData::Reward()->GetReward(2, 1);
@@ -71,6 +84,8 @@ TEST_F(ResultWindowsTest, EachShownWindowPaysOnceAndTheCounterShowsTheMultiplied
     EXPECT_EQ(Coins(), reward);  // the label counts; the payout stays
     first.Close();
     app.Step(3);
+    // The first window's save moved the wave on to the next level's first: win level 1 again.
+    WinLevel(1, 1);
     Service::UI().CreateWindow<LevelCompletedWindow>(WindowGroup::Default);
     EXPECT_EQ(Coins(), 2 * reward);
 }
