@@ -86,7 +86,10 @@ int main(int argc, char** argv) {
         // is a 9:16 portrait picture laid out at 720 x 1280; a window of another shape shows it
         // between bars.
         engine::render::RendererOptions render{
-            .backend = engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty()),
+            // --window means the window, also for a screenshot (read back from the window).
+            .backend =
+                window ? engine::render::Backend::Window
+                       : engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty()),
             .aspectWidth = 9,
             .aspectHeight = 16};
         if (const auto size = engine::render::RenderSystem::ParseSize(windowSize)) {

@@ -14,8 +14,7 @@ PixelRect Screen::Fit(int outerW, int outerH, int shapeW, int shapeH) {
     // Wider than the shape: full height; else full width. In integers, so 720x1280 stays exact.
     if (static_cast<int64_t>(outerW) * shapeH > static_cast<int64_t>(outerH) * shapeW)
         w = static_cast<int>(static_cast<int64_t>(outerH) * shapeW / shapeH);
-    else
-        h = static_cast<int>(static_cast<int64_t>(outerW) * shapeH / shapeW);
+    else h = static_cast<int>(static_cast<int64_t>(outerW) * shapeH / shapeW);
     if (outerW - w <= 1 && outerH - h <= 1) return {0, 0, outerW, outerH};
     w = std::max(w, 1);
     h = std::max(h, 1);

@@ -18,8 +18,8 @@ void CanvasScaler::Apply() {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || canvas->renderMode() == RenderMode::WorldSpace || !canvas->isRootCanvas())
         return;
-    const float s = ScaleFactorFor(
-        {static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
+    const float s =
+        ScaleFactorFor({static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
     if (canvas->scaleFactor() != s) canvas->SetScaleFactor(s);
 }
 

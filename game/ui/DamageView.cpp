@@ -92,7 +92,8 @@ void DamageView::Setup(engine::Transform& receiver) {
     _damageReceiver = &receiver;
     transform().SetParent(&receiver, false);
     // A pooled view comes back with whatever scale its last parent left on it; each use starts
-    // from the size it was built at, or the numbers would grow (or shrink) from one hit to the next.
+    // from the size it was built at, or the numbers would grow (or shrink) from one hit to the
+    // next.
     transform().SetLocalScale(_authoredScale);
     transform().SetLocalPosition({engine::Random::Range(-randomPos, randomPos),
                                   engine::Random::Range(-randomPos, randomPos), 0.0f});

@@ -11,7 +11,8 @@
 namespace game {
 
 void RegisterUiTemplates() {
-    // One layer canvas: screen space, scaled, with the canvas group the tutorial locks a layer through.
+    // One layer canvas: screen space, scaled, with the canvas group the tutorial locks a layer
+    // through.
     engine::Templates::Register(
         "WindowCanvas", [](engine::Transform* parent) -> engine::GameObject& {
             auto& go =

@@ -27,8 +27,8 @@ public:
     // The frame drawn last (a window draws it again, unshown, to read it back).
     virtual bool SavePng(const std::filesystem::path& path, const Color& clear,
                          const DrawList& last, const PixelRect& area) = 0;
-    virtual std::optional<Color32> ReadPixel(int x, int y, const Color& clear,
-                                             const DrawList& last, const PixelRect& area) = 0;
+    virtual std::optional<Color32> ReadPixel(int x, int y, const Color& clear, const DrawList& last,
+                                             const PixelRect& area) = 0;
 };
 
 class NullBackend : public RenderBackend {

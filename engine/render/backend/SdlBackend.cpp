@@ -304,8 +304,8 @@ bool FitToDisplay(int display, int shapeW, int shapeH, const SDL_Rect& frame, SD
     // frame: x left, y top, w right, h bottom.
     const int roomW = usable.w - frame.x - frame.w, roomH = usable.h - frame.y - frame.h;
     const PixelRect fit = Screen::Fit(roomW, roomH, shapeW, shapeH);
-    out = {usable.x + frame.x + (roomW - fit.width) / 2, usable.y + frame.y + (roomH - fit.height) / 2,
-           fit.width, fit.height};
+    out = {usable.x + frame.x + (roomW - fit.width) / 2,
+           usable.y + frame.y + (roomH - fit.height) / 2, fit.width, fit.height};
     return true;
 }
 
@@ -324,8 +324,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height,
         return nullptr;
     }
     s->videoStarted = true;
-    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                   width, height};
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                   static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
     const bool fitted = fitToDisplay && FitToDisplay(0, width, height, SDL_Rect{}, place);
     s->window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -424,8 +424,8 @@ bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear,
     return ok;
 }
 
-std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear,
-                                             const DrawList& last, const PixelRect& area) {
+std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear, const DrawList& last,
+                                             const PixelRect& area) {
     const glm::ivec2 sz = Size();
     if (x < 0 || y < 0 || x >= sz.x || y >= sz.y) return std::nullopt;
     const int row = sz.y - 1 - y;

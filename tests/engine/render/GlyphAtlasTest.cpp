@@ -51,7 +51,8 @@ TEST(GlyphAtlas, StaysBoundedWhileTextSizesChangeAndRedrawsReusedGlyphsTheSame) 
     EXPECT_EQ(backend->glyphCacheSizes().pages, static_cast<size_t>(SdlBackend::kMaxAtlasPages));
     for (int y = kY0; y < kY1; ++y)
         for (int x = kX0; x < kX1; ++x) {
-            const Color32 want = reference->ReadPixel(x, y, kBlack, list, kWhole).value_or(Color32{});
+            const Color32 want =
+                reference->ReadPixel(x, y, kBlack, list, kWhole).value_or(Color32{});
             const Color32 got = backend->ReadPixel(x, y, kBlack, list, kWhole).value_or(Color32{});
             ASSERT_EQ(got.r, want.r) << x << "," << y;
             lit += want.r > 128 ? 1 : 0;

@@ -56,8 +56,8 @@ protected:
         const DamageView* view = go->GetComponent<DamageView>();
         ASSERT_NE(view, nullptr);
         const engine::Text& text = *view->numberText;
-        authoredHeight = text.fontSize() * view->punchRoot->localScale().x *
-                         go->transform().localScale().x;
+        authoredHeight =
+            text.fontSize() * view->punchRoot->localScale().x * go->transform().localScale().x;
         largestPunch = DamageView::kPopInScale * (1.0f + view->punchAnimationParams.value);
         colour = engine::ToColor32(text.color());
         engine::DestroyImmediate(go.get());
