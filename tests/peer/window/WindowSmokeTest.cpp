@@ -105,10 +105,12 @@ TEST(WindowSmoke, TheGameRunsInAWindowThatFitsTheDisplayAndItsFrameCanBeReadBack
         std::vector<std::string> extraArgs;
         int width, height;  // of the window
         int barWidth;       // black on each side of the 9:16 picture
+        bool verbose;       // the HUD's information lines reach the console after boot
     };
     // On the 800 x 1400 display the window takes the largest 9:16 size that fits; a window of
     // another shape asked for shows the picture between bars.
-    const Case cases[] = {{{}, 787, 1400, 0}, {{"--window-size", "700x700"}, 700, 700, 153}};
+    const Case cases[] = {{{}, 787, 1400, 0, false},
+                          {{"--window-size", "700x700", "--verbose"}, 700, 700, 153, true}};
     for (const Case& c : cases) {
         const fs::path work =
             fs::temp_directory_path() / ("hexpulse-window-" + std::to_string(getpid()));
@@ -124,6 +126,8 @@ TEST(WindowSmoke, TheGameRunsInAWindowThatFitsTheDisplayAndItsFrameCanBeReadBack
         const int code = RunGame(args, display.name(), work / "log.txt");
         ASSERT_EQ(code, 0) << ReadAll(work / "log.txt");
         ASSERT_TRUE(fs::exists(shot)) << ReadAll(work / "log.txt");
+        // After boot the console shows errors only, unless --verbose keeps the rest.
+        EXPECT_EQ(ReadAll(work / "log.txt").find("Haptic request") != std::string::npos, c.verbose);
 
         SDL_Surface* loaded = IMG_Load(shot.c_str());
         ASSERT_NE(loaded, nullptr) << IMG_GetError();
