@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -31,7 +32,14 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    // A variable given here replaces the inherited one of the same name.
+    const auto overridden = [&](const std::string& entry) {
+        for (const auto& e : extraEnv)
+            if (entry.compare(0, e.find('=') + 1, e, 0, e.find('=') + 1) == 0) return true;
+        return false;
+    };
+    for (char** e = environ; *e; ++e)
+        if (!overridden(*e)) envStore.emplace_back(*e);
     for (auto& e : extraEnv) envStore.push_back(e);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
@@ -76,13 +84,30 @@ private:
     std::string display_;
 };
 
-int RunGame(const std::vector<std::string>& args, const std::string& display, const fs::path& log) {
+// The shipped assets with a clock that asks only loopback: no time server of the settings is
+// reached from a test (the fetch fails at once and the device clock is used).
+fs::path LoopbackAssets(const fs::path& work) {
+    const char* shipped = std::getenv("HEXPULSE_ASSETS");
+    const fs::path from = shipped && *shipped ? fs::path(shipped) : fs::path(HEXPULSE_ASSETS_DIR);
+    const fs::path to = work / "assets";
+    fs::copy(from, to, fs::copy_options::recursive);
+    std::ofstream(to / "Resources/Configs/ServerTimeConfig.json", std::ios::trunc)
+        << R"({"$type": "ServerTimeConfig", "NtpServer": "127.0.0.1", "NtpPort": 9,
+               "WorldTimeApiUrl": "", "TimeApiIoUrl": "", "HarluneApiUrl": "",
+               "TimezonedbApiUrl": "", "IpgeolocationApiUrl": ""})";
+    return to;
+}
+
+int RunGame(const std::vector<std::string>& args, const std::string& display, const fs::path& log,
+            const fs::path& assets) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    const pid_t pid = Spawn(
-        args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"}, &actions);
+    const pid_t pid = Spawn(args,
+                            {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null",
+                             "HEXPULSE_ASSETS=" + assets.string()},
+                            &actions);
     posix_spawn_file_actions_destroy(&actions);
     if (pid < 0) return -1;
     int status = 0;
@@ -123,7 +148,7 @@ TEST(WindowSmoke, TheGameRunsInAWindowThatFitsTheDisplayAndItsFrameCanBeReadBack
                                          "--data-dir",   (work / "data").string(),
                                          "--seed",       "7"};
         args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
-        const int code = RunGame(args, display.name(), work / "log.txt");
+        const int code = RunGame(args, display.name(), work / "log.txt", LoopbackAssets(work));
         ASSERT_EQ(code, 0) << ReadAll(work / "log.txt");
         ASSERT_TRUE(fs::exists(shot)) << ReadAll(work / "log.txt");
         // After boot the console shows errors only, unless --verbose keeps the rest.
