@@ -13,6 +13,7 @@
 #include "game/core/ConfigABWrapper.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/pools/PoolConfig.h"
+#include "game/debug/DebugContent.h"
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/input/InputContent.h"
@@ -67,6 +68,7 @@ void RegisterGameContent() {
     RegisterBattleTemplates();
     RegisterScreensContent();
     RegisterLevelGroupTemplates();
+    RegisterDebugContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }
