@@ -6,6 +6,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/BattleContent.h"
+#include "game/battle/IdleScaffoldingContent.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardTemplates.h"
 #include "game/boot/PreloadEntry.h"
@@ -36,6 +37,7 @@ void RegisterSettingsTypes() {
     RegisterFlowAssetTypes();
     RegisterInputAssetTypes();
     RegisterBattleAssetTypes();
+    RegisterIdleScaffoldingAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
 }
