@@ -14,7 +14,8 @@ class Decision {
 public:
     virtual ~Decision() = default;
     // Waits that see a cancelled token end the step; the brain may be gone after one.
-    virtual engine::Task<> Execute(BotBrain& botBrain, engine::CancellationToken cancellationToken) = 0;
+    virtual engine::Task<> Execute(BotBrain& botBrain,
+                                   engine::CancellationToken cancellationToken) = 0;
 };
 
 template <typename T>

@@ -47,8 +47,6 @@ bool NavMeshMovement::HasArrivedAtTargetPosition(float rangeToTarget) const {
     return glm::distance(transform().position(), _targetPosition) < std::max(rangeToTarget, 0.01f);
 }
 
-void NavMeshMovement::Run() {
-    throw std::logic_error("NavMeshMovement.Run is not implemented.");
-}
+void NavMeshMovement::Run() { throw std::logic_error("NavMeshMovement.Run is not implemented."); }
 
 }  // namespace game::idle
