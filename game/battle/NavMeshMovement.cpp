@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace game::idle {

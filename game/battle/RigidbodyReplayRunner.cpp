@@ -1,5 +1,7 @@
 #include "game/battle/RigidbodyReplayRunner.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game::idle {
 
 void RigidbodyReplayRunner::Awake() { _rigidbody = GetComponent<engine::Rigidbody>(); }
