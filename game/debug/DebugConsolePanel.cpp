@@ -146,10 +146,12 @@ void DebugConsolePanel::Refresh(bool force) {
         text += line.message;
     }
     _lines->SetText(std::move(text));
-    // The newest line is at the bottom, so the view follows it.
-    if (auto* content = dynamic_cast<engine::RectTransform*>(&_lines->transform()))
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-    if (_scroll) _scroll->SetVerticalNormalizedPosition(0.0f);
+    // The newest line is at the bottom, so the view follows it once the lines fill it.
+    auto* content = dynamic_cast<engine::RectTransform*>(&_lines->transform());
+    auto* view = _scroll ? dynamic_cast<engine::RectTransform*>(&_scroll->transform()) : nullptr;
+    if (!content || !view) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    if (content->rect().height > view->rect().height) _scroll->SetVerticalNormalizedPosition(0.0f);
 }
 
 }  // namespace game

@@ -82,7 +82,7 @@ engine::Toggle& Switch(const std::string& name, engine::GameObject& row, float x
                               {kElementHeight, kElementHeight}, "UISprite", kSwitch);
     back.SetRaycastTarget(true);
     engine::Image& check = Box("Checkmark", back.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                               {60.0f, 60.0f}, "Checkmark", colors::Green);
+                               {52.0f, 52.0f}, "UISprite", colors::Green);
     auto& toggle = back.gameObject().AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&back);
     toggle.SetGraphic(&check);
@@ -97,9 +97,10 @@ engine::Dropdown& Choice(engine::GameObject& row, float x, float width) {
         TextAt("Label", back.transform(), {0.0f, 0.5f}, {16.0f, 0.0f},
                {width - 80.0f, kElementHeight}, "", kTextSize, colors::DarkText, false);
     caption.SetAlignment(engine::TextAlignment::Left);
-    engine::Image& arrow = Box("Arrow", back.transform(), {1.0f, 0.5f}, {-20.0f, 0.0f},
+    engine::Image& arrow = Box("Arrow", back.transform(), {1.0f, 0.5f}, {-36.0f, 0.0f},
                                {32.0f, 24.0f}, "Triangle", colors::DarkText);
-    arrow.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // pointing down
+    arrow.rectTransform()->SetPivot({0.5f, 0.5f});  // turned about its centre to point down
+    arrow.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     auto& dropdown = back.gameObject().AddComponent<engine::Dropdown>();
     dropdown.SetTargetGraphic(&back);
     dropdown.SetCaptionText(&caption);

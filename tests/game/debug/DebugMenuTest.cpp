@@ -8,6 +8,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/core/tools/PlatformUtils.h"
+#include "game/debug/DDMCheckbox.h"
+#include "game/debug/DDMCheckboxSave.h"
+#include "game/debug/DDMDropdown.h"
+#include "game/debug/DDMDropdownSave.h"
 #include "game/debug/DDMInput.h"
 #include "game/debug/DDMLabel.h"
 #include "game/debug/DDMPage.h"
@@ -230,6 +234,7 @@ TEST_F(DebugMenuTest, InitialValuesReachNoCallback) {
     ASSERT_NE(input, nullptr);
     ASSERT_NE(slider, nullptr);
     app.Step(2);
+    Shot("debug-slider");
     EXPECT_TRUE(texts.empty());
     EXPECT_TRUE(values.empty());
     EXPECT_EQ(slider->_minValue->text(), "0");
@@ -241,6 +246,47 @@ TEST_F(DebugMenuTest, InitialValuesReachNoCallback) {
     EXPECT_EQ(texts, std::vector<std::string>{"next"});
     EXPECT_EQ(values, std::vector<float>{1.257f});
     EXPECT_EQ(slider->_currentValue->text(), "1.26");
+}
+
+TEST_F(DebugMenuTest, SwitchesAndChoicesTakeTheirInitialValuesSilentlyAndReportChanges) {
+    DDMMain& menu = OpenMenu();
+    menu.CreatePage("Kinds", nullptr, false);
+    DDMContext context{&menu, menu.CurrentPage()->ContentParent(), menu._config};
+    std::vector<std::string> calls;
+    auto record = [&calls](const char* what) {
+        return [&calls, what](auto v) {
+            calls.push_back(what + std::string(" ") + std::to_string(v));
+        };
+    };
+    auto options = [] { return std::vector<std::string>{"Easy", "Normal", "Hard"}; };
+    DDMCheckbox* box = DDMCheckbox::Create(context, "Sound", true, record("box"));
+    DDMCheckbox* asked = DDMCheckbox::Create(
+        context, "Music", [] { return false; }, record("asked"));
+    DDMCheckboxSave* saved =
+        DDMCheckboxSave::Create(context, "Haptics", false, record("saved"), true, record("keep"));
+    DDMDropdown* choice = DDMDropdown::Create(
+        context, "Difficulty", options, [] { return 1; }, record("choice"));
+    DDMDropdownSave* kept = DDMDropdownSave::Create(
+        context, "Funnel", options, [] { return 2; }, record("kept"), false, record("keepChoice"));
+    ASSERT_TRUE(box && asked && saved && choice && kept);
+    app.Step(2);
+    Shot("debug-kinds");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(box->_toggle->isOn());
+    EXPECT_FALSE(asked->_toggle->isOn());
+    EXPECT_TRUE(saved->_toggleSave->isOn());
+    EXPECT_EQ(choice->_dropdown->options().size(), 3u);
+    EXPECT_EQ(choice->_dropdown->value(), 1);
+    EXPECT_EQ(TextOf("DebugMenu/Kinds/Panel/Content/Difficulty/Dropdown/Label"), "Normal");
+    EXPECT_EQ(kept->_dropdown->value(), 2);
+
+    for (const char* path :
+         {"Sound/Toggle", "Haptics/Toggle", "Haptics/SaveToggle", "Funnel/SaveToggle"})
+        ASSERT_TRUE(ui.ClickButton(std::string("DebugMenu/Kinds/Panel/Content/") + path));
+    choice->_dropdown->SetValue(0);
+    kept->_dropdown->SetValue(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"box 0", "saved 1", "keep 0", "keepChoice 1",
+                                               "choice 0", "kept 1"}));
 }
 
 TEST(DebugTextTest, IntegersParseWithoutThrowing) {
@@ -278,6 +324,7 @@ TEST_F(DebugMenuTest, ConsoleShowsTheLogAndAsksForItsCodeWhenItHasOne) {
               std::string::npos);
     engine::Debug::LogWarning("a later warning");
     app.Step();
+    Shot("debug-console");
     EXPECT_NE(TextOf("DebugConsole/Panel/Log/Content").find("[Warning] a later warning"),
               std::string::npos);
 
