@@ -21,10 +21,13 @@ public:
 template <typename T>
 class DecisionData : public IWeightedElement {
 public:
-    float _weight = 0.0f;
     std::shared_ptr<T> Decision;
 
     float Weight() const override { return _weight; }
+    void SetWeight(float weight) { _weight = weight; }
+
+private:
+    float _weight = 0.0f;
 };
 
 }  // namespace game::idle
