@@ -126,6 +126,13 @@ std::vector<LogLine> LogCapture::Lines() const {
     return lines_;
 }
 
+std::vector<LogLine> LogCapture::Take() {
+    std::lock_guard lock(mutex_);
+    std::vector<LogLine> taken;
+    taken.swap(lines_);
+    return taken;
+}
+
 bool LogCapture::Contains(LogType type, std::string_view text) const {
     std::lock_guard lock(mutex_);
     return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {

@@ -60,6 +60,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<LogLine> Lines() const;
+    // Hands over the lines recorded so far and forgets them, in one step (no line slips between).
+    std::vector<LogLine> Take();
     bool Contains(LogType type, std::string_view text) const;
     size_t Count(LogType type) const;
     void Clear();

@@ -8,6 +8,7 @@
 #include "game/core/AssetAsyncLoader.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/pools/PoolConfig.h"
+#include "game/debug/DebugItemsConfig.h"
 #include "game/economy/CellElementSO.h"
 #include "game/economy/StatsConfig.h"
 #include "game/economy/UpgradesConfig.h"
@@ -52,6 +53,8 @@ engine::Task<> ConfigsData::LoadConfigs() {
     // the game are absent, so their slots answer none.
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::AppConfig, into(_app)));
     add(std::make_unique<AssetAsyncLoader<PoolConfig>>(ConfigPath::Pool, into(_pool)));
+    add(std::make_unique<AssetAsyncLoader<DebugItemsConfig>>(ConfigPath::DebugItems,
+                                                             into(_debugItems)));
     add(std::make_unique<AssetAsyncLoader<AudiosConfig>>(ConfigPath::AudiosConfig, into(_audios)));
     add(std::make_unique<AssetAsyncLoader<WindowsConfig>>(ConfigPath::Ui, into(_windows)));
     add(std::make_unique<AssetAsyncLoader<FeedbackConfig>>(ConfigPath::Feedback, into(_feedbacks)));

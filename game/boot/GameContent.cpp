@@ -6,6 +6,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/BattleContent.h"
+#include "game/battle/IdleScaffoldingContent.h"
 #include "game/board/BoardContent.h"
 #include "game/board/BoardTemplates.h"
 #include "game/boot/PreloadEntry.h"
@@ -13,6 +14,7 @@
 #include "game/core/ConfigABWrapper.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/pools/PoolConfig.h"
+#include "game/debug/DebugContent.h"
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/input/InputContent.h"
@@ -38,6 +40,7 @@ void RegisterSettingsTypes() {
     RegisterFlowAssetTypes();
     RegisterInputAssetTypes();
     RegisterBattleAssetTypes();
+    RegisterIdleScaffoldingAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
     engine::AssetTypes::Register<ColorConfig>("ColorConfig");
@@ -73,6 +76,7 @@ void RegisterGameContent() {
     RegisterScreensContent();
     RegisterLevelGroupTemplates();
     RegisterNarrativeContent();
+    RegisterDebugContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }
