@@ -1,5 +1,7 @@
 #include "game/economy/UpgradesService.h"
 
+#include <algorithm>
+
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/ILevelProgress.h"
@@ -26,6 +28,9 @@ const SavePropertyTable& UpgradesService::SaveProperties() const {
     static const SavePropertyTable table{
         SaveProperty::Accessor<UpgradesService>("UpgradesLevels", &UpgradesService::UpgradesLevels,
                                                 &UpgradesService::SetUpgradesLevels, S | I | V),
+        SaveProperty::Accessor<UpgradesService>("UnlockedByPurchase",
+                                                &UpgradesService::UnlockedByPurchase,
+                                                &UpgradesService::SetUnlockedByPurchase, S),
     };
     return table;
 }
@@ -130,11 +135,17 @@ bool UpgradesService::IsUnlocked(const UpgradeData& data) const {
     const ILevelProgress& level = Service::LevelProgress();
     const int levelNo = level.CurrentLevelNo();
     if (levelNo > data.UnlockAtLevel) return true;
-    return levelNo == data.UnlockAtLevel && level.MaxReachedWave() > 0;
+    if (levelNo == data.UnlockAtLevel && level.MaxReachedWave() > 0) return true;
+    return std::find(_unlockedByPurchase.begin(), _unlockedByPurchase.end(), data.name) !=
+           _unlockedByPurchase.end();
 }
 
 void UpgradesService::Unlock(const UpgradeData& data) {
-    _upgradesLevels[data.name] = 1;
+    if (std::find(_unlockedByPurchase.begin(), _unlockedByPurchase.end(), data.name) ==
+        _unlockedByPurchase.end())
+        _unlockedByPurchase.push_back(data.name);
+    int& level = _upgradesLevels[data.name];
+    level = std::max(level, 1);
     SaveNow();
 }
 
