@@ -22,6 +22,7 @@ void HeroCollectionView::Build(game::HeroWindow& window) {
         engine::Ref<engine::GameObject> go = engine::Instantiate(heroCardViewPrefab, parent);
         HeroCardView* card = go ? go->GetComponent<HeroCardView>() : nullptr;
         if (!card) continue;
+        go->SetName(hero->name);
         card->Setup(this, hero);
         engine::Ref<HeroCardView> ref(card);
         engine::Ref<HeroCollectionView> self(this);

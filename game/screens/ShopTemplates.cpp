@@ -122,9 +122,9 @@ engine::GameObject& BuildShopCard(engine::Transform* parent, const std::string& 
     card.activateOnUnLocked.emplace_back(&caption.gameObject());
 
     // "Ready" shows while the upgrade can be bought now.
-    engine::Image& ready = Box("Ready", t, {1.0f, 1.0f}, {-20.0f, -18.0f}, {150.0f, 44.0f},
+    engine::Image& ready = Box("Ready", t, {1.0f, 1.0f}, {-16.0f, -18.0f}, {120.0f, 40.0f},
                                "UISprite", colors::Orange);
-    Label("Label", ready.transform(), "Ready!", 26.0f, colors::DarkText);
+    Label("Label", ready.transform(), "Ready!", 24.0f, colors::DarkText);
     card.activateOnReadyForUpgrade.emplace_back(&ready.gameObject());
 
     // Locked: the card dims and tells at which level it opens.

@@ -48,6 +48,8 @@ CardItem* TroopUpgradeWindow::AddCard(const std::string& prefab, engine::Transfo
     engine::Ref<engine::GameObject> go = engine::Instantiate(prefab, container);
     CardItem* card = go ? go->GetComponent<CardItem>() : nullptr;
     if (!card) return nullptr;
+    // Named after its definition, so each card has a path of its own ("Troops/Swordsman").
+    if (data) go->SetName(data->name);
     card->SetupData(std::move(data));
     _cardItems.emplace_back(card);
     return card;
