@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <set>
@@ -32,7 +33,9 @@
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/economy/ActorData.h"
 #include "game/economy/CurrencyView.h"
+#include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
@@ -41,6 +44,7 @@
 #include "game/screens/HomeWindow.h"
 #include "game/screens/LevelCompletedWindow.h"
 #include "game/screens/LevelFailedWindow.h"
+#include "game/screens/TroopUpgradeWindow.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
 #include "tests/support/BoardHand.h"
@@ -199,8 +203,9 @@ protected:
         }
     }
 
-    // From a result window to the next level, through the lobby's start button.
-    ::testing::AssertionResult ContinueToNextLevel() {
+    // From a result window to the next level, through the lobby's start button; a shopping player
+    // visits the shop on the way.
+    ::testing::AssertionResult ContinueToNextLevel(bool shop = true) {
         if (!StepUntil([] { return IsOpen<LevelCompletedWindow>() || IsOpen<LevelFailedWindow>(); },
                        5 * kSecond))
             return ::testing::AssertionFailure() << "no result window";
@@ -211,6 +216,8 @@ protected:
                    << "no lobby, state " << static_cast<int>(State()) << "\n"
                    << Warnings();
         if (!IsOpen<HomeWindow>()) return ::testing::AssertionFailure() << "no home window";
+        if (shop)
+            if (auto shopped = VisitShop(); !shopped) return shopped;
         if (auto pressed = hand->Press("StartButton"); !pressed) return pressed;
         // A level may open with the search for an opponent; it goes on by itself.
         if (!StepUntil([] { return InLevel(); }, 20 * kSecond))
@@ -219,14 +226,62 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The shop tab, then every troop upgrade the coins cover, tapped on its card, then back to the
+    // play tab. Only cards the list shows can be tapped; the player does not scroll.
+    ::testing::AssertionResult VisitShop() {
+        if (auto pressed = hand->Press("ShopTab"); !pressed) return pressed;
+        TroopUpgradeWindow* shop = nullptr;
+        if (!StepUntil(
+                [&] {
+                    for (const auto& r : Service::UI().CurrentWindows())
+                        if (auto* w = dynamic_cast<TroopUpgradeWindow*>(r.get()))
+                            shop = w->cardItems().empty() ? nullptr : w;
+                    return shop != nullptr;
+                },
+                2 * kSecond))
+            return ::testing::AssertionFailure() << "the shop did not open";
+        ui->Step(3);  // the cards settle
+        for (bool boughtOne = true; boughtOne;) {
+            boughtOne = false;
+            for (const auto& ref : shop->cardItems()) {
+                CardItem* card = ref.get();
+                if (!card || !std::dynamic_pointer_cast<ActorData>(card->upgradeData())) continue;
+                CardUpgradeButton* price = card->UpgradeButton.get();
+                if (!price || !price->gameObject().activeInHierarchy() ||
+                    !price->button->interactable())
+                    continue;
+                const int before = Service::Upgrades().GetUpgradeLevel(*card->upgradeData());
+                if (!hand->Press(PathOf(price->gameObject()))) continue;  // scrolled out of view
+                if (Service::Upgrades().GetUpgradeLevel(*card->upgradeData()) == before + 1) {
+                    journal += fmt::format("  shop: {0} to level {1}\n",
+                                           card->upgradeData()->DisplayedName, before + 1);
+                    ++upgradesBought;
+                    boughtOne = true;
+                }
+            }
+        }
+        if (auto pressed = hand->Press("PlayTab"); !pressed) return pressed;
+        if (!StepUntil([] { return UiDriver::Find("StartButton") != nullptr; }, 2 * kSecond))
+            return ::testing::AssertionFailure() << "no menu after the shop";
+        return ::testing::AssertionSuccess();
+    }
+
+    static std::string PathOf(const engine::GameObject& go) {
+        std::string path = go.name();
+        for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    }
+
     hexpulse::test::TempDir data;
     std::unique_ptr<hexpulse::test::TestApp> app;
     std::unique_ptr<UiDriver> ui;
     std::unique_ptr<BoardHand> hand;
     bool booted = false;
-    int bought = 0;       // extender nodes bought so far
-    int boughtCells = 0;  // offered cells bought so far
-    std::string journal;  // a line per wave played, for the failures' messages
+    int bought = 0;          // extender nodes bought so far
+    int boughtCells = 0;     // offered cells bought so far
+    int upgradesBought = 0;  // troop upgrades bought in the shop
+    std::string journal;     // a line per wave played, for the failures' messages
     engine::render::RenderSystem* renderer = nullptr;
 };
 
@@ -250,6 +305,9 @@ TEST_F(ScriptedPlayerTest, WinsTheFirstLevels) {
             ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level << "\n" << journal;
         }
     }
+    // The coins of the levels bought troop upgrades between them.
+    EXPECT_GE(upgradesBought, 2) << journal;
+    if (std::getenv("HEXPULSE_JOURNAL")) std::cout << journal;
 }
 
 // Level 1 played with the mouse alone, then level 2 left to the enemies.
@@ -257,7 +315,7 @@ TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
     ASSERT_TRUE(booted);
     hand->withMouse = true;
     ASSERT_EQ(PlayLevel(true), Outcome::Won);
-    ASSERT_TRUE(ContinueToNextLevel());
+    ASSERT_TRUE(ContinueToNextLevel(false));  // nor does it shop
     ASSERT_EQ(Levels().CurrentLevelNo(), 2);
     EXPECT_EQ(PlayLevel(false), Outcome::Lost);
     EXPECT_EQ(Levels().CurrentLevelNo(), 2);
