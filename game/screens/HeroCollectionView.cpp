@@ -1,12 +1,14 @@
 #include "game/screens/HeroCollectionView.h"
 
 #include "engine/resources/Templates.h"
+#include "engine/ui/Image.h"
 #include "game/core/ConfigsData.h"
 #include "game/economy/HeroData.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/screens/HeroCardView.h"
 #include "game/screens/HeroDetailsView.h"
 #include "game/screens/HeroWindow.h"
+#include "game/screens/RarityColors.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ void HeroCollectionView::Build(game::HeroWindow& window) {
         HeroCardView* card = go ? go->GetComponent<HeroCardView>() : nullptr;
         if (!card) continue;
         go->SetName(hero->name);
+        if (auto* back = go->GetComponent<engine::Image>())
+            back->SetColor(RarityColors::CardBack(hero->Rarity));
         card->Setup(this, hero);
         engine::Ref<HeroCardView> ref(card);
         engine::Ref<HeroCollectionView> self(this);

@@ -23,6 +23,7 @@
 #include "game/screens/HeroCollectionView.h"
 #include "game/screens/HeroDetailsView.h"
 #include "game/screens/HeroWindow.h"
+#include "game/screens/RarityColors.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/TroopUpgradeWindow.h"
 #include "game/ui/UiBuilder.h"
@@ -226,27 +227,12 @@ engine::GameObject& BuildTroopUpgradeWindow(engine::Transform* parent) {
     return root;
 }
 
-// Hero rarity colours until the colour settings are part of the game.
-engine::Color RarityBack(ItemRarity rarity) {
-    switch (rarity) {
-        case ItemRarity::Rare:
-            return {0.2f, 0.38f, 0.7f, 1.0f};
-        case ItemRarity::Epic:
-            return {0.48f, 0.26f, 0.66f, 1.0f};
-        case ItemRarity::Legendary:
-            return {0.78f, 0.5f, 0.16f, 1.0f};
-        case ItemRarity::Common:
-            break;
-    }
-    return {0.36f, 0.4f, 0.48f, 1.0f};
-}
-
 engine::GameObject& BuildHeroCard(engine::Transform* parent) {
     auto& go = UiObject("HeroCardView", parent);
     Place(go, {0.0f, 1.0f}, {0.0f, 0.0f}, {200.0f, 270.0f});
     auto& back = go.AddComponent<engine::Image>();
     back.SetSprite("Background");
-    back.SetColor(RarityBack(ItemRarity::Common));
+    back.SetColor(RarityColors::CardBack(ItemRarity::Common));
     engine::Transform& t = go.transform();
     auto& tap = go.AddComponent<engine::Button>();
     tap.SetTargetGraphic(&back);

@@ -420,15 +420,15 @@ TEST_F(ShopWindowsTest, ShopAndHeroScreensReadAtPhoneSize) {
     Shot("shop-ready");
     auto* shop = dynamic_cast<TroopUpgradeWindow*>(Service::UI().CurrentWindows().back().get());
     ASSERT_NE(shop, nullptr);
-    // The first card is ready (its orange tag shows), the second is not.
+    // The first card is ready (its orange tag shows, above its text), the second is not.
     auto tag = [](CardItem& card) {
         return *hexpulse::test::UiDriver::ScreenCenter(*card.activateOnReadyForUpgrade.front());
     };
     const glm::vec2 ready = tag(*shop->cardItems().at(0));
     const glm::vec2 notReady = tag(*shop->cardItems().at(1));
     const engine::Color32 orange = Byte(ui::colors::Orange);
-    EXPECT_TRUE(Near(At(int(ready.x) + 60, 1279 - int(ready.y)), orange)) << "ready";
-    EXPECT_FALSE(Near(At(int(notReady.x) + 60, 1279 - int(notReady.y)), orange)) << "not ready";
+    EXPECT_TRUE(Near(At(int(ready.x), 1279 - int(ready.y) - 15), orange)) << "ready";
+    EXPECT_FALSE(Near(At(int(notReady.x), 1279 - int(notReady.y) - 15), orange)) << "not ready";
 
     // Scrolled down to the buildings: the cards that went up are cut at the list's top edge, so
     // the band between the title and the list shows only the shop's background.
