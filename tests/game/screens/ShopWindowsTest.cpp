@@ -1,5 +1,6 @@
 // The shop's upgrade cards, the upgrade widgets and the hero window: what they show, what a tap
 // buys, and how they look.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "game/economy/UpgradeView.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/UpgradesList.h"
+#include "game/screens/CollectionExtras.h"
+#include "game/screens/CollectionTabs.h"
 #include "game/screens/HeroCardView.h"
 #include "game/screens/HeroCollectionView.h"
 #include "game/screens/HeroDetailsView.h"
@@ -406,6 +409,49 @@ TEST_F(HeroWindowTest, PanelPricesInTheChargedCurrencyAndUpgradesWithItsEffect) 
     engine::Ref<engine::GameObject> card = engine::Instantiate("HeroCardView", &canvas);
     Service::Wallet().Add(CurrencyType::Gems, 5);
     EXPECT_EQ(card->GetComponent<HeroCardView>()->cardNameText->text(), "");
+}
+
+TEST_F(HeroWindowTest, ZeroDivisorsAnswerZeroAndTabPagesPopInFromNothing) {
+    auto& canvas = Service::UI().GetCanvas(WindowGroup::Default)->transform();
+    engine::GameObject& barGo = ui::UiObject("Bar", &canvas);
+    auto& fill = barGo.AddComponent<engine::Image>();
+    auto& bar = barGo.AddComponent<CardProgressBar>();
+    bar.fillImage = &fill;
+    bar.progressText = &ui::Label("Text", barGo.transform(), "", 20, ui::colors::Text);
+    bar.SetProgress(3, 0);
+    EXPECT_EQ(fill.fillAmount(), 0.0f);
+    EXPECT_EQ(bar.progressText->text(), "3/0");
+    bar.SetProgress(1.5f, 0.0f);
+    EXPECT_EQ(fill.fillAmount(), 0.0f);
+    EXPECT_EQ(bar.progressText->text(), "1.5/0.0");
+    bar.SetProgress(1, 4);
+    EXPECT_EQ(fill.fillAmount(), 0.25f);
+
+    // A Gems price of 0 is reached at once: the button shows and the slider stays at 0.
+    auto hero = std::make_shared<HeroData>();
+    hero->name = "FreeHero";
+    hero->UnlockAtLevel = 99;
+    engine::Ref<engine::GameObject> cardGo = engine::Instantiate("HeroCardView", &canvas);
+    auto* card = cardGo->GetComponent<HeroCardView>();
+    card->SetData(hero);
+    EXPECT_EQ(card->unlockByGemsSlider->value(), 0.0f);
+    EXPECT_TRUE(Shown(card->unlockByGemsButton.get()));
+
+    // A tab page shown again pops its cards in from scale 0; while at 0 they take no taps.
+    HeroWindow& w = OpenHeroes();
+    auto* page = w.GetComponentInChildren<CollectionTabContainer>();
+    ASSERT_NE(page, nullptr);
+    page->gameObject().SetActive(false);
+    page->gameObject().SetActive(true);
+    engine::Transform& first = *page->CardsContainer->GetChild(0);
+    EXPECT_EQ(first.localScale(), glm::vec3(0.0f));
+    const auto at = hexpulse::test::UiDriver::ScreenCenter(first.gameObject());
+    ASSERT_TRUE(at.has_value());
+    EXPECT_TRUE(std::isfinite(at->x) && std::isfinite(at->y));
+    EXPECT_FALSE(ui.ClickButton(PathOf(first.gameObject())));
+    app.Step(static_cast<int>(page->animationDuration * 64.0f) + 2);
+    EXPECT_EQ(first.localScale(), glm::vec3(1.0f));
+    EXPECT_TRUE(ui.ClickButton(PathOf(first.gameObject())));
 }
 
 TEST_F(ShopWindowsTest, ShopAndHeroScreensReadAtPhoneSize) {
