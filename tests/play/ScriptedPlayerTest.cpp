@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleService.h"
+#include "game/battle/TroopActor.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
 #include "game/board/BuildingElement.h"
@@ -187,7 +190,12 @@ protected:
                 ADD_FAILURE() << pressed.message();
                 return Outcome::Stuck;
             }
-            if (!StepUntil([] { return State() != GameState::Gameplay; }, kWaveBudget)) {
+            if (!StepUntil(
+                    [this] {
+                        NoteOwnTroops();
+                        return State() != GameState::Gameplay;
+                    },
+                    kWaveBudget)) {
                 ADD_FAILURE() << "wave " << wave << " did not end, state "
                               << static_cast<int>(State()) << "\n"
                               << Warnings();
@@ -224,6 +232,24 @@ protected:
             return ::testing::AssertionFailure()
                    << "the next level did not open, state " << static_cast<int>(State());
         return ::testing::AssertionSuccess();
+    }
+
+    // The level and health of the player's own troops on the board, by definition (the shop's
+    // upgrades must reach the fight).
+    void NoteOwnTroops() {
+        auto* battle = Service::TryGet<BattleService>();
+        auto config = ConfigsData::Upgrades();
+        if (!battle || !config) return;
+        for (const auto& ref : battle->AllTroops()) {
+            const TroopActor* troop = ref.get();
+            if (!troop || !troop->Data) continue;
+            for (const auto& own : config->TroopDatas())
+                if (own.get() == troop->Data.get()) {
+                    auto& [level, health] = fought[own->name];
+                    level = std::max(level, troop->Level);
+                    health = std::max(health, troop->ActorStats.Health);
+                }
+        }
     }
 
     // The shop tab, then every troop upgrade the coins cover, tapped on its card, then back to the
@@ -278,10 +304,11 @@ protected:
     std::unique_ptr<UiDriver> ui;
     std::unique_ptr<BoardHand> hand;
     bool booted = false;
-    int bought = 0;          // extender nodes bought so far
-    int boughtCells = 0;     // offered cells bought so far
-    int upgradesBought = 0;  // troop upgrades bought in the shop
-    std::string journal;     // a line per wave played, for the failures' messages
+    int bought = 0;                                     // extender nodes bought so far
+    int boughtCells = 0;                                // offered cells bought so far
+    int upgradesBought = 0;                             // troop upgrades bought in the shop
+    std::map<std::string, std::pair<int, int>> fought;  // own troops: highest level and health
+    std::string journal;  // a line per wave played, for the failures' messages
     engine::render::RenderSystem* renderer = nullptr;
 };
 
@@ -305,9 +332,19 @@ TEST_F(ScriptedPlayerTest, WinsTheFirstLevels) {
             ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level << "\n" << journal;
         }
     }
-    // The coins of the levels bought troop upgrades between them.
+    // The coins of the levels bought troop upgrades between them, and the upgraded troops fought
+    // with their new numbers: the swordsmen of the later levels are tougher than the first ones.
     EXPECT_GE(upgradesBought, 2) << journal;
-    if (std::getenv("HEXPULSE_JOURNAL")) std::cout << journal;
+    const auto swordsman = fought.find("Swordsman");
+    ASSERT_NE(swordsman, fought.end()) << journal;
+    EXPECT_GE(swordsman->second.first, 2) << journal;
+    EXPECT_GT(swordsman->second.second, 100) << "level 1 has 100 health\n" << journal;
+    if (std::getenv("HEXPULSE_JOURNAL")) {
+        std::cout << journal;
+        for (const auto& [name, seen] : fought)
+            std::cout << fmt::format("  fought: {0} level {1}, health {2}\n", name, seen.first,
+                                     seen.second);
+    }
 }
 
 // Level 1 played with the mouse alone, then level 2 left to the enemies.
