@@ -21,9 +21,13 @@ public:
     // True between the start of a destroy and the object's removal (its OnDisable/OnDestroy run
     // then).
     bool IsBeingDestroyed() const { return beingDestroyed_; }
+    // True from a deferred Destroy until the object goes at the end of the frame: drawing, hit
+    // tests and layouts pass over it, so a list rebuilt in one frame shows only its new rows.
+    bool IsDestroyQueued() const { return destroyQueued_ || beingDestroyed_; }
 
 protected:
     void SetBeingDestroyed() { beingDestroyed_ = true; }
+    void SetDestroyQueued() { destroyQueued_ = true; }
     // Handles read as null from here on; called just before the memory goes.
     void ReleaseLife() { life_.reset(); }
 
@@ -31,6 +35,7 @@ private:
     std::shared_ptr<const int> life_;
     uint64_t id_;
     bool beingDestroyed_ = false;
+    bool destroyQueued_ = false;
 };
 
 // Raised when code reaches through a handle whose object has been destroyed.

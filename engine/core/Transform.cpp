@@ -168,7 +168,18 @@ glm::mat4 Transform::localToWorldMatrix() const {
     const Transform* p = parent();
     return p ? p->localToWorldMatrix() * local : local;
 }
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// Inverted level by level, so a zero scale (a card popping in from nothing) leaves the axis
+// collapsed instead of making the whole matrix singular: points map to finite local values.
+glm::mat4 Transform::worldToLocalMatrix() const {
+    glm::vec3 invScale{0.0f};
+    for (int i = 0; i < 3; ++i)
+        invScale[i] = std::abs(localScale_[i]) > 1e-12f ? 1.0f / localScale_[i] : 0.0f;
+    const glm::mat4 inv = glm::scale(glm::mat4(1.0f), invScale) *
+                          glm::mat4_cast(glm::conjugate(localRotation_)) *
+                          glm::translate(glm::mat4(1.0f), -localPosition_);
+    const Transform* p = parent();
+    return p ? inv * p->worldToLocalMatrix() : inv;
+}
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();

@@ -224,7 +224,10 @@ void World::RunLateUpdate() {
     --iterating_;
 }
 
-void World::QueueDestroy(GameObject& go) { destroyObjects_.emplace_back(&go); }
+void World::QueueDestroy(GameObject& go) {
+    go.SetDestroyQueued();
+    destroyObjects_.emplace_back(&go);
+}
 void World::QueueDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
 
 void World::FlushDestroys() {

@@ -7,13 +7,20 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     glyphs_.clear();
+    clipped_ = false;
+}
+
+void DrawList::SetClipRect(const Rect* clip) {
+    clipped_ = clip != nullptr;
+    clip_ = clip ? *clip : Rect{};
 }
 
 DrawList::Command& DrawList::Batch(Kind kind, uint64_t texture) {
     const uint32_t first =
         static_cast<uint32_t>(kind == Kind::Glyphs ? glyphs_.size() : indices_.size());
-    if (commands_.empty() || commands_.back().kind != kind || commands_.back().texture != texture)
-        commands_.push_back(Command{kind, first, 0, texture});
+    if (commands_.empty() || commands_.back().kind != kind || commands_.back().texture != texture ||
+        commands_.back().clipped != clipped_ || (clipped_ && !(commands_.back().clip == clip_)))
+        commands_.push_back(Command{kind, first, 0, texture, clipped_, clip_});
     return commands_.back();
 }
 

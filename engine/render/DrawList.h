@@ -56,10 +56,16 @@ public:
         uint32_t first = 0;  // into indices (Triangles, Texture) or glyphs
         uint32_t count = 0;
         uint64_t texture = 0;  // render texture id for Texture
+        bool clipped = false;  // drawn only inside `clip` (screen pixels)
+        Rect clip;
     };
 
     void Clear();
     bool empty() const { return commands_.empty(); }
+
+    // Everything added from here on is drawn only inside the screen rectangle (a scroll view's
+    // viewport), until the next call; null draws unclipped again.
+    void SetClipRect(const Rect* clip);
 
     // A cached shape, mapped to the screen; cut by every convex region of `clips` when given
     // (several regions: the union of their pieces, for fills that turn past half a circle).
@@ -88,6 +94,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<GlyphQuad> glyphs_;
+    bool clipped_ = false;
+    Rect clip_;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ std::vector<RectTransform*> LayoutChildren(const Transform& t, bool reverse) {
     std::vector<RectTransform*> out;
     for (size_t i = 0; i < t.childCount(); ++i) {
         auto* rt = dynamic_cast<RectTransform*>(t.GetChild(i));
-        if (!rt || !rt->gameObject().activeSelf()) continue;
+        if (!rt || !rt->gameObject().activeSelf() || rt->gameObject().IsDestroyQueued()) continue;
         if (auto* le = rt->gameObject().GetComponent<LayoutElement>();
             le && le->isActiveAndEnabled() && le->ignoreLayout)
             continue;
@@ -139,7 +139,7 @@ void ContentSizeFitter::Fit() {
 
 namespace {
 void Collect(GameObject& go, int depth, std::vector<std::pair<int, GameObject*>>& out) {
-    if (!go.activeSelf()) return;
+    if (!go.activeSelf() || go.IsDestroyQueued()) return;
     if (go.GetComponent<LayoutGroup>() || go.GetComponent<ContentSizeFitter>())
         out.push_back({depth, &go});
     for (auto& c : go.children()) Collect(*c, depth + 1, out);

@@ -170,6 +170,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
                                                         glm::vec2 screenPoint,
                                                         const Camera* camera) {
+    // A rectangle squashed to nothing (a pop-in from scale 0) covers no point of the screen.
+    const glm::vec3 s = rect.lossyScale();
+    if (std::abs(s.x) < 1e-6f || std::abs(s.y) < 1e-6f) return false;
     glm::vec2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     const Rect r = rect.rect();

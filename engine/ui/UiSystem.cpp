@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiDraw.h"
 
 namespace engine {
@@ -74,11 +76,14 @@ void UiSystem::Refresh() {
 
 namespace {
 
-// Walks one canvas's tree in draw order, calling fn(graphic, effectiveGroup) for each enabled
-// graphic. Nested canvases that sort on their own are left for their own turn.
+// Walks one canvas's tree in draw order, calling fn(graphic, effectiveGroup, clip) for each
+// enabled graphic; clip is the screen rectangle of the masks above it (null: unclipped). Nested
+// canvases that sort on their own are left for their own turn, and objects already queued for
+// destruction are passed over.
 template <typename Fn>
-void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective group, Fn&& fn) {
-    if (!go.activeSelf()) return;
+void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective group,
+          const Camera* camera, std::optional<Rect> clip, Fn&& fn) {
+    if (!go.activeSelf() || go.IsDestroyQueued()) return;
     if (const Canvas* c = go.GetComponent<Canvas>();
         c && c != &canvas && c->isActiveAndEnabled() && c->drawsSeparately())
         return;
@@ -89,9 +94,13 @@ void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective gro
         group.interactable = group.interactable && cg->interactable();
         group.blocksRaycasts = group.blocksRaycasts && cg->blocksRaycasts();
     }
+    // The mask clips its own graphic too (the viewport's background stays inside its box anyway).
+    if (const RectMask2D* m = go.GetComponent<RectMask2D>(); m && m->isActiveAndEnabled())
+        if (auto r = m->ScreenRect(camera)) clip = clip ? RectMask2D::Intersect(*clip, *r) : *r;
+    const Rect* clipPtr = clip ? &*clip : nullptr;
     for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) fn(*g, group);
-    for (const auto& child : go.children()) Walk(*child, canvas, group, fn);
+        if (g->isActiveAndEnabled()) fn(*g, group, clipPtr);
+    for (const auto& child : go.children()) Walk(*child, canvas, group, camera, clip, fn);
 }
 
 CanvasGroup::Effective Above(const Canvas& c) {
@@ -105,13 +114,15 @@ void UiSystem::Draw(DrawList& list) const {
     for (Canvas* c : SortedCanvases()) {
         UiDrawContext ctx{list, 1.0f, c->eventCamera()};
         if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
-        Walk(c->gameObject(), *c, Above(*c),
-             [&](const Graphic& g, const CanvasGroup::Effective& e) {
+        Walk(c->gameObject(), *c, Above(*c), ctx.camera, std::nullopt,
+             [&](const Graphic& g, const CanvasGroup::Effective& e, const Rect* clip) {
                  if (e.alpha <= 0.0f) return;
                  ctx.alpha = e.alpha;
+                 list.SetClipRect(clip);
                  g.Draw(ctx);
              });
     }
+    list.SetClipRect(nullptr);
 }
 
 std::vector<RaycastResult> UiSystem::RaycastAll(glm::vec2 p) const {
@@ -120,13 +131,15 @@ std::vector<RaycastResult> UiSystem::RaycastAll(glm::vec2 p) const {
     for (Canvas* c : SortedCanvases()) {
         const Camera* cam = c->eventCamera();
         if (c->renderMode() == RenderMode::WorldSpace && !cam) continue;
-        Walk(c->gameObject(), *c, Above(*c), [&](Graphic& g, const CanvasGroup::Effective& e) {
-            ++depth;
-            if (!g.raycastTarget() || !e.blocksRaycasts) return;
-            if (!g.Raycast(p, cam)) return;
-            hits.push_back({Ref<GameObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(c), p,
-                            c->sortingOrder(), depth});
-        });
+        Walk(c->gameObject(), *c, Above(*c), cam, std::nullopt,
+             [&](Graphic& g, const CanvasGroup::Effective& e, const Rect* clip) {
+                 ++depth;
+                 if (!g.raycastTarget() || !e.blocksRaycasts) return;
+                 if (clip && !clip->Contains(p)) return;
+                 if (!g.Raycast(p, cam)) return;
+                 hits.push_back({Ref<GameObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(c),
+                                 p, c->sortingOrder(), depth});
+             });
     }
     std::reverse(hits.begin(), hits.end());
     return hits;

@@ -29,6 +29,9 @@ const SavePropertyTable& UpgradesService::SaveProperties() const {
     static const SavePropertyTable table{
         SaveProperty::Accessor<UpgradesService>("UpgradesLevels", &UpgradesService::UpgradesLevels,
                                                 &UpgradesService::SetUpgradesLevels, S | I | V),
+        SaveProperty::Accessor<UpgradesService>("UnlockedByPurchase",
+                                                &UpgradesService::UnlockedByPurchase,
+                                                &UpgradesService::SetUnlockedByPurchase, S),
     };
     return table;
 }
@@ -142,11 +145,17 @@ bool UpgradesService::IsUnlocked(const UpgradeData& data) const {
     const ILevelProgress& level = Service::LevelProgress();
     const int levelNo = level.CurrentLevelNo();
     if (levelNo > data.UnlockAtLevel) return true;
-    return levelNo == data.UnlockAtLevel && level.MaxReachedWave() > 0;
+    if (levelNo == data.UnlockAtLevel && level.MaxReachedWave() > 0) return true;
+    return std::find(_unlockedByPurchase.begin(), _unlockedByPurchase.end(), data.name) !=
+           _unlockedByPurchase.end();
 }
 
 void UpgradesService::Unlock(const UpgradeData& data) {
-    _upgradesLevels[data.name] = 1;
+    if (std::find(_unlockedByPurchase.begin(), _unlockedByPurchase.end(), data.name) ==
+        _unlockedByPurchase.end())
+        _unlockedByPurchase.push_back(data.name);
+    int& level = _upgradesLevels[data.name];
+    level = std::max(level, 1);
     SaveNow();
 }
 

@@ -34,6 +34,12 @@ public:
 
     const Levels& UpgradesLevels() const { return _upgradesLevels; }
     void SetUpgradesLevels(Levels value) { _upgradesLevels = std::move(value); }
+    // Definitions bought before the game's progress unlocked them (a hero card's unlock), by
+    // asset name: they stay owned whatever the progress says.
+    const std::vector<std::string>& UnlockedByPurchase() const { return _unlockedByPurchase; }
+    void SetUnlockedByPurchase(std::vector<std::string> value) {
+        _unlockedByPurchase = std::move(value);
+    }
 
     // -1 for a definition without a saved level.
     int GetUpgradeLevel(const UpgradeData& data) const;
@@ -47,8 +53,10 @@ public:
     void ResetUpgrade(const UpgradeData& data);
     std::vector<std::shared_ptr<UpgradeData>> GetAllAvailableUpgrades() const;
     std::vector<std::shared_ptr<UpgradeData>> GetAllUsedUpgrades() const;
-    // From the game progress only: past the unlock level, or at it once a wave was completed.
+    // Owned: past the unlock level, at it once a wave was completed, or bought by Unlock.
     bool IsUnlocked(const UpgradeData& data) const;
+    // Records the purchase and brings the level to at least 1 (an upgraded level stays), then
+    // saves. The caller takes the payment only while IsUnlocked is false.
     void Unlock(const UpgradeData& data);
     void UnlockHero(const HeroData& data);
 
@@ -83,6 +91,7 @@ private:
     void SaveNow();
 
     Levels _upgradesLevels;
+    std::vector<std::string> _unlockedByPurchase;
 };
 
 }  // namespace game

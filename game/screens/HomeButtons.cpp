@@ -9,7 +9,9 @@
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
+#include "game/screens/HeroWindow.h"
 #include "game/screens/MenuWindow.h"
+#include "game/screens/TroopUpgradeWindow.h"
 #include "game/ui/UIService.h"
 
 namespace game {
@@ -42,10 +44,20 @@ void TroopShopButton::OnDestroy() {
 }
 
 void TroopShopButton::OnSelectAction() {
+    Service::UI().CreateWindow<TroopUpgradeWindow>(WindowGroup::Default);
     if (engine::GameObject* b = badge.get()) b->SetActive(false);
 }
 
-void TroopShopButton::OnDeSelectAction() { CheckBadgeStatus(); }
+void TroopShopButton::OnDeSelectAction() {
+    Service::UI().TryClose<TroopUpgradeWindow>();
+    CheckBadgeStatus();
+}
+
+void HeroMenuButton::OnSelectAction() {
+    Service::UI().CreateWindow<HeroWindow>(WindowGroup::Default);
+}
+
+void HeroMenuButton::OnDeSelectAction() { Service::UI().TryClose<HeroWindow>(); }
 
 void TroopShopButton::CheckBadgeStatus() {
     engine::GameObject* b = badge.get();

@@ -1,6 +1,7 @@
 #pragma once
-// The home screen's tabs. The shop, hero and leaderboard tabs stay locked until their windows are
-// part of the game; the play tab opens the level menu.
+// The home screen's tabs: the play tab opens the level menu, the shop tab the troop upgrade shop,
+// the hero tab the hero window. The leaderboard tab stays locked until its window is part of the
+// game.
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,8 +20,7 @@ class TroopShopButton : public HomeScreenButtonBase {
 public:
     engine::Ref<engine::GameObject> badge;
 
-    // The troop upgrade window is not part of the game yet.
-    bool IsUnlocked() const override { return false; }
+    bool IsUnlocked() const override { return true; }
     void OnSelectAction() override;
     void OnDeSelectAction() override;
     // Shown when some unlocked troop can be upgraded now.
@@ -36,10 +36,9 @@ private:
 
 class HeroMenuButton : public HomeScreenButtonBase {
 public:
-    // The hero window is not part of the game yet.
-    bool IsUnlocked() const override { return false; }
-    void OnSelectAction() override {}
-    void OnDeSelectAction() override {}
+    bool IsUnlocked() const override { return true; }
+    void OnSelectAction() override;
+    void OnDeSelectAction() override;
 };
 
 class LeaderboardHomeButton : public HomeScreenButtonBase {

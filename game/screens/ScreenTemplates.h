@@ -6,5 +6,6 @@ namespace game {
 void RegisterHudTemplates();
 void RegisterResultTemplates();
 void RegisterLobbyTemplates();
+void RegisterShopTemplates();
 
 }  // namespace game

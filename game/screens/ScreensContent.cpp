@@ -11,6 +11,7 @@ void RegisterScreensContent() {
     RegisterHudTemplates();
     RegisterResultTemplates();
     RegisterLobbyTemplates();
+    RegisterShopTemplates();
 }
 
 }  // namespace game

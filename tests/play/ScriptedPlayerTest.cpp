@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +26,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleService.h"
+#include "game/battle/TroopActor.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
 #include "game/board/BuildingElement.h"
@@ -32,7 +36,9 @@
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/economy/ActorData.h"
 #include "game/economy/CurrencyView.h"
+#include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
@@ -41,6 +47,7 @@
 #include "game/screens/HomeWindow.h"
 #include "game/screens/LevelCompletedWindow.h"
 #include "game/screens/LevelFailedWindow.h"
+#include "game/screens/TroopUpgradeWindow.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIService.h"
 #include "tests/support/BoardHand.h"
@@ -183,7 +190,12 @@ protected:
                 ADD_FAILURE() << pressed.message();
                 return Outcome::Stuck;
             }
-            if (!StepUntil([] { return State() != GameState::Gameplay; }, kWaveBudget)) {
+            if (!StepUntil(
+                    [this] {
+                        NoteOwnTroops();
+                        return State() != GameState::Gameplay;
+                    },
+                    kWaveBudget)) {
                 ADD_FAILURE() << "wave " << wave << " did not end, state "
                               << static_cast<int>(State()) << "\n"
                               << Warnings();
@@ -199,8 +211,9 @@ protected:
         }
     }
 
-    // From a result window to the next level, through the lobby's start button.
-    ::testing::AssertionResult ContinueToNextLevel() {
+    // From a result window to the next level, through the lobby's start button; a shopping player
+    // visits the shop on the way.
+    ::testing::AssertionResult ContinueToNextLevel(bool shop = true) {
         if (!StepUntil([] { return IsOpen<LevelCompletedWindow>() || IsOpen<LevelFailedWindow>(); },
                        5 * kSecond))
             return ::testing::AssertionFailure() << "no result window";
@@ -211,6 +224,8 @@ protected:
                    << "no lobby, state " << static_cast<int>(State()) << "\n"
                    << Warnings();
         if (!IsOpen<HomeWindow>()) return ::testing::AssertionFailure() << "no home window";
+        if (shop)
+            if (auto shopped = VisitShop(); !shopped) return shopped;
         if (auto pressed = hand->Press("StartButton"); !pressed) return pressed;
         // A level may open with the search for an opponent; it goes on by itself.
         if (!StepUntil([] { return InLevel(); }, 20 * kSecond))
@@ -219,13 +234,80 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The level and health of the player's own troops on the board, by definition (the shop's
+    // upgrades must reach the fight).
+    void NoteOwnTroops() {
+        auto* battle = Service::TryGet<BattleService>();
+        auto config = ConfigsData::Upgrades();
+        if (!battle || !config) return;
+        for (const auto& ref : battle->AllTroops()) {
+            const TroopActor* troop = ref.get();
+            if (!troop || !troop->Data) continue;
+            for (const auto& own : config->TroopDatas())
+                if (own.get() == troop->Data.get()) {
+                    auto& [level, health] = fought[own->name];
+                    level = std::max(level, troop->Level);
+                    health = std::max(health, troop->ActorStats.Health);
+                }
+        }
+    }
+
+    // The shop tab, then every troop upgrade the coins cover, tapped on its card, then back to the
+    // play tab. Only cards the list shows can be tapped; the player does not scroll.
+    ::testing::AssertionResult VisitShop() {
+        if (auto pressed = hand->Press("ShopTab"); !pressed) return pressed;
+        TroopUpgradeWindow* shop = nullptr;
+        if (!StepUntil(
+                [&] {
+                    for (const auto& r : Service::UI().CurrentWindows())
+                        if (auto* w = dynamic_cast<TroopUpgradeWindow*>(r.get()))
+                            shop = w->cardItems().empty() ? nullptr : w;
+                    return shop != nullptr;
+                },
+                2 * kSecond))
+            return ::testing::AssertionFailure() << "the shop did not open";
+        ui->Step(3);  // the cards settle
+        for (bool boughtOne = true; boughtOne;) {
+            boughtOne = false;
+            for (const auto& ref : shop->cardItems()) {
+                CardItem* card = ref.get();
+                if (!card || !std::dynamic_pointer_cast<ActorData>(card->upgradeData())) continue;
+                CardUpgradeButton* price = card->UpgradeButton.get();
+                if (!price || !price->gameObject().activeInHierarchy() ||
+                    !price->button->interactable())
+                    continue;
+                const int before = Service::Upgrades().GetUpgradeLevel(*card->upgradeData());
+                if (!hand->Press(PathOf(price->gameObject()))) continue;  // scrolled out of view
+                if (Service::Upgrades().GetUpgradeLevel(*card->upgradeData()) == before + 1) {
+                    journal += fmt::format("  shop: {0} to level {1}\n",
+                                           card->upgradeData()->DisplayedName, before + 1);
+                    ++upgradesBought;
+                    boughtOne = true;
+                }
+            }
+        }
+        if (auto pressed = hand->Press("PlayTab"); !pressed) return pressed;
+        if (!StepUntil([] { return UiDriver::Find("StartButton") != nullptr; }, 2 * kSecond))
+            return ::testing::AssertionFailure() << "no menu after the shop";
+        return ::testing::AssertionSuccess();
+    }
+
+    static std::string PathOf(const engine::GameObject& go) {
+        std::string path = go.name();
+        for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    }
+
     hexpulse::test::TempDir data;
     std::unique_ptr<hexpulse::test::TestApp> app;
     std::unique_ptr<UiDriver> ui;
     std::unique_ptr<BoardHand> hand;
     bool booted = false;
-    int bought = 0;       // extender nodes bought so far
-    int boughtCells = 0;  // offered cells bought so far
+    int bought = 0;                                     // extender nodes bought so far
+    int boughtCells = 0;                                // offered cells bought so far
+    int upgradesBought = 0;                             // troop upgrades bought in the shop
+    std::map<std::string, std::pair<int, int>> fought;  // own troops: highest level and health
     std::string journal;  // a line per wave played, for the failures' messages
     engine::render::RenderSystem* renderer = nullptr;
 };
@@ -250,6 +332,19 @@ TEST_F(ScriptedPlayerTest, WinsTheFirstLevels) {
             ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level << "\n" << journal;
         }
     }
+    // The coins of the levels bought troop upgrades between them, and the upgraded troops fought
+    // with their new numbers: the swordsmen of the later levels are tougher than the first ones.
+    EXPECT_GE(upgradesBought, 2) << journal;
+    const auto swordsman = fought.find("Swordsman");
+    ASSERT_NE(swordsman, fought.end()) << journal;
+    EXPECT_GE(swordsman->second.first, 2) << journal;
+    EXPECT_GT(swordsman->second.second, 100) << "level 1 has 100 health\n" << journal;
+    if (std::getenv("HEXPULSE_JOURNAL")) {
+        std::cout << journal;
+        for (const auto& [name, seen] : fought)
+            std::cout << fmt::format("  fought: {0} level {1}, health {2}\n", name, seen.first,
+                                     seen.second);
+    }
 }
 
 // Level 1 played with the mouse alone, then level 2 left to the enemies.
@@ -257,7 +352,7 @@ TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
     ASSERT_TRUE(booted);
     hand->withMouse = true;
     ASSERT_EQ(PlayLevel(true), Outcome::Won);
-    ASSERT_TRUE(ContinueToNextLevel());
+    ASSERT_TRUE(ContinueToNextLevel(false));  // nor does it shop
     ASSERT_EQ(Levels().CurrentLevelNo(), 2);
     EXPECT_EQ(PlayLevel(false), Outcome::Lost);
     EXPECT_EQ(Levels().CurrentLevelNo(), 2);

@@ -185,7 +185,22 @@ struct SdlBackend::State {
                 SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
         }
         idx.assign(list.indices().begin(), list.indices().end());
+        bool clipping = false;
         for (const auto& cmd : list.commands()) {
+            if (cmd.clipped) {
+                // Whole pixels: a row's edge falls on the same pixel on every backend.
+                const int x0 = static_cast<int>(std::floor(cmd.clip.xMin()));
+                const int x1 = static_cast<int>(std::ceil(cmd.clip.xMax()));
+                const int top = static_cast<int>(std::floor(h - cmd.clip.yMax()));
+                const int bottom = static_cast<int>(std::ceil(h - cmd.clip.yMin()));
+                const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+                if (r.w == 0 || r.h == 0) continue;  // nothing of it shows
+                SDL_RenderSetClipRect(renderer, &r);
+                clipping = true;
+            } else if (clipping) {
+                SDL_RenderSetClipRect(renderer, nullptr);
+                clipping = false;
+            }
             switch (cmd.kind) {
                 case DrawList::Kind::Triangles:
                     SDL_RenderGeometry(renderer, nullptr, verts.data(),
@@ -206,6 +221,7 @@ struct SdlBackend::State {
                     break;
             }
         }
+        if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     }
 
     void FlushGlyphs() {

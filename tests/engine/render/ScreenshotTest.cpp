@@ -1,5 +1,6 @@
 // The offscreen backend draws a test scene (world sprites, then UI) with no display; pixels at
 // known places tell that shapes, fills, texts and the draw order came out right.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -111,6 +113,35 @@ TEST_F(ScreenshotTest, WorldThenUiWithFillsTextAndButton) {
     const auto file = dir.path() / "shot.png";
     ASSERT_TRUE(r.SaveScreenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 100u);
+}
+
+TEST_F(ScreenshotTest, ScrollViewportClipsShapesAndGlyphs) {
+    Canvas& c = MakeCanvas("Canvas");
+    // A viewport over y 100..200 whose content (a red column and a line of text) runs past it.
+    Image& view = ImageBox("View", c.transform(), {100, 150}, {160, 100}, {0, 0, 0, 1});
+    view.gameObject().AddComponent<RectMask2D>();
+    ImageBox("Column", view.transform(), {80, 50}, {40, 280}, {1, 0, 0, 1});
+    auto& label = Box("Label", view.transform(), {80, 125}, {160, 50});
+    auto& text = label.AddComponent<Text>();
+    text.SetText("<b>WWWW</b>");
+    text.SetFontSize(40);
+    text.SetAlignment(TextAlignment::Center);
+    app.Step();
+
+    EXPECT_TRUE(Near(At(100, 150), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(100, 102), {255, 0, 0, 255}));
+    // Past the viewport's edges only the background shows.
+    EXPECT_FALSE(Near(At(100, 96), {255, 0, 0, 255}));
+    EXPECT_FALSE(Near(At(100, 240), {255, 0, 0, 255}));
+    int glyphsIn = 0, glyphsOut = 0;
+    for (int x = 30; x < 170; ++x) {
+        for (int y = 180; y < 200; ++y) glyphsIn += At(x, y).g > 200 ? 1 : 0;
+        for (int y = 201; y < 230; ++y) glyphsOut += At(x, y).g > 200 ? 1 : 0;
+    }
+    EXPECT_GT(glyphsIn, 20) << "the text's lower half is inside";
+    EXPECT_EQ(glyphsOut, 0) << "its upper half is cut at the viewport's top";
+    const auto& cmds = r.lastDrawList().commands();
+    EXPECT_TRUE(std::any_of(cmds.begin(), cmds.end(), [](const auto& k) { return k.clipped; }));
 }
 
 TEST(NullBackend, DrawsNothingAndSavesNothing) {

@@ -111,12 +111,13 @@ TEST_F(LobbyWindowsTest, HomeOpensTheMenuWhoseStartButtonStartsTheGame) {
         return t && t->gameObject().activeInHierarchy();
     };
     EXPECT_TRUE(shown("PlayTab/Selected"));
-    // The tabs whose windows are not in the game yet show their locked look and do nothing.
-    for (const char* tab : {"ShopTab", "HeroTab", "LeaderboardTab"}) {
-        EXPECT_TRUE(shown((std::string(tab) + "/Locked").c_str())) << tab;
-        EXPECT_FALSE(shown((std::string(tab) + "/DeSelected").c_str())) << tab;
-    }
-    ASSERT_TRUE(ui.ClickButton("ShopTab"));
+    // The shop and hero tabs are open; the leaderboard's window is not in the game yet, so its tab
+    // shows the locked look and does nothing.
+    for (const char* tab : {"ShopTab", "HeroTab"})
+        EXPECT_TRUE(shown((std::string(tab) + "/DeSelected").c_str())) << tab;
+    EXPECT_TRUE(shown("LeaderboardTab/Locked"));
+    EXPECT_FALSE(shown("LeaderboardTab/DeSelected"));
+    ASSERT_TRUE(ui.ClickButton("LeaderboardTab"));
     EXPECT_TRUE(shown("PlayTab/Selected"));
     EXPECT_EQ(Service::UI().CurrentWindows().back().get(), menu);
 
@@ -157,7 +158,7 @@ TEST_F(LobbyWindowsTest, HomeAndMenuLookLikeALobby) {
     EXPECT_TRUE(Near(At(20, 600), {26, 36, 61, 255}));
     EXPECT_TRUE(Near(At(170, 710), Byte(ui::colors::Green))) << "start";
     EXPECT_TRUE(Near(At(364 + 20, 1280 - 120), Byte(ui::colors::Gold))) << "play tab";
-    EXPECT_TRUE(Near(At(4 + 20, 1280 - 40), {51, 51, 61, 255})) << "locked shop tab";
+    EXPECT_TRUE(Near(At(544 + 20, 1280 - 40), {51, 51, 61, 255})) << "locked leaderboard tab";
     EXPECT_TRUE(Near(At(720 - 30, 130), Byte(ui::colors::Grey))) << "settings";
 
     ASSERT_TRUE(ui.ClickButton("SettingsButton"));
