@@ -9,6 +9,7 @@
 #include "game/core/ConfigPath.h"
 #include "game/core/pools/PoolConfig.h"
 #include "game/economy/CellElementSO.h"
+#include "game/economy/PlayerConfig.h"
 #include "game/economy/StatsConfig.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
@@ -17,6 +18,7 @@
 #include "game/flow/PlayersInfoConfig.h"
 #include "game/input/CameraConfig.h"
 #include "game/input/JoystickConfig.h"
+#include "game/meta/LeaderboardConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
 #include "game/platform/ServerTimeConfig.h"
@@ -60,6 +62,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
                                                       into(_abWrapperTestConfig), -1));
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
+    add(std::make_unique<AssetAsyncLoader<PlayerConfig>>(ConfigPath::Player, into(_player)));
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats,
                                                               into(_statsConfig)));
@@ -69,6 +72,8 @@ engine::Task<> ConfigsData::LoadConfigs() {
                                                            into(_troopsConfig)));
     add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime,
                                                              into(_serverTime)));
+    add(std::make_unique<AssetAsyncLoader<game::LeaderboardConfig>>(ConfigPath::Leaderboard,
+                                                                    into(_leaderboardConfig)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo,
                                                                     into(_playersInfoConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,

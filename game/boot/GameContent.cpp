@@ -16,6 +16,7 @@
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/input/InputContent.h"
+#include "game/meta/MetaContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
@@ -66,6 +67,7 @@ void RegisterGameContent() {
     RegisterBoardTemplates();
     RegisterBattleTemplates();
     RegisterScreensContent();
+    RegisterMetaContent();
     RegisterLevelGroupTemplates();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);

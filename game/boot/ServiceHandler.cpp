@@ -19,6 +19,8 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/meta/LeaderboardService.h"
+#include "game/meta/QuestsService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -61,11 +63,13 @@ void RegisterServices() {
     Add<LevelService>();
     Add<BoardService>();
     Add<CameraService>();
+    Add<QuestsService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
     Add<JoystickService>();
     Add<PlayersInfoService>();
     Add<BattleService>();
+    Add<LeaderboardService>();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
-// The home screen's tabs. The shop, hero and leaderboard tabs stay locked until their windows are
-// part of the game; the play tab opens the level menu.
+// The home screen's tabs. The shop and hero tabs stay locked until their windows are part of the
+// game; the play tab opens the level menu, the leaderboard tab the leaderboard.
+#include <functional>
+#include <utility>
+
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -44,17 +47,34 @@ public:
 
 class LeaderboardHomeButton : public HomeScreenButtonBase {
 public:
+    // The leaderboard window belongs to the meta features, above the screens: they hand the tab
+    // its opener when their content is registered. Without one the tab stays locked.
+    struct WindowOpener {
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    static void SetWindowOpener(WindowOpener opener) { Opener() = std::move(opener); }
+
     engine::Ref<engine::GameObject> badge;
 
-    // The leaderboard window is not part of the game yet.
-    bool IsUnlocked() const override { return false; }
-    void OnSelectAction() override { HideBadge(); }
-    void OnDeSelectAction() override { HideBadge(); }
+    bool IsUnlocked() const override { return static_cast<bool>(Opener().open); }
+    void OnSelectAction() override {
+        if (Opener().open) Opener().open();
+        HideBadge();
+    }
+    void OnDeSelectAction() override {
+        if (Opener().close) Opener().close();
+        HideBadge();
+    }
 
 protected:
     void Start() override { HideBadge(); }
 
 private:
+    static WindowOpener& Opener() {
+        static WindowOpener opener;
+        return opener;
+    }
     void HideBadge() {
         if (engine::GameObject* b = badge.get()) b->SetActive(false);
     }

@@ -112,7 +112,7 @@ TEST_F(LobbyWindowsTest, HomeOpensTheMenuWhoseStartButtonStartsTheGame) {
     };
     EXPECT_TRUE(shown("PlayTab/Selected"));
     // The tabs whose windows are not in the game yet show their locked look and do nothing.
-    for (const char* tab : {"ShopTab", "HeroTab", "LeaderboardTab"}) {
+    for (const char* tab : {"ShopTab", "HeroTab"}) {
         EXPECT_TRUE(shown((std::string(tab) + "/Locked").c_str())) << tab;
         EXPECT_FALSE(shown((std::string(tab) + "/DeSelected").c_str())) << tab;
     }
