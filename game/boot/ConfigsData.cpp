@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "game/battle/TroopsConfigSO.h"
 #include "game/core/AppConfig.h"
 #include "game/core/AssetAsyncLoader.h"
@@ -19,6 +20,8 @@
 #include "game/input/CameraConfig.h"
 #include "game/input/JoystickConfig.h"
 #include "game/meta/LeaderboardConfig.h"
+#include "game/meta/LootboxConfig.h"
+#include "game/meta/LootboxesServiceConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
 #include "game/platform/ServerTimeConfig.h"
@@ -94,6 +97,13 @@ engine::Task<> ConfigsData::LoadConfigs() {
         }
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+void ConfigsData::LoadLootboxConfigs() {
+    I()._lootboxesServiceConfig =
+        engine::Resources::Load<game::LootboxesServiceConfig>(ConfigPath::LootboxesService);
+    I()._lootboxConfigs = std::make_shared<ConfigsList<LootboxConfig>>(
+        engine::Resources::LoadAll<LootboxConfig>(ConfigPath::LootboxConfigs));
 }
 
 }  // namespace game
