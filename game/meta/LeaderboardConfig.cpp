@@ -4,8 +4,8 @@
 #include <limits>
 #include <utility>
 
-#include "engine/core/Random.h"
 #include "game/core/Service.h"
+#include "game/core/tools/FollowingGenerator.h"
 #include "game/core/tools/NamesFile.h"
 #include "game/core/tools/SpriteFolder.h"
 #include "game/platform/ServerTimeService.h"
@@ -16,10 +16,16 @@ namespace {
 const std::string& RandomOf(const std::vector<std::string>& list) {
     static const std::string none;
     if (list.empty()) return none;
-    return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<size_t>(
+        LeaderboardConfig::Random().Range(0, static_cast<int>(list.size())))];
 }
 
 }  // namespace
+
+FollowingGenerator& LeaderboardConfig::Random() {
+    static FollowingGenerator generator(0x1eade7u);
+    return generator;
+}
 
 void LeaderboardConfig::ReadNamesFromFile() {
     if (namesFile) _playerNames = NamesFile::ReadNames(*namesFile);
@@ -33,7 +39,7 @@ LeaderboardData LeaderboardConfig::GetInitialLeaderboardData() {
     std::vector<std::pair<float, const std::string*>> keyed;
     keyed.reserve(_playerNames.size());
     for (const std::string& playerName : _playerNames)
-        keyed.emplace_back(engine::Random::Range(0.0f, 1.0f), &playerName);
+        keyed.emplace_back(LeaderboardConfig::Random().Range(0.0f, 1.0f), &playerName);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const size_t count =
@@ -44,8 +50,9 @@ LeaderboardData LeaderboardConfig::GetInitialLeaderboardData() {
     for (size_t i = 0; i < count; ++i) {
         LeaderboardPlayerData row;
         row.name = *keyed[i].second;
-        row.points = engine::Random::Range(leaderboardPointsRange.x, leaderboardPointsRange.y);
-        row.flagId = engine::Random::Range(0, static_cast<int>(_flagSprites.size()));
+        row.points =
+            LeaderboardConfig::Random().Range(leaderboardPointsRange.x, leaderboardPointsRange.y);
+        row.flagId = LeaderboardConfig::Random().Range(0, static_cast<int>(_flagSprites.size()));
         data.LeaderboardPlayersData.push_back(std::move(row));
     }
     std::stable_sort(data.LeaderboardPlayersData.begin(), data.LeaderboardPlayersData.end(),

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/resources/AssetReader.h"
+#include "game/core/tools/FollowingGenerator.h"
 #include "game/meta/LeaderboardData.h"
 #include "game/platform/DateTimeUtils.h"
 
@@ -42,6 +43,10 @@ public:
     const std::vector<std::string>& FlagSprites() const { return _flagSprites; }
 
     void Read(const engine::AssetReader& r);
+
+    // The bots draw from a generator of their own, so making or moving the table (at the first
+    // start, at an opening) never moves the seeded draws of boards and battles.
+    static FollowingGenerator& Random();
 
 private:
     void ReadNamesFromFile();

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/core/save/SaveNames.h"
 #include "game/core/save/SaveService.h"
+#include "game/core/tools/FollowingGenerator.h"
 #include "game/meta/LeaderboardConfig.h"
 #include "game/platform/ServerTimeService.h"
 
@@ -74,15 +74,15 @@ void LeaderboardService::UpdateLeaderboard(const LeaderboardConfig& config, int 
     std::vector<std::pair<float, size_t>> keyed;
     keyed.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        keyed.emplace_back(engine::Random::Range(0.0f, 1.0f), i);
+        keyed.emplace_back(LeaderboardConfig::Random().Range(0.0f, 1.0f), i);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const size_t chosen =
         static_cast<size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(keyed.size())));
     for (size_t k = 0; k < chosen; ++k) {
         LeaderboardPlayerData& row = rows[keyed[k].second];
-        const int64_t gain = engine::Random::Range(config.PointsToAddWhenUpdatingRange.x,
-                                                   config.PointsToAddWhenUpdatingRange.y);
+        const int64_t gain = LeaderboardConfig::Random().Range(
+            config.PointsToAddWhenUpdatingRange.x, config.PointsToAddWhenUpdatingRange.y);
         row.points = static_cast<int32_t>(std::clamp<int64_t>(
             static_cast<int64_t>(row.points) + gain, std::numeric_limits<int32_t>::min(),
             std::numeric_limits<int32_t>::max()));

@@ -49,6 +49,8 @@ engine::GameObject& BuildListRow(engine::Transform* parent) {
     auto& back = go.AddComponent<engine::Image>();
     back.SetSprite("UISprite");
     back.SetColor(kRowBack);
+    // Rows are no buttons: a press on one reaches the scroll view's panel under it.
+    back.SetRaycastTarget(false);
     go.AddComponent<engine::LayoutElement>().preferredHeight = kRowHeight;
     BuildRow(back, 30.0f);
     return go;

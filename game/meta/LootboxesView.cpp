@@ -8,17 +8,14 @@
 #include "game/core/Service.h"
 #include "game/meta/LootboxesService.h"
 #include "game/meta/LootboxesServiceConfig.h"
+#include "game/meta/MetaLayout.h"
 
 namespace game {
 
 void LootboxesView::Awake() {
     engine::Transform* parent = slotsParent.get();
     if (!parent) return;
-    for (size_t i = parent->childCount(); i-- > 0;) {
-        engine::GameObject& child = parent->GetChild(i)->gameObject();
-        child.SetActive(false);
-        engine::Destroy(&child);
-    }
+    meta_layout::ClearChildren(*parent);
     // Without the service there are no slots to show.
     auto* service = Service::TryGet<LootboxesService>();
     if (!service) return;

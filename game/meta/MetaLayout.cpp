@@ -30,4 +30,12 @@ ScrollList MakeScrollList(const std::string& name, engine::Transform& parent, gl
     return {&scroll, &content};
 }
 
+void ClearChildren(engine::Transform& parent) {
+    for (size_t i = parent.childCount(); i-- > 0;) {
+        engine::GameObject& child = parent.GetChild(i)->gameObject();
+        child.SetActive(false);
+        engine::Destroy(&child);
+    }
+}
+
 }  // namespace game::meta_layout

@@ -25,4 +25,8 @@ struct ScrollList {
 ScrollList MakeScrollList(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size, float spacing);
 
+// Deactivates and destroys every child, last first: the destroys wait for the end of the frame,
+// and an inactive child is already out of its layout meanwhile.
+void ClearChildren(engine::Transform& parent);
+
 }  // namespace game::meta_layout

@@ -23,6 +23,8 @@ engine::GameObject& BuildQuestItem(engine::Transform* parent) {
     go.AddComponent<engine::LayoutElement>().preferredHeight = kRowHeight;
     auto& back = go.AddComponent<engine::Image>();
     back.SetSprite("UISprite");
+    // Only the claim button takes taps; a press elsewhere on the row reaches the scroll view.
+    back.SetRaycastTarget(false);
     engine::Transform& t = go.transform();
 
     engine::Text& description = TextAt("Description", t, {0.0f, 1.0f}, {20.0f, -14.0f},

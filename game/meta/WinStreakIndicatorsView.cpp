@@ -4,6 +4,7 @@
 #include "engine/resources/Templates.h"
 #include "game/core/ConfigsData.h"
 #include "game/meta/LootboxesServiceConfig.h"
+#include "game/meta/MetaLayout.h"
 
 namespace game {
 
@@ -14,11 +15,7 @@ void WinStreakPointView::Setup(bool completed) {
 void WinStreakIndicatorsView::Awake() {
     engine::Transform* parent = pointsParent.get();
     if (!parent) return;
-    for (size_t i = parent->childCount(); i-- > 0;) {
-        engine::GameObject& child = parent->GetChild(i)->gameObject();
-        child.SetActive(false);
-        engine::Destroy(&child);
-    }
+    meta_layout::ClearChildren(*parent);
     auto config = ConfigsData::LootboxesServiceConfig();
     const int count = config ? config->WinsCountToRecieveLootbox : 0;
     for (int i = 0; i < count; ++i) {

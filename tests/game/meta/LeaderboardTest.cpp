@@ -69,6 +69,25 @@ TEST_F(LeaderboardTest, TheFirstTableHoldsTheConfiguredBotsHighestFirstWithTheir
               LeaderboardConfig::ConvertLeaderboardSaveTime(Now()));
 }
 
+TEST_F(LeaderboardTest, ShortNamesAndNoFlagsMakeASmallerTableWithoutFlags) {
+    LeaderboardConfig config;
+    config.numOfPlayersInLeaderboard = 50;
+    EXPECT_EQ(config.GetRandomName(), "File Missing");
+    auto names = std::make_shared<engine::TextAsset>();
+    names->text = "  Anna-Lena  \n---\nBrulo\n";
+    config.namesFile = names;
+    config.flagsFolderPath = "Sprites/Nothing";
+    const LeaderboardData data = config.GetInitialLeaderboardData();
+    ASSERT_EQ(data.LeaderboardPlayersData.size(), 2u);
+    std::vector<std::string> got;
+    for (const auto& row : data.LeaderboardPlayersData) {
+        got.push_back(row.name);
+        EXPECT_EQ(config.GetFlagByFlagId(row.flagId), "");
+    }
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"AnnaLena", "Brulo"}));
+}
+
 TEST_F(LeaderboardTest, SaveTimeIsWholeSecondsSince2024HeldToTheInt32Range) {
     const struct {
         DateTime time;

@@ -2,6 +2,7 @@
 // its merged rewards, the saved slots against hostile values, and the slot row's looks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/resources/AssetReader.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "game/boot/GameContent.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/save/SaveExtension.h"
 #include "game/meta/LootboxConfig.h"
@@ -115,10 +117,16 @@ TEST_F(LootboxesTest, UnlockingRunsOnTheClockAndCountsOnlyWhileItRuns) {
     LootboxSlot& slot = Slot(0);
     slot.SetOccupied(Kind("Wooden"));
     EXPECT_EQ(slot.SecondsLeft(), 0);  // not started: nothing to count
+    const int64_t before = Now().ticks;
     lootboxes->StartUnlockSlot(slot);
+    const int64_t after = Now().ticks;
     EXPECT_TRUE(slot.IsUnlocking());
     EXPECT_TRUE(lootboxes->UnlockInProgress());
-    EXPECT_NEAR(slot.SecondsLeft(), 900, 1);
+    const int64_t duration = 900 * DateTimeUtils::TicksPerSecond;
+    EXPECT_GE(slot.UnlockTime.ticks, before + duration);
+    EXPECT_LE(slot.UnlockTime.ticks, after + duration);
+    const int64_t left = (slot.UnlockTime.ticks - Now().ticks) / DateTimeUtils::TicksPerSecond;
+    EXPECT_LE(std::abs(slot.SecondsLeft() - left), 1);
     slot.SetUnlocking(FromNow(-1));
     lootboxes->OnUpdate();
     EXPECT_TRUE(slot.IsCompleted());
@@ -304,6 +312,27 @@ TEST_F(LootboxesTest, ARowShowsEachSlotsStateAndABoxUnlockedWhileClosedIsReadyAt
     EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gems), gems);
     EXPECT_TRUE(Slot(3).IsUnlocking());
     Shot("lootbox-popup");
+}
+
+TEST_F(LootboxesTest, TheRowWalksOnlyTheSlotsThatExist) {
+    Load({{"SlotsSaveData", SaveCodec<std::vector<SaveData>>::Write(
+                                {SlotSave("", DateTimeUtils::MinValue),
+                                 SlotSave("Golden", DateTimeUtils::MinValue)})}});
+    auto& canvas = *Service::UI().GetCanvas(WindowGroup::Default);
+    engine::Ref<engine::GameObject> go = engine::Instantiate("LootboxesView", &canvas.transform());
+    EXPECT_EQ(go->GetComponent<LootboxesView>()->SlotViews().size(), 2u);  // the settings say 5
+}
+
+TEST(LootboxesViewAlone, WithoutTheServiceTheRowShowsNoSlots) {
+    hexpulse::test::TestApp app;
+    ConfigsData::ResetForTests();
+    RegisterGameContent();
+    Service::Create();
+    engine::GameObject& root = engine::GameObject::Create("Root");
+    engine::Ref<engine::GameObject> go = engine::Instantiate("LootboxesView", &root.transform());
+    app.Step(2);
+    EXPECT_TRUE(go->GetComponent<LootboxesView>()->SlotViews().empty());
+    Service::ReleaseAtExit();
 }
 
 }  // namespace

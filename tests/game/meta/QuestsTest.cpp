@@ -228,13 +228,25 @@ TEST_F(QuestsTest, HostileRecordsAndSettingsLeaveEmptyPlacesNeverACrash) {
     // A difficulty without variants and a refresh of 0 minutes.
     settings->QuestsOrder = {Difficulty::Medium, Difficulty::Easy};
     settings->RefreshDurationInMinutes = 0;
+    const int64_t before = Now().ticks;
     placement.ResetQuests();
+    const int64_t after = Now().ticks;
     ASSERT_EQ(placement.QuestListeners().size(), 2u);
     EXPECT_EQ(placement.QuestListeners()[0], nullptr);
     EXPECT_NE(placement.QuestListeners()[1], nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "No quests for difficulty Medium"));
-    EXPECT_NEAR(static_cast<double>(placement.TillNextQuestsRefreshTicks()),
-                60.0 * DateTimeUtils::TicksPerSecond, 2.0 * DateTimeUtils::TicksPerSecond);
+    const int64_t minute = 60 * DateTimeUtils::TicksPerSecond;
+    EXPECT_GE(placement.ResetQuestsTime().ticks, before + minute);
+    EXPECT_LE(placement.ResetQuestsTime().ticks, after + minute);
+}
+
+TEST_F(QuestsTest, TheSampleSetHasItsSettingsBeforeTheSaveIsAppliedToIt) {
+    SampleQuestsPlacement sample;
+    ASSERT_NE(sample.QuestsSettings(), nullptr);
+    EXPECT_EQ(sample.QuestsSettings()->QuestsOrder.size(), 3u);
+    sample.Load();  // no record: the first set is drawn from those settings at once
+    ASSERT_EQ(sample.QuestListeners().size(), 3u);
+    for (const auto& quest : sample.QuestListeners()) EXPECT_NE(quest, nullptr);
 }
 
 TEST_F(QuestsTest, ATargetOfZeroIsDoneFromTheStart) {
