@@ -9,6 +9,7 @@
 #include "engine/resources/AssetReader.h"
 #include "game/core/save/SaveCodec.h"
 #include "game/meta/Difficulty.h"
+#include "game/meta/QuestData.h"
 
 namespace game {
 
@@ -16,6 +17,12 @@ struct UsedQuestIdentifier {
     int32_t QuestDataIndex = 0;
     int32_t VariantIndex = 0;
     game::Difficulty Difficulty = game::Difficulty::Easy;  // the target's when it was drawn
+
+    // The variant's definition index, its target's variantIndex and its target's difficulty.
+    static UsedQuestIdentifier GetFrom(const QuestVariant& variant) {
+        return {variant.QuestDataIndex, variant.Target ? variant.Target->variantIndex : -1,
+                variant.Target ? variant.Target->Difficulty : game::Difficulty::Easy};
+    }
 
     static constexpr const char* SaveTypeName = "UsedQuestIdentifier";
     static auto SaveFields() {

@@ -15,8 +15,8 @@ namespace game {
 
 QuestsPlacement::~QuestsPlacement() = default;
 
-int64_t QuestsPlacement::TillNextQuestsRefreshTicks() const {
-    return _resetQuestsTime.ticks - Service::ServerTime().ServerTimeUTC().ticks;
+engine::nrbf::TimeSpan QuestsPlacement::TillNextQuestsRefresh() const {
+    return {_resetQuestsTime.ticks - Service::ServerTime().ServerTimeUTC().ticks};
 }
 
 void QuestsPlacement::OnUpdate() {
@@ -134,8 +134,7 @@ std::optional<QuestVariant> QuestsPlacement::GetQuestVariantByDifficulty(Difficu
         free = candidates;
     }
     const QuestVariant& chosen = EnumerableRandomExtensions::RandomElement(free);
-    _usedQuestsVariants.push_back(
-        {chosen.QuestDataIndex, chosen.Target->variantIndex, chosen.Target->Difficulty});
+    _usedQuestsVariants.push_back(UsedQuestIdentifier::GetFrom(chosen));
     return chosen;
 }
 

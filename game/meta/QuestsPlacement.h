@@ -37,8 +37,8 @@ public:
         return _usedQuestsVariants;
     }
     bool IsInitialized() const { return _isInitialized; }
-    // Ticks until the next refresh (negative once it is due).
-    int64_t TillNextQuestsRefreshTicks() const;
+    // The time until the next refresh (negative once it is due).
+    engine::nrbf::TimeSpan TillNextQuestsRefresh() const;
 
     virtual const game::QuestsSettings* QuestsSettings() const = 0;
     virtual void OnUpdate();

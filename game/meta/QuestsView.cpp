@@ -80,7 +80,7 @@ void QuestsView::Update() {
     if (!text || !placement) return;
     text->SetText(
         timerTextLocalized + ": " +
-        TimeSpanText::Format(_refreshTimeFormat, placement->TillNextQuestsRefreshTicks()));
+        TimeSpanText::Format(_refreshTimeFormat, placement->TillNextQuestsRefresh().ticks));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,6 +313,20 @@ TEST_F(LootboxesTest, ARowShowsEachSlotsStateAndABoxUnlockedWhileClosedIsReadyAt
     EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gems), gems);
     EXPECT_TRUE(Slot(3).IsUnlocking());
     Shot("lootbox-popup");
+}
+
+TEST_F(LootboxesTest, TheSlotsOfTheSaveMonoWroteLoadAndAPastUnlockCompletes) {
+    std::filesystem::create_directories(SaveFile().parent_path());
+    std::filesystem::copy_file(std::filesystem::path(HEXPULSE_SAVE_FIXTURES) / "sample.kbx",
+                               SaveFile(), std::filesystem::copy_options::overwrite_existing);
+    LoadSave();
+    ASSERT_EQ(lootboxes->Slots().size(), 1u);
+    EXPECT_EQ(lootboxes->CurrentWinsCount, 1);
+    EXPECT_EQ(Slot(0).ConfigName, "Wooden");
+    EXPECT_EQ(Slot(0).UnlockTime.ticks, 638400000000000000);
+    EXPECT_TRUE(Slot(0).IsUnlocking());
+    lootboxes->OnUpdate();
+    EXPECT_TRUE(Slot(0).IsCompleted());
 }
 
 TEST_F(LootboxesTest, TheRowWalksOnlyTheSlotsThatExist) {

@@ -140,7 +140,7 @@ TEST_F(QuestsTest, TheClockReplacesTheSetAndKeepsTheCounters) {
 
     quests.OnUpdate();
     EXPECT_EQ(refreshes, 0);  // an hour to go
-    ASSERT_GT(placement.TillNextQuestsRefreshTicks(), 3500LL * DateTimeUtils::TicksPerSecond);
+    ASSERT_GT(placement.TillNextQuestsRefresh().ticks, 3500LL * DateTimeUtils::TicksPerSecond);
 
     engine::PlayerPrefs::SetInt(ServerTimeService::Key, 3601);
     quests.OnUpdate();
@@ -217,7 +217,7 @@ TEST_F(QuestsTest, HostileRecordsAndSettingsLeaveEmptyPlacesNeverACrash) {
         ASSERT_EQ(placement.QuestListeners().size(), 1u) << c.what;
         EXPECT_EQ(placement.QuestListeners()[0] != nullptr, c.made) << c.what;
         EXPECT_TRUE(placement.UsedQuestsVariants().empty()) << c.what;
-        EXPECT_LT(placement.TillNextQuestsRefreshTicks(), 0) << c.what;  // unreadable: due now
+        EXPECT_LT(placement.TillNextQuestsRefresh().ticks, 0) << c.what;  // unreadable: due now
         if (c.made) {
             EXPECT_NE(placement.QuestListeners()[0]->QuestTarget(), nullptr) << c.what;
         }
