@@ -61,7 +61,12 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
     glm::vec2 delta{0.0f};
     for (int i = 0; i < 2; ++i) {
         const float hidden = c.size()[i] - v.size()[i];
-        const float wantMin = v.min()[i] - std::clamp(p[i], 0.0f, 1.0f) * std::max(0.0f, hidden);
+        if (hidden <= 0.0f) {
+            // Content that fits stays at the view's top / left, as a drag leaves it.
+            delta[i] = i == 1 ? v.max()[i] - c.max()[i] : v.min()[i] - c.min()[i];
+            continue;
+        }
+        const float wantMin = v.min()[i] - std::clamp(p[i], 0.0f, 1.0f) * hidden;
         delta[i] = wantMin - c.min()[i];
     }
     MoveContent(delta);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "game/battle/TroopsConfigSO.h"
 #include "game/core/AppConfig.h"
 #include "game/core/AssetAsyncLoader.h"
@@ -10,6 +11,7 @@
 #include "game/core/pools/PoolConfig.h"
 #include "game/debug/DebugItemsConfig.h"
 #include "game/economy/CellElementSO.h"
+#include "game/economy/PlayerConfig.h"
 #include "game/economy/StatsConfig.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/WalletConfig.h"
@@ -18,6 +20,9 @@
 #include "game/flow/PlayersInfoConfig.h"
 #include "game/input/CameraConfig.h"
 #include "game/input/JoystickConfig.h"
+#include "game/meta/LeaderboardConfig.h"
+#include "game/meta/LootboxConfig.h"
+#include "game/meta/LootboxesServiceConfig.h"
 #include "game/onboarding/narrative/NarrativeGlobalConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
@@ -67,6 +72,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
     add(std::make_unique<AssetAsyncLoader<game::NarrativeGlobalConfig>>(
         ConfigPath::Narrative, into(_narrativeGlobalConfig)));
+    add(std::make_unique<AssetAsyncLoader<PlayerConfig>>(ConfigPath::Player, into(_player)));
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats,
                                                               into(_statsConfig)));
@@ -78,6 +84,8 @@ engine::Task<> ConfigsData::LoadConfigs() {
                                                            into(_troopsConfig)));
     add(std::make_unique<AssetAsyncLoader<ServerTimeConfig>>(ConfigPath::ServerTime,
                                                              into(_serverTime)));
+    add(std::make_unique<AssetAsyncLoader<game::LeaderboardConfig>>(ConfigPath::Leaderboard,
+                                                                    into(_leaderboardConfig)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo,
                                                                     into(_playersInfoConfig)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
@@ -98,6 +106,13 @@ engine::Task<> ConfigsData::LoadConfigs() {
         }
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+void ConfigsData::LoadLootboxConfigs() {
+    I()._lootboxesServiceConfig =
+        engine::Resources::Load<game::LootboxesServiceConfig>(ConfigPath::LootboxesService);
+    I()._lootboxConfigs = std::make_shared<ConfigsList<LootboxConfig>>(
+        engine::Resources::LoadAll<LootboxConfig>(ConfigPath::LootboxConfigs));
 }
 
 }  // namespace game

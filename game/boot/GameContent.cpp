@@ -18,6 +18,7 @@
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/input/InputContent.h"
+#include "game/meta/MetaContent.h"
 #include "game/onboarding/narrative/NarrativeContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
@@ -74,6 +75,7 @@ void RegisterGameContent() {
     RegisterBoardTemplates();
     RegisterBattleTemplates();
     RegisterScreensContent();
+    RegisterMetaContent();
     RegisterLevelGroupTemplates();
     RegisterNarrativeContent();
     RegisterDebugContent();

@@ -10,6 +10,7 @@
 #include "game/core/TimerService.h"
 #include "game/core/pools/PoolsService.h"
 #include "game/core/save/SaveService.h"
+#include "game/economy/PlayerService.h"
 #include "game/economy/UpgradesService.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
@@ -19,6 +20,9 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/meta/LeaderboardService.h"
+#include "game/meta/LootboxesService.h"
+#include "game/meta/QuestsService.h"
 #include "game/onboarding/narrative/NarrativeService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
@@ -38,8 +42,12 @@ TouchService& Service::Touch() { return Get<TouchService>(); }
 FeedbackService& Service::Feedbacks() { return Get<FeedbackService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
 GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }
+LeaderboardService& Service::Leaderboard() { return Get<LeaderboardService>(); }
 LevelService& Service::Level() { return Get<LevelService>(); }
+LootboxesService& Service::Lootboxes() { return Get<LootboxesService>(); }
+PlayerService& Service::Player() { return Get<PlayerService>(); }
 PlayersInfoService& Service::PlayersInfo() { return Get<PlayersInfoService>(); }
+QuestsService& Service::Quests() { return Get<QuestsService>(); }
 PoolsService& Service::Pools() { return Get<PoolsService>(); }
 SaveService& Service::Save() { return Get<SaveService>(); }
 SceneManagerService& Service::SceneManager() { return Get<SceneManagerService>(); }

@@ -19,6 +19,8 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/meta/LeaderboardService.h"
+#include "game/meta/QuestsService.h"
 #include "game/onboarding/narrative/NarrativeService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
@@ -62,12 +64,14 @@ void RegisterServices() {
     Add<LevelService>();
     Add<BoardService>();
     Add<CameraService>();
+    Add<QuestsService>();
     Add<SceneManagerService>();
     Add<UpgradesService>();
     Add<NarrativeService>();
     Add<JoystickService>();
     Add<PlayersInfoService>();
     Add<BattleService>();
+    Add<LeaderboardService>();
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ public:
         return I()._cellElementConfigs;
     }
 
+    // The lootbox settings, which start-up does not load: for whoever switches lootboxes on.
+    static void LoadLootboxConfigs();
+
     // Tests read the slot that nothing in the game reads.
     static std::shared_ptr<AppConfig> ABWrapperTestConfigForTests() {
         return I()._abWrapperTestConfig;

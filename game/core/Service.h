@@ -24,9 +24,13 @@ class FeedbackService;
 class GameFlowService;
 class ILevelProgress;
 class GlobalEventService;
+class LeaderboardService;
 class LevelService;
 class NarrativeService;
+class LootboxesService;
+class PlayerService;
 class PlayersInfoService;
+class QuestsService;
 class PoolsService;
 class SaveService;
 class SceneManagerService;
@@ -94,11 +98,17 @@ public:
     static FeedbackService& Feedbacks();
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
+    static LeaderboardService& Leaderboard();
     static LevelService& Level();
     static NarrativeService& Narrative();
+    // Never registered by start-up: it fails like any unregistered type.
+    static LootboxesService& Lootboxes();
     // The level numbers, for services that sit below the level model.
     static ILevelProgress& LevelProgress();
+    // Never registered by start-up: it fails like any unregistered type.
+    static PlayerService& Player();
     static PlayersInfoService& PlayersInfo();
+    static QuestsService& Quests();
     static PoolsService& Pools();
     static SaveService& Save();
     static SceneManagerService& SceneManager();

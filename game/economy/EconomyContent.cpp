@@ -4,6 +4,8 @@
 #include "game/economy/ActorData.h"
 #include "game/economy/ElementInfo.h"
 #include "game/economy/HeroData.h"
+#include "game/economy/PlayerConfig.h"
+#include "game/economy/RarityConfig.h"
 #include "game/economy/StatGroup.h"
 #include "game/economy/StatsConfig.h"
 #include "game/economy/UpgradeData.h"
@@ -21,6 +23,8 @@ void RegisterEconomyAssetTypes() {
     engine::AssetTypes::Register<HeroData>("HeroData");
     engine::AssetTypes::Register<UpgradesConfig>("UpgradesConfig");
     RegisterElementInfoTypes();
+    engine::AssetTypes::Register<PlayerConfig>("PlayerConfig");
+    engine::AssetTypes::Register<RarityConfig>("RarityConfig");
 }
 
 }  // namespace game

@@ -3,21 +3,16 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/core/Random.h"
+#include "game/core/tools/FollowingGenerator.h"
 
 namespace game {
 namespace {
-// Sound variations draw from a generator of their own, which follows the engine's seed: whether a
-// sound plays (sounds switched off, a button pressed) never moves the game's seeded draws, so a
-// seeded run gives the same boards and battles with or without sound.
+// Sound variations draw from a generator of their own: whether a sound plays (sounds switched off,
+// a button pressed) never moves the game's seeded draws, so a seeded run gives the same boards and
+// battles with or without sound.
 std::mt19937& SoundGenerator() {
-    static std::mt19937 generator;
-    static uint64_t seenSeeds = ~uint64_t{0};
-    if (engine::Random::SeedCount() != seenSeeds) {
-        seenSeeds = engine::Random::SeedCount();
-        generator.seed(engine::Random::LastSeed() ^ 0x5eed50u);
-    }
-    return generator;
+    static FollowingGenerator generator(0x5eed50u);
+    return generator.Get();
 }
 }  // namespace
 

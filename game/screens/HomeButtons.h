@@ -1,7 +1,10 @@
 #pragma once
 // The home screen's tabs: the play tab opens the level menu, the shop tab the troop upgrade shop,
-// the hero tab the hero window. The leaderboard tab stays locked until its window is part of the
-// game.
+// the hero tab the hero window, the leaderboard tab the leaderboard (its opener is handed down
+// from above, since the leaderboard lives in a folder over this one).
+#include <functional>
+#include <utility>
+
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -43,17 +46,34 @@ public:
 
 class LeaderboardHomeButton : public HomeScreenButtonBase {
 public:
+    // The leaderboard window belongs to the meta features, above the screens: they hand the tab
+    // its opener when their content is registered. Without one the tab stays locked.
+    struct WindowOpener {
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    static void SetWindowOpener(WindowOpener opener) { Opener() = std::move(opener); }
+
     engine::Ref<engine::GameObject> badge;
 
-    // The leaderboard window is not part of the game yet.
-    bool IsUnlocked() const override { return false; }
-    void OnSelectAction() override { HideBadge(); }
-    void OnDeSelectAction() override { HideBadge(); }
+    bool IsUnlocked() const override { return static_cast<bool>(Opener().open); }
+    void OnSelectAction() override {
+        if (Opener().open) Opener().open();
+        HideBadge();
+    }
+    void OnDeSelectAction() override {
+        if (Opener().close) Opener().close();
+        HideBadge();
+    }
 
 protected:
     void Start() override { HideBadge(); }
 
 private:
+    static WindowOpener& Opener() {
+        static WindowOpener opener;
+        return opener;
+    }
     void HideBadge() {
         if (engine::GameObject* b = badge.get()) b->SetActive(false);
     }

@@ -31,6 +31,8 @@
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelGroup.h"
 #include "game/flow/LevelService.h"
+#include "game/meta/LeaderboardService.h"
+#include "game/meta/LeaderboardWindow.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/GameplayWindow.h"
 #include "game/screens/HomeWindow.h"
@@ -430,6 +432,26 @@ TEST_F(PlayThroughTest, TheOpponentSearchLeavesTheLobbyAndComesBackToIt) {
     ASSERT_TRUE(
         StepUntil([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }, kSecond));
     EXPECT_TRUE(IsOpen<ResourcesWindow>());
+}
+
+TEST_F(PlayThroughTest, TheLobbysLeaderboardTabOpensTheBoardOfBotsWithThePlayersRow) {
+    ASSERT_TRUE(booted);
+    StartBattle();
+    RevealLevelEndShortcuts();
+    ASSERT_TRUE(Click("LoseButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 2 * kSecond));
+    ASSERT_TRUE(Click("ContinueButton"));
+    ASSERT_TRUE(
+        app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+
+    ASSERT_TRUE(Click("LeaderboardTab"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LeaderboardWindow>(); }, kSecond));
+    EXPECT_FALSE(IsOpen<MenuWindow>());
+    EXPECT_EQ(Service::Leaderboard().LeaderboardData().LeaderboardPlayersData.size(), 50u);
+    EXPECT_NE(UiDriver::Find("PlayerRow"), nullptr);
+    ASSERT_TRUE(Click("PlayTab"));
+    ASSERT_TRUE(
+        StepUntil([] { return IsOpen<MenuWindow>() && !IsOpen<LeaderboardWindow>(); }, kSecond));
 }
 
 }  // namespace

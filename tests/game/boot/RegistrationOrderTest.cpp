@@ -30,6 +30,8 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/meta/LeaderboardService.h"
+#include "game/meta/QuestsService.h"
 #include "game/onboarding/narrative/NarrativeService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
@@ -67,7 +69,7 @@ const std::vector<Place> kServices = {
     {typeid(LevelService), "LevelService"},
     {typeid(BoardService), "BoardService"},
     {typeid(CameraService), "CameraService"},
-    // QuestsService
+    {typeid(QuestsService), "QuestsService"},
     {typeid(SceneManagerService), "SceneManagerService"},
     // TutorialService
     {typeid(UpgradesService), "UpgradesService"},
@@ -75,14 +77,14 @@ const std::vector<Place> kServices = {
     {typeid(JoystickService), "JoystickService"},
     {typeid(PlayersInfoService), "PlayersInfoService"},
     {typeid(BattleService), "BattleService"},
-    // LeaderboardService
+    {typeid(LeaderboardService), "LeaderboardService"},
 };
 
 // The saveables in the order the services register them with the save, which is the order they
 // load in: each saveable's own name.
 const std::vector<std::string> kSaveables = {
-    "Wallet",       "ServerTimeService", "AudioService",    "GameFlowService",
-    "LevelService", "BoardService",      "UpgradesService", "PlayersInfoService",
+    "Wallet",       "ServerTimeService", "AudioService",       "GameFlowService",    "LevelService",
+    "BoardService", "UpgradesService",   "PlayersInfoService", "LeaderboardService",
 };
 
 std::string NameOf(std::type_index type) {

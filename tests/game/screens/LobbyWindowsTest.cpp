@@ -111,13 +111,11 @@ TEST_F(LobbyWindowsTest, HomeOpensTheMenuWhoseStartButtonStartsTheGame) {
         return t && t->gameObject().activeInHierarchy();
     };
     EXPECT_TRUE(shown("PlayTab/Selected"));
-    // The shop and hero tabs are open; the leaderboard's window is not in the game yet, so its tab
-    // shows the locked look and does nothing.
-    for (const char* tab : {"ShopTab", "HeroTab"})
+    // Every tab's window is in the game: each shows its ready look, none the locked one.
+    for (const char* tab : {"ShopTab", "HeroTab", "LeaderboardTab"}) {
         EXPECT_TRUE(shown((std::string(tab) + "/DeSelected").c_str())) << tab;
-    EXPECT_TRUE(shown("LeaderboardTab/Locked"));
-    EXPECT_FALSE(shown("LeaderboardTab/DeSelected"));
-    ASSERT_TRUE(ui.ClickButton("LeaderboardTab"));
+        EXPECT_FALSE(shown((std::string(tab) + "/Locked").c_str())) << tab;
+    }
     EXPECT_TRUE(shown("PlayTab/Selected"));
     EXPECT_EQ(Service::UI().CurrentWindows().back().get(), menu);
 

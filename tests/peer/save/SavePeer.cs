@@ -2,6 +2,7 @@
 //   SavePeer.exe fixtures DIR      writes the sample saves (sample.kbx, empty.kbx) into DIR
 //   SavePeer.exe roundtrip IN OUT  reads IN, checks it is a save map, writes it back to OUT
 //   SavePeer.exe time FILE N       decodes and encodes FILE N times and prints the mean times
+//   SavePeer.exe leaderboard FILE  prints the leaderboard record of FILE, a line per field and row
 // Our library name is bound to this program's own assembly both ways.
 using System;
 using System.Collections.Generic;
@@ -188,7 +189,20 @@ static class Program
                 Console.WriteLine("mono decode: {0:F1} us/op, encode: {1:F1} us/op, {2} bytes, {3} runs", decode, encode, bytes.Length, n);
                 return 0;
             }
-            Console.Error.WriteLine("usage: SavePeer.exe fixtures DIR | roundtrip IN OUT | time FILE N");
+            if (args.Length == 2 && args[0] == "leaderboard")
+            {
+                var save = (Dictionary<string, SaveData>)Read(args[1]);
+                foreach (var property in save["LeaderboardService"].Properties)
+                {
+                    if (property.Name != "LeaderboardData") continue;
+                    var board = (LeaderboardData)property.Value;
+                    Console.WriteLine("last {0} player {1}", board.LastUpdateDateTime, board.PlayerPoints);
+                    foreach (var row in board.LeaderboardPlayersData)
+                        Console.WriteLine("{0} {1} {2}", row.name, row.points, row.flagId);
+                }
+                return 0;
+            }
+            Console.Error.WriteLine("usage: SavePeer.exe fixtures DIR | roundtrip IN OUT | time FILE N | leaderboard FILE");
             return 64;
         }
         catch (Exception e)

@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "game/core/save/SaveData.h"
+#include "game/core/save/SaveTypes.h"
+#include "game/meta/LeaderboardData.h"
 #include "tests/engine/serialization/SampleSave.h"
 
 namespace {
@@ -41,6 +45,15 @@ protected:
         command += " 2>'" + (dir_ / "peer.err").string() + "'";
         const int status = std::system(command.c_str());
         return status == -1 ? -1 : WEXITSTATUS(status);
+    }
+
+    // The peer's standard output as text.
+    std::string PeerOutput(const std::vector<std::string>& args) {
+        std::vector<std::string> redirected = args;
+        const fs::path out = dir_ / "peer.out";
+        redirected.back() += "' >'" + out.string();
+        EXPECT_EQ(Peer(redirected), 0) << PeerErrors();
+        return Read(out);
     }
 
     std::string PeerErrors() const { return Read(dir_ / "peer.err", true); }
@@ -114,6 +127,36 @@ TEST_F(SavePeer, MonoReadsWhatWeWriteAndWritesItBack) {
             << name << ": " << PeerErrors();
         EXPECT_EQ(DecodeFile(back), save) << name;
     }
+}
+
+TEST_F(SavePeer, MonoReadsTheLeaderboardRecordAsTheGameWritesIt) {
+    game::LeaderboardData board;
+    board.LastUpdateDateTime = 93784;
+    board.LeaderboardPlayersData = {{"Kalo", 900, 3}, {"Miren", 15, 0}, {"Tavia", 15, 11}};
+    game::SaveData container;
+    container.Properties.push_back(
+        {"LeaderboardData", game::SaveCodec<game::LeaderboardData>::Write(board)});
+    const Value save = MapBuilder(types::String(), game::SaveDataType())
+                           .Add(Value("LeaderboardService"), container.ToValue())
+                           .Build();
+    const fs::path file = dir_ / "leaderboard.kbx";
+    WriteFile(file, Encode(save));
+    EXPECT_EQ(PeerOutput({"leaderboard", file.string()}),
+              "last 93784 player 0\nKalo 900 3\nMiren 15 0\nTavia 15 11\n");
+
+    // And the record Mono wrote into the sample save reads as the game's table.
+    const Value sample = DecodeFile(fs::path(HEXPULSE_SAVE_FIXTURES) / "sample.kbx");
+    std::optional<game::LeaderboardData> read;
+    for (const Pair& pair : sample.As<Map>()->pairs)
+        if (pair.key == Value("LeaderboardService"))
+            if (auto data = game::SaveData::FromValue(pair.value))
+                if (const game::PropertyData* p = data->Find("LeaderboardData"))
+                    read = game::SaveCodec<game::LeaderboardData>::Read(p->Value);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->LastUpdateDateTime, 86400);
+    ASSERT_EQ(read->LeaderboardPlayersData.size(), 3u);
+    EXPECT_EQ(read->LeaderboardPlayersData[2].name, "Cy");
+    EXPECT_EQ(read->LeaderboardPlayersData[2].flagId, 7);
 }
 
 }  // namespace
