@@ -152,11 +152,11 @@ TEST_F(LobbyWindowsTest, HomeAndMenuLookLikeALobby) {
     Service::UI().CreateWindow<HomeWindow>(WindowGroup::Default);
     app.Step(5);
     Shot("home-menu");
-    // Lobby backdrop, the green start button, the gold selected play tab, a locked grey tab.
+    // Lobby backdrop, the green start button, the gold selected play tab, a blue tab not selected.
     EXPECT_TRUE(Near(At(20, 600), {26, 36, 61, 255}));
     EXPECT_TRUE(Near(At(170, 710), Byte(ui::colors::Green))) << "start";
     EXPECT_TRUE(Near(At(364 + 20, 1280 - 120), Byte(ui::colors::Gold))) << "play tab";
-    EXPECT_TRUE(Near(At(544 + 20, 1280 - 40), {51, 51, 61, 255})) << "locked leaderboard tab";
+    EXPECT_TRUE(Near(At(544 + 20, 1280 - 40), {61, 77, 117, 255})) << "leaderboard tab";
     EXPECT_TRUE(Near(At(720 - 30, 130), Byte(ui::colors::Grey))) << "settings";
 
     ASSERT_TRUE(ui.ClickButton("SettingsButton"));
