@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 void Fan(ShapeMesh& m) {
-    // A convex outline as a fan around its centre.
+    // A convex outline as a fan around its centre. Each triangle names the centre last: SDL's
+    // software renderer reads two triangles that start at a shared centre and meet axis-aligned
+    // corners (a diamond's) as one rectangle and fills it as such.
     const uint32_t c = static_cast<uint32_t>(m.vertices.size());
     glm::vec2 centre{0.0f};
     for (auto& p : m.outline) centre += p;
@@ -21,9 +23,9 @@ void Fan(ShapeMesh& m) {
     for (auto& p : m.outline) m.vertices.push_back(p);
     const uint32_t n = static_cast<uint32_t>(m.outline.size());
     for (uint32_t i = 0; i < n; ++i) {
-        m.indices.push_back(c);
         m.indices.push_back(c + 1 + i);
         m.indices.push_back(c + 1 + (i + 1) % n);
+        m.indices.push_back(c);
     }
 }
 

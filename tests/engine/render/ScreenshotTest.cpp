@@ -144,6 +144,18 @@ TEST_F(ScreenshotTest, ScrollViewportClipsShapesAndGlyphs) {
     EXPECT_TRUE(std::any_of(cmds.begin(), cmds.end(), [](const auto& k) { return k.clipped; }));
 }
 
+TEST_F(ScreenshotTest, ADiamondIsDrawnAsADiamond) {
+    Canvas& c = MakeCanvas("Canvas");
+    Image& gem = ImageBox("Gem", c.transform(), {100, 150}, {80, 80}, {0, 1, 0, 1});
+    gem.SetSprite("Diamond");
+    app.Step();
+    // Its tips and middle are green; the corners of its box are not.
+    for (glm::ivec2 p : {glm::ivec2{100, 150}, {100, 185}, {100, 115}, {65, 150}, {135, 150}})
+        EXPECT_TRUE(Near(At(p.x, p.y), {0, 255, 0, 255})) << p.x << "," << p.y;
+    for (glm::ivec2 p : {glm::ivec2{68, 118}, {132, 118}, {68, 182}, {132, 182}})
+        EXPECT_FALSE(Near(At(p.x, p.y), {0, 255, 0, 255})) << p.x << "," << p.y;
+}
+
 TEST(NullBackend, DrawsNothingAndSavesNothing) {
     hexpulse::test::TestApp app;
     engine::LogCapture log;
