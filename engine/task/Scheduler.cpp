@@ -123,8 +123,13 @@ void TaskScheduler::WorkerLoop() {
         }
         job();
         std::lock_guard lock(jobMutex_);
-        --busy_;
+        if (--busy_ == 0 && jobs_.empty()) idleCv_.notify_all();
     }
+}
+
+void TaskScheduler::WaitForWorkers() {
+    std::unique_lock lock(jobMutex_);
+    idleCv_.wait(lock, [this] { return busy_ == 0 && jobs_.empty(); });
 }
 
 void TaskScheduler::StopWorkers() {

@@ -32,6 +32,10 @@ public:
     void Post(std::function<void()> fn);
     // Runs job on a worker thread.
     void RunOnWorkerThread(std::function<void()> job);
+    // Blocks until every job handed to the workers so far has run; its result is then posted for
+    // the next update. A stepped test calls it before each frame so a worker's job always takes
+    // the same number of frames, however busy the machine is.
+    void WaitForWorkers();
 
     size_t pendingWaits() const { return waits_.size(); }
     void Tick();
@@ -58,6 +62,7 @@ private:
 
     std::mutex jobMutex_;
     std::condition_variable jobCv_;
+    std::condition_variable idleCv_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;

@@ -111,7 +111,7 @@ protected:
                UiDriver::Find("NextStageButton") && !UiDriver::Find("SceneLoadingWindow");
     }
     bool StepUntil(const std::function<bool()>& done, int frames) {
-        return app->StepUntil(done, frames);
+        return app->StepUntilSettled(done, frames);
     }
     // The warnings and errors logged so far, for a failure's message.
     std::string Warnings() const {

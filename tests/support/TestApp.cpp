@@ -7,6 +7,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "engine/task/Scheduler.h"
 
 namespace hexpulse::test {
 
@@ -51,6 +52,15 @@ TestApp::~TestApp() {
 }  // namespace hexpulse::test
 
 namespace hexpulse::test {
+bool TestApp::StepUntilSettled(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine::TaskScheduler::Current().WaitForWorkers();
+        app_->Step();
+    }
+    return done();
+}
+
 bool TestApp::StepUntilReal(const std::function<bool()>& done, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {

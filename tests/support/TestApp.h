@@ -37,6 +37,10 @@ public:
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000) {
         return app_->StepUntil(done, maxFrames);
     }
+    // Steps frames until done or maxFrames, letting the workers finish their jobs before each
+    // frame: a save written on a worker then always takes the same frames, so a long stepped
+    // play-through neither runs out of frames on a busy machine nor changes with its load.
+    bool StepUntilSettled(const std::function<bool()>& done, int maxFrames = 10000);
     // Steps frames, sleeping a little between them, until done or the real-time budget runs out:
     // for work that runs on worker threads.
     bool StepUntilReal(const std::function<bool()>& done, double seconds = 10.0);
