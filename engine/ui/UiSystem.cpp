@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDraw.h"
 
 namespace engine {
@@ -90,6 +91,17 @@ void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective gro
     for (const auto& child : go.children()) Walk(*child, canvas, group, fn);
 }
 
+// The screen quad of a mask-writing graphic's rectangle.
+MaskHole HoleOf(const Graphic& g, const UiDrawContext& ctx) {
+    MaskHole h{};
+    if (const RectTransform* rt = g.rectTransform()) {
+        std::array<glm::vec3, 4> w;
+        rt->GetWorldCorners(w);
+        for (size_t i = 0; i < 4; ++i) h.corners[i] = ctx.Project(w[i]);
+    }
+    return h;
+}
+
 CanvasGroup::Effective Above(const Canvas& c) {
     const GameObject* p = c.gameObject().parentObject();
     return p ? CanvasGroup::Resolve(*p) : CanvasGroup::Effective{};
@@ -101,8 +113,14 @@ void UiSystem::Draw(DrawList& list) const {
     for (Canvas* c : SortedCanvases()) {
         UiDrawContext ctx{list, 1.0f, c->eventCamera()};
         if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
+        holes_.clear();
         Walk(c->gameObject(), *c, Above(*c),
              [&](const Graphic& g, const CanvasGroup::Effective& e) {
+                 // A hole is cut even where its own graphic is invisible.
+                 if (g.maskMode() == MaskMode::WriteMask) {
+                     holes_.push_back(HoleOf(g, ctx));
+                     ctx.holes = holes_;
+                 }
                  if (e.alpha <= 0.0f) return;
                  ctx.alpha = e.alpha;
                  g.Draw(ctx);
@@ -116,10 +134,16 @@ std::vector<RaycastResult> UiSystem::RaycastAll(glm::vec2 p) const {
     for (Canvas* c : SortedCanvases()) {
         const Camera* cam = c->eventCamera();
         if (c->renderMode() == RenderMode::WorldSpace && !cam) continue;
+        DrawList unused;
+        const UiDrawContext ctx{unused, 1.0f, cam};
+        std::vector<MaskHole> holes;
         Walk(c->gameObject(), *c, Above(*c), [&](Graphic& g, const CanvasGroup::Effective& e) {
             ++depth;
+            if (g.maskMode() == MaskMode::WriteMask) holes.push_back(HoleOf(g, ctx));
             if (!g.raycastTarget() || !e.blocksRaycasts) return;
             if (!g.Raycast(p, cam)) return;
+            // A tap inside a hole goes through what is drawn outside the masks.
+            if (g.maskMode() == MaskMode::OutsideMask && InsideAnyHole(holes, p)) return;
             hits.push_back({Ref<GameObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(c), p,
                             c->sortingOrder(), depth});
         });
