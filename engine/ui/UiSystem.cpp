@@ -102,6 +102,16 @@ MaskHole HoleOf(const Graphic& g, const UiDrawContext& ctx) {
     return h;
 }
 
+CanvasGroup::Effective Above(const Canvas& c);
+
+// Every hole of the canvas, also of invisible mask graphics: a hole is its shape, not its look.
+void CollectHoles(const Canvas& c, const UiDrawContext& ctx, std::vector<MaskHole>& out) {
+    out.clear();
+    Walk(c.gameObject(), c, Above(c), [&](const Graphic& g, const CanvasGroup::Effective&) {
+        if (g.maskMode() == MaskMode::WriteMask) out.push_back(HoleOf(g, ctx));
+    });
+}
+
 CanvasGroup::Effective Above(const Canvas& c) {
     const GameObject* p = c.gameObject().parentObject();
     return p ? CanvasGroup::Resolve(*p) : CanvasGroup::Effective{};
@@ -113,14 +123,10 @@ void UiSystem::Draw(DrawList& list) const {
     for (Canvas* c : SortedCanvases()) {
         UiDrawContext ctx{list, 1.0f, c->eventCamera()};
         if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
-        holes_.clear();
+        CollectHoles(*c, ctx, holes_);
+        ctx.holes = holes_;
         Walk(c->gameObject(), *c, Above(*c),
              [&](const Graphic& g, const CanvasGroup::Effective& e) {
-                 // A hole is cut even where its own graphic is invisible.
-                 if (g.maskMode() == MaskMode::WriteMask) {
-                     holes_.push_back(HoleOf(g, ctx));
-                     ctx.holes = holes_;
-                 }
                  if (e.alpha <= 0.0f) return;
                  ctx.alpha = e.alpha;
                  g.Draw(ctx);
@@ -137,9 +143,9 @@ std::vector<RaycastResult> UiSystem::RaycastAll(glm::vec2 p) const {
         DrawList unused;
         const UiDrawContext ctx{unused, 1.0f, cam};
         std::vector<MaskHole> holes;
+        CollectHoles(*c, ctx, holes);
         Walk(c->gameObject(), *c, Above(*c), [&](Graphic& g, const CanvasGroup::Effective& e) {
             ++depth;
-            if (g.maskMode() == MaskMode::WriteMask) holes.push_back(HoleOf(g, ctx));
             if (!g.raycastTarget() || !e.blocksRaycasts) return;
             if (!g.Raycast(p, cam)) return;
             // A tap inside a hole goes through what is drawn outside the masks.

@@ -90,7 +90,27 @@ void Board::HideHoveredLabel() {
 // ---- Touches ----
 
 void Board::TouchBeginListener(const glm::vec3& screenPos) {
-    if (_isDragging || PointerOverUi()) return;
+    // A touch over the UI belongs to the UI, except the tutorial's guided drag: it starts on its
+    // cell under the tutorial's cover, which takes every other touch.
+    if (PointerOverUi() && !IsForcedDragStart(screenPos)) return;
+    BeginTouch(screenPos);
+}
+
+bool Board::AcceptsForcedDragStart(const Cell& cell) const {
+    if (!_forcedDragStartPosition) return true;
+    const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell.CubeIndex);
+    return o.col == _forcedDragStartPosition->x && o.row - 1 == _forcedDragStartPosition->y;
+}
+
+bool Board::IsForcedDragStart(const glm::vec3& screenPos) const {
+    if (!_forcedDragStartPosition) return false;
+    bool hitCollider = false;
+    const Cell* cell = RaycastCell(screenPos, hitCollider);
+    return cell && AcceptsForcedDragStart(*cell);
+}
+
+void Board::BeginTouch(const glm::vec3& screenPos) {
+    if (_isDragging) return;
     _isDragging = true;
     _lastTouch = screenPos;
     bool hitCollider = false;
@@ -106,11 +126,7 @@ void Board::TouchBeginListener(const glm::vec3& screenPos) {
     if (ProducerDisplay::CurrentState() != GameState::Prepare) return;
     CellElement* element = cell->CellElement.get();
     if (!element || cell->IsLocked || !element->CanDrag) return;
-    if (_forcedDragStartPosition) {
-        const OffsetIndex o = HexaFormulas::CubeToOddFlat(cell->CubeIndex);
-        if (o.col != _forcedDragStartPosition->x || o.row - 1 != _forcedDragStartPosition->y)
-            return;
-    }
+    if (!AcceptsForcedDragStart(*cell)) return;
     _mouseDownTime = engine::Time::time;
     _currentSelectedElement = engine::Ref<CellElement>(*element);
 }
@@ -233,7 +249,8 @@ void Board::BuyExploredCell(Cell& cell) {
 }
 
 void Board::SimulateClick(const glm::vec3& mousePosition) {
-    TouchBeginListener(mousePosition);
+    // The tutorial's click pop-up took this tap over the UI; it is meant for the board.
+    BeginTouch(mousePosition);
     TouchEndListner(mousePosition);
 }
 

@@ -16,6 +16,7 @@
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/input/InputContent.h"
+#include "game/onboarding/tutorial/TutorialContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
@@ -67,6 +68,7 @@ void RegisterGameContent() {
     RegisterBattleTemplates();
     RegisterScreensContent();
     RegisterLevelGroupTemplates();
+    RegisterTutorialContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }

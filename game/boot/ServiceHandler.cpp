@@ -19,6 +19,7 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -62,6 +63,7 @@ void RegisterServices() {
     Add<BoardService>();
     Add<CameraService>();
     Add<SceneManagerService>();
+    Add<TutorialService>();
     Add<UpgradesService>();
     Add<JoystickService>();
     Add<PlayersInfoService>();

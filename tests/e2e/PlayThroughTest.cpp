@@ -19,6 +19,8 @@
 #include "game/battle/EnemyManager.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
+#include "game/board/Cell.h"
+#include "game/board/PulseElement.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
@@ -30,6 +32,8 @@
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelGroup.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/tutorial/TutorialConfig.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/GameplayWindow.h"
 #include "game/screens/HomeWindow.h"
@@ -42,6 +46,7 @@
 #include "game/ui/UIService.h"
 #include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/TutorialPlayer.h"
 #include "tests/support/UiTestHelpers.h"
 
 using namespace game;
@@ -72,7 +77,11 @@ int Initial(CurrencyType currency) {
 
 class PlayThroughTest : public ::testing::Test {
 protected:
-    PlayThroughTest() { Launch(); }
+    // Tests about something else start from a save in which the tutorials are done; the
+    // tutorial's own test starts from nothing and follows them.
+    explicit PlayThroughTest(bool tutorialsDone = true) : tutorialsDone_(tutorialsDone) {
+        Launch();
+    }
     ~PlayThroughTest() override { Quit(); }
 
     // Starts the game on the test's data folder as a player's launch does, and steps until the
@@ -87,6 +96,9 @@ protected:
         RegisterGameContent();
         // The clock asks nobody: the tests stay on this machine.
         engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
+        if (tutorialsDone_ &&
+            !std::filesystem::exists(SaveService::GetFilePath(SaveNames::DefaultSave)))
+            hexpulse::test::SaveCompletedTutorials();
         engine::SceneLoader::LoadScene(Scenes::Preload);
         // Stepped frames, with a real-time budget for the clock's fetch, which ends on a worker.
         booted = app->StepUntilReal([] {
@@ -240,6 +252,7 @@ protected:
     std::unique_ptr<UiDriver> ui;
     std::unique_ptr<BoardHand> hand;
     bool booted = false;
+    bool tutorialsDone_ = true;
     int extenders = 0;  // nodes bought and placed so far
 };
 
@@ -431,3 +444,58 @@ TEST_F(PlayThroughTest, TheOpponentSearchLeavesTheLobbyAndComesBackToIt) {
 }
 
 }  // namespace
+
+class FirstLaunchTutorialTest : public PlayThroughTest {
+protected:
+    FirstLaunchTutorialTest() : PlayThroughTest(false) {}
+};
+
+// A new player is shown how to play: the first wave's lesson ends on the start of the battle, the
+// second wave's has a node bought and dragged into the chain, and the level is then won. Both
+// lessons stay done after a relaunch.
+TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon) {
+    ASSERT_TRUE(booted);
+    hexpulse::test::TutorialPlayer player(*ui);
+    TutorialService& tutorials = Service::Tutorial();
+    ASSERT_TRUE(StepUntil([&] { return tutorials.IsTutorialRunning(); }, 4));
+    EXPECT_EQ(tutorials.CurrentTutorial()->name, "Battle1_Wave1");
+    // The first run has the lesson's extra wood.
+    EXPECT_EQ(Amount(CurrencyType::Wood),
+              Initial(CurrencyType::Wood) + ConfigsData::Tutorial()->AdditionalWoodFirstTutorial);
+
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_TRUE(tutorials.WasTutorialCompleted("Battle1_Wave1"));
+    // Its last step was the start of the battle.
+    EXPECT_EQ(State(), GameState::Gameplay);
+    AllEnemiesOfTheWaveDown();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::Prepare; }, 10 * kSecond));
+
+    ASSERT_TRUE(StepUntil([&] { return tutorials.IsTutorialRunning(); }, 4));
+    EXPECT_EQ(tutorials.CurrentTutorial()->name, "Battle1_Wave2");
+    ASSERT_NE(BoardHand::CurrentBoard(), nullptr);
+    const size_t network = BoardHand::NetworkCells(*BoardHand::CurrentBoard()).size();
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_TRUE(tutorials.WasTutorialCompleted("Battle1_Wave2"));
+    // The bought node was dragged where the hand pointed, next to the chain.
+    Board* board = BoardHand::CurrentBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(BoardHand::NetworkCells(*board).size(), network + 1);
+    EXPECT_TRUE(board->IsPurchasingEnabled());
+    for (const TutorialStep& step :
+         ConfigsData::Tutorial()->FindTutorial("Battle1_Wave2")->TutorialSteps())
+        if (step.UITutorialInteractionType() == UITutorialInteractionType::DragDropOnHexMap) {
+            Cell* end = tutorial_points::DragEndCell(*board, step.HexDragEndCoords);
+            ASSERT_NE(end, nullptr);
+            EXPECT_NE(dynamic_cast<PulseElement*>(end->CellElement.get()), nullptr);
+        }
+    EXPECT_EQ(State(), GameState::Gameplay);
+
+    AllEnemiesOfTheWaveDown();
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelCompletedWindow>(); }, 10 * kSecond));
+    EXPECT_EQ(Levels().CurrentLevelNo(), 2);
+
+    Relaunch();
+    ASSERT_TRUE(booted);
+    EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave1"));
+    EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave2"));
+}

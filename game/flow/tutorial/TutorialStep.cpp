@@ -2,7 +2,7 @@
 
 namespace game {
 
-using Kind = UITutorialInteractionType;
+using Kind = game::UITutorialInteractionType;
 
 bool TutorialStep::IsHighlight() const {
     return _uiTutorialInteractionType == Kind::Tap ||

@@ -12,7 +12,8 @@ namespace game {
 
 class TutorialStep {
 public:
-    UITutorialInteractionType _uiTutorialInteractionType = UITutorialInteractionType::Tap;
+    game::UITutorialInteractionType _uiTutorialInteractionType =
+        game::UITutorialInteractionType::Tap;
     bool IsWorldSpace = false;
     bool ShowDim = true;
     float DimFadeDelay = 0.0f;  // seconds
@@ -29,7 +30,7 @@ public:
     glm::ivec2 HexDragEndCoords{0, 0};
     glm::ivec2 HexClickCoords{0, 0};
 
-    UITutorialInteractionType UITutorialInteractionType() const {
+    game::UITutorialInteractionType UITutorialInteractionType() const {
         return _uiTutorialInteractionType;
     }
 

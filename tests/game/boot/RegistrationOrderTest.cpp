@@ -30,6 +30,7 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -68,7 +69,7 @@ const std::vector<Place> kServices = {
     {typeid(CameraService), "CameraService"},
     // QuestsService
     {typeid(SceneManagerService), "SceneManagerService"},
-    // TutorialService
+    {typeid(TutorialService), "TutorialService"},
     {typeid(UpgradesService), "UpgradesService"},
     // NarrativeService
     {typeid(JoystickService), "JoystickService"},
@@ -80,8 +81,8 @@ const std::vector<Place> kServices = {
 // The saveables in the order the services register them with the save, which is the order they
 // load in: each saveable's own name.
 const std::vector<std::string> kSaveables = {
-    "Wallet",       "ServerTimeService", "AudioService",    "GameFlowService",
-    "LevelService", "BoardService",      "UpgradesService", "PlayersInfoService",
+    "Wallet",       "ServerTimeService", "AudioService",    "GameFlowService",    "LevelService",
+    "BoardService", "TutorialService",   "UpgradesService", "PlayersInfoService",
 };
 
 std::string NameOf(std::type_index type) {

@@ -1,0 +1,32 @@
+#include "game/onboarding/tutorial/TutorialBoardPoints.h"
+
+#include "engine/render/Camera.h"
+#include "game/board/Board.h"
+#include "game/board/Cell.h"
+#include "game/board/HexaFormulas.h"
+#include "game/core/Service.h"
+#include "game/input/CameraService.h"
+
+namespace game::tutorial_points {
+
+Cell* DragStartCell(const Board& board, glm::ivec2 coords) {
+    // The board accepts the cell in column x whose odd-flat row is y + 1.
+    return board.CellAt(HexaFormulas::OddFlatToCube(OffsetIndex(coords.y + 1, coords.x)));
+}
+
+Cell* DragEndCell(const Board& board, glm::ivec2 coords) {
+    return board.CellAt(glm::ivec2(coords.x, coords.y + 1));
+}
+
+glm::vec2 ToScreen(const glm::vec3& world) {
+    auto* cameras = Service::TryGet<CameraService>();
+    engine::Camera* camera = cameras ? cameras->Camera() : engine::Camera::main();
+    if (!camera) return glm::vec2(world);
+    return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+glm::vec3 CellWorld(const Board& board, const Cell* cell, glm::ivec2 coords) {
+    return cell ? cell->transform().position() : board.GetWorldPosition(coords.x, coords.y);
+}
+
+}  // namespace game::tutorial_points
