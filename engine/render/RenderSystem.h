@@ -24,7 +24,7 @@
 namespace engine {
 class Camera;
 class RenderTexture;
-}
+}  // namespace engine
 
 namespace engine::render {
 

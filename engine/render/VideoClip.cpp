@@ -55,14 +55,14 @@ void VideoClip::DrawFrame(int frame, DrawList& list) const {
         const glm::vec2 pos = a.Position + (b.Position - a.Position) * t;
         const glm::vec2 size = a.Size + (b.Size - a.Size) * t;
         const float turn = glm::radians(a.Rotation + (b.Rotation - a.Rotation) * t);
-        const Sprite* s = track.Sprite.empty() ? nullptr : SpriteLibrary::Current().Find(track.Sprite);
+        const Sprite* s =
+            track.Sprite.empty() ? nullptr : SpriteLibrary::Current().Find(track.Sprite);
         Color c = (s ? s->color : Colors::white) * Mix(a.Color, b.Color, t);
         if (c.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) continue;
         const glm::vec2 ax{std::cos(turn) * size.x, std::sin(turn) * size.x};
         const glm::vec2 ay{-std::sin(turn) * size.y, std::cos(turn) * size.y};
-        DrawSpriteShape(list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f,
-                        size.x / size.y, s ? s->rotation : 0.0f, ShapePlacement{pos, ax, ay},
-                        ToColor32(c), {});
+        DrawSpriteShape(list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f, size.x / size.y,
+                        s ? s->rotation : 0.0f, ShapePlacement{pos, ax, ay}, ToColor32(c), {});
     }
 }
 

@@ -21,7 +21,7 @@ struct VideoKey {
     glm::vec2 Position{0.0f};  // the shape's centre, clip pixels from the bottom-left
     glm::vec2 Size{100.0f, 100.0f};
     engine::Color Color{1, 1, 1, 1};  // multiplies the sprite's own colour
-    float Rotation = 0.0f;    // degrees, counter-clockwise
+    float Rotation = 0.0f;            // degrees, counter-clockwise
 
     void Read(const AssetReader& r);
 };

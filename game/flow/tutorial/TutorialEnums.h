@@ -46,7 +46,12 @@ enum class ButtonName : int32_t {
     UpgradeButton = 14,
 };
 
-enum class VideoTutorialName : int32_t { Tutorial1 = 0, BuildingTower = 1, DraggingUnits = 2, Input = 3 };
+enum class VideoTutorialName : int32_t {
+    Tutorial1 = 0,
+    BuildingTower = 1,
+    DraggingUnits = 2,
+    Input = 3
+};
 
 enum class ImageTutorialName : int32_t { WinConditions = 0, WeaponTypes = 1 };
 
