@@ -157,9 +157,22 @@ void TutorialWindow::TryFollowTutorialButton() {
     } else {
         holder->SetPosition(world);
     }
+    KeepHandOnScreen();
     const bool interactable = button->Button && button->Button->interactable();
     if (engine::CanvasGroup* g = _bouncingHandCanvasGroup.get()) g->SetAlpha(interactable ? 1 : 0);
     if (engine::Image* hole = _invertedMaskImage.get()) hole->SetRaycastTarget(interactable);
+}
+
+void TutorialWindow::KeepHandOnScreen() {
+    engine::Transform* hand = _handParent.get();
+    engine::Transform* holder = _maskHolder.get();
+    if (!hand || !holder) return;
+    // Screen-space canvas: world units are screen pixels, from the bottom edge up.
+    const float scale = holder->lossyScale().y;
+    const bool below = holder->position().y + (kHandOffset.y - kHandReach) * scale >= 0.0f;
+    hand->SetLocalPosition(below ? kHandOffset
+                                 : glm::vec3(kHandOffset.x, -kHandOffset.y, kHandOffset.z));
+    hand->SetLocalScale({1.0f, below ? 1.0f : -1.0f, 1.0f});
 }
 
 void TutorialWindow::LockUIInputWithCover(bool isLock) {

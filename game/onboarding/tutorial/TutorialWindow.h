@@ -22,6 +22,9 @@ class TutorialWindow : public Window {
 public:
     // Where the hand sits from the hole's centre, canvas units.
     static constexpr glm::vec3 kHandOffset{25.0f, -100.0f, 0.0f};
+    // How far the hand reaches below its fingertip, canvas units: a hole too close to the bottom
+    // edge for that gets the hand mirrored above it, pointing down, so a person sees it.
+    static constexpr float kHandReach = 150.0f;
     // A hole this many times the window's size uncovers the whole screen.
     static constexpr float kOpenHoleScale = 2.1f;
 
@@ -52,6 +55,7 @@ protected:
 
 private:
     void StopHoleTweens();
+    void KeepHandOnScreen();
 
     TutorialStep _currentTutorialStep;
     engine::Ref<engine::Canvas> _canvas;
