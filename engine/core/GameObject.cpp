@@ -1,7 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Time.h"
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -110,11 +108,6 @@ void Destroy(GameObject* object) {
 }
 void Destroy(Component* component) {
     if (component) World::Current().QueueDestroy(*component);
-}
-void Destroy(GameObject* object, float delaySeconds) {
-    if (!object) return;
-    if (delaySeconds <= 0.0f) World::Current().QueueDestroy(*object);
-    else World::Current().QueueDestroyAt(*object, Time::timeAsDouble + delaySeconds);
 }
 void DestroyImmediate(GameObject* object) {
     if (object) World::Current().DestroyNow(*object);

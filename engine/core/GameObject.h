@@ -158,9 +158,6 @@ T* Component::GetComponentInParent() const {
 // Destroys at the end of the frame (after the late update and rendering).
 void Destroy(GameObject* object);
 void Destroy(Component* component);
-// Destroys at the end of the frame once `delaySeconds` of scaled time have passed (an effect that
-// plays out and goes).
-void Destroy(GameObject* object, float delaySeconds);
 // Destroys now: OnDisable and OnDestroy run inside this call.
 void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);

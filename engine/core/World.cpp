@@ -1,7 +1,5 @@
 #include "engine/core/World.h"
 
-#include "engine/core/Time.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -229,19 +227,7 @@ void World::RunLateUpdate() {
 void World::QueueDestroy(GameObject& go) { destroyObjects_.emplace_back(&go); }
 void World::QueueDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
 
-void World::QueueDestroyAt(GameObject& go, double dueTime) {
-    timedDestroys_.emplace_back(Ref<GameObject>(&go), dueTime);
-}
-
 void World::FlushDestroys() {
-    // Timed destroys that are due join this frame's; a dead object just leaves the list.
-    std::erase_if(timedDestroys_, [this](const auto& entry) {
-        GameObject* go = entry.first.get();
-        if (!go) return true;
-        if (Time::timeAsDouble < entry.second) return false;
-        destroyObjects_.emplace_back(go);
-        return true;
-    });
     int rounds = 0;
     while ((!destroyObjects_.empty() || !destroyComponents_.empty()) && rounds++ < 64) {
         auto comps = std::move(destroyComponents_);

@@ -71,8 +71,6 @@ public:
     void NotifyDisabled(Component& c);
     void QueueDestroy(GameObject& go);
     void QueueDestroy(Component& c);
-    // Destroyed at the end of the first frame whose scaled time reaches `dueTime`.
-    void QueueDestroyAt(GameObject& go, double dueTime);
     void DestroyNow(GameObject& go);
     void DestroyNow(Component& c);
 
@@ -94,7 +92,6 @@ private:
     std::vector<Ref<Component>> pendingWake_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
     int buildDepth_ = 0;
     int iterating_ = 0;
 };

@@ -12,6 +12,7 @@ namespace {
 const int kTintFade = Shader::PropertyToID("_StrongTintFade");
 const int kTintColor = Shader::PropertyToID("_StrongTintTint");
 const int kSaturation = Shader::PropertyToID("_Saturation");
+const int kMainTexST = Shader::PropertyToID("_MainTex_ST");
 const int kOutlineFade = Shader::PropertyToID("_OuterOutlineFade");
 const int kOutlineColor = Shader::PropertyToID("_OuterOutlineColor");
 }  // namespace
@@ -56,8 +57,9 @@ void SpriteRenderer::Draw(WorldDrawContext& ctx) const {
         ShapePlacement grown{o, ax * 1.14f, ay * 1.14f};
         DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, grown, ToColor32(oc), {});
     }
+    const glm::vec4 st = EffectiveVector(kMainTexST, glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
     DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, at, ToColor32(DrawColor()),
-                    {});
+                    {}, {st.z, st.w});
 }
 
 }  // namespace engine

@@ -126,7 +126,8 @@ void Image::Draw(UiDrawContext& ctx) const {
         clips = OutsideHoles(ctx.holes, at, clips);
     const float lx = glm::length(ax), ly = glm::length(ay);
     DrawSpriteShape(ctx.list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f,
-                    ly > 0 ? lx / ly : 1.0f, s ? s->rotation : 0.0f, at, ToColor32(c), clips);
+                    ly > 0 ? lx / ly : 1.0f, s ? s->rotation : 0.0f, at, ToColor32(c), clips,
+                    textureOffset_);
 }
 
 }  // namespace engine

@@ -18,10 +18,12 @@
 #include "game/flow/tutorial/TutorialConfig.h"
 #include "game/input/CameraConfig.h"
 #include "game/input/JoystickConfig.h"
+#include "game/onboarding/narrative/NarrativeGlobalConfig.h"
 #include "game/platform/AudiosConfig.h"
 #include "game/platform/FeedbackConfig.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/RewardConfig.h"
+#include "game/ui/ColorConfig.h"
 #include "game/ui/WindowsConfig.h"
 
 namespace game {
@@ -61,9 +63,13 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
                                                       into(_abWrapperTestConfig), -1));
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
+    add(std::make_unique<AssetAsyncLoader<game::NarrativeGlobalConfig>>(
+        ConfigPath::Narrative, into(_narrativeGlobalConfig)));
     add(std::make_unique<AssetAsyncLoader<JoystickConfig>>(ConfigPath::Joystick, into(_joystick)));
     add(std::make_unique<AssetAsyncLoader<game::StatsConfig>>(ConfigPath::Stats,
                                                               into(_statsConfig)));
+    add(std::make_unique<AssetAsyncLoader<game::ColorConfig>>(ConfigPath::Color,
+                                                              into(_colorConfig)));
     add(std::make_unique<AssetAsyncLoader<BoardConfig>>(ConfigPath::BoardConfig, into(_board)));
     add(std::make_unique<AssetAsyncLoader<RewardConfig>>(ConfigPath::RewardConfig, into(_reward)));
     add(std::make_unique<AssetAsyncLoader<TroopsConfigSO>>(ConfigPath::TroopsConfig,

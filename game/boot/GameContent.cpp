@@ -16,11 +16,14 @@
 #include "game/economy/EconomyContent.h"
 #include "game/flow/FlowContent.h"
 #include "game/input/InputContent.h"
+#include "game/onboarding/narrative/NarrativeContent.h"
 #include "game/onboarding/tutorial/TutorialContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
 #include "game/sequences/LevelGroupTemplates.h"
+#include "game/ui/ColorConfig.h"
+#include "game/ui/TooltipConfig.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/WindowsConfig.h"
 
@@ -38,6 +41,8 @@ void RegisterSettingsTypes() {
     RegisterBattleAssetTypes();
     RegisterBoardAssetTypes();
     engine::AssetTypes::Register<WindowsConfig>("WindowsConfig");
+    engine::AssetTypes::Register<ColorConfig>("ColorConfig");
+    engine::AssetTypes::Register<TooltipConfig>("TooltipConfig");
 }
 
 // The first scene: the SDK bridge and the start-up entry.
@@ -68,6 +73,7 @@ void RegisterGameContent() {
     RegisterBattleTemplates();
     RegisterScreensContent();
     RegisterLevelGroupTemplates();
+    RegisterNarrativeContent();
     RegisterTutorialContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);

@@ -19,6 +19,7 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/onboarding/narrative/NarrativeService.h"
 #include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
@@ -51,6 +52,7 @@ ServerTimeService& Service::ServerTime() { return Get<ServerTimeService>(); }
 TimeScaleService& Service::TimeScale() { return Get<TimeScaleService>(); }
 TimerService& Service::Timer() { return Get<TimerService>(); }
 UpgradesService& Service::Upgrades() { return Get<UpgradesService>(); }
+NarrativeService& Service::Narrative() { return Get<NarrativeService>(); }
 WalletService& Service::Wallet() { return Get<WalletService>(); }
 
 ILevelProgress& Service::LevelProgress() { return Get<LevelService>(); }

@@ -19,6 +19,7 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/onboarding/narrative/NarrativeService.h"
 #include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
@@ -65,6 +66,7 @@ void RegisterServices() {
     Add<SceneManagerService>();
     Add<TutorialService>();
     Add<UpgradesService>();
+    Add<NarrativeService>();
     Add<JoystickService>();
     Add<PlayersInfoService>();
     Add<BattleService>();

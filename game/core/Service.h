@@ -25,6 +25,7 @@ class GameFlowService;
 class ILevelProgress;
 class GlobalEventService;
 class LevelService;
+class NarrativeService;
 class PlayersInfoService;
 class PoolsService;
 class SaveService;
@@ -96,6 +97,7 @@ public:
     static GameFlowService& GameFlow();
     static GlobalEventService& GlobalEvent();
     static LevelService& Level();
+    static NarrativeService& Narrative();
     // The level numbers, for services that sit below the level model.
     static ILevelProgress& LevelProgress();
     static PlayersInfoService& PlayersInfo();

@@ -14,6 +14,7 @@
 #include "game/core/Service.h"
 #include "game/core/save/SaveService.h"
 #include "game/flow/BoardConfig.h"
+#include "game/onboarding/narrative/NarrativeService.h"
 #include "game/onboarding/tutorial/ClickTutorialWindow.h"
 #include "game/onboarding/tutorial/DragDropTutorialWindow.h"
 #include "game/onboarding/tutorial/ImageTutorialWindow.h"
@@ -64,6 +65,15 @@ public:
 
     // One thing a player would do now, or a frame of waiting; true when something was done.
     bool Act() {
+        // A dialog on screen: a tap on it shows the whole line, the next tap the next one.
+        if (auto* narrative = game::Service::TryGet<game::NarrativeService>()) {
+            engine::GameObject* view = narrative->ViewObject().get();
+            if (view && view->activeInHierarchy() && narrative->CurrentDialog()) {
+                ui_.Tap({360.0f, 1100.0f});
+                ui_.Step(4);
+                return true;
+            }
+        }
         if (Tap(Open<game::ImageTutorialWindow>(), &game::ImageTutorialWindow::closeButton))
             return true;
         if (Tap(Open<game::VideoTutorialWindow>(), &game::VideoTutorialWindow::closeButton))

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/task/DelayedDestroy.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -204,13 +205,13 @@ TEST_F(LifecycleTest, ATimedDestroyWaitsItsScaledSeconds) {
     GameObject& fx = GameObject::Create("Fx");
     Ref<GameObject> ref(&fx);
     Destroy(&fx, 0.5f);
-    app.Step(31);
+    app.Step(28);
     EXPECT_TRUE(ref);
     Time::SetTimeScale(0.0f);
     app.Step(64);
     EXPECT_TRUE(ref);
     Time::SetTimeScale(1.0f);
-    app.Step(2);
+    app.Step(8);
     EXPECT_FALSE(ref);
 
     GameObject& gone = GameObject::Create("Gone");

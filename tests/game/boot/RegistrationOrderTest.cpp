@@ -30,6 +30,7 @@
 #include "game/input/CameraService.h"
 #include "game/input/JoystickService.h"
 #include "game/input/TouchService.h"
+#include "game/onboarding/narrative/NarrativeService.h"
 #include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
@@ -71,7 +72,7 @@ const std::vector<Place> kServices = {
     {typeid(SceneManagerService), "SceneManagerService"},
     {typeid(TutorialService), "TutorialService"},
     {typeid(UpgradesService), "UpgradesService"},
-    // NarrativeService
+    {typeid(NarrativeService), "NarrativeService"},
     {typeid(JoystickService), "JoystickService"},
     {typeid(PlayersInfoService), "PlayersInfoService"},
     {typeid(BattleService), "BattleService"},
