@@ -19,6 +19,7 @@
 #include "game/battle/EnemyManager.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
+#include "game/board/BuildingElement.h"
 #include "game/board/Cell.h"
 #include "game/board/PulseElement.h"
 #include "game/boot/GameContent.h"
@@ -33,6 +34,9 @@
 #include "game/flow/LevelGroup.h"
 #include "game/flow/LevelService.h"
 #include "game/flow/tutorial/TutorialConfig.h"
+#include "game/onboarding/tutorial/ClickTutorialWindow.h"
+#include "game/onboarding/tutorial/DragDropTutorialWindow.h"
+#include "game/onboarding/tutorial/TutorialBoardPoints.h"
 #include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/GameplayWindow.h"
@@ -498,4 +502,76 @@ TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon)
     ASSERT_TRUE(booted);
     EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave1"));
     EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave2"));
+}
+
+// A tutorial of this test, added to the shipped ones while the game runs.
+static void AddTutorial(const std::string& name, std::vector<TutorialStep> steps) {
+    auto t = std::make_shared<TutorialDataConfig>();
+    t->name = name;
+    t->_priority = 50;
+    t->_tutorialSteps = std::move(steps);
+    ConfigsData::Tutorial()->tutorialDataConfigs.push_back(t);
+}
+
+// Under the tutorial's cover the board still gets its guided tap and drag, and nothing else: a
+// drag that starts off the guided cell moves nothing, and the screens below get their input back.
+TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
+    ASSERT_TRUE(booted);
+    Board* board = BoardHand::CurrentBoard();
+    ASSERT_NE(board, nullptr);
+    Cell* barracks = nullptr;
+    for (const auto& [key, ref] : board->Grid())
+        if (Cell* c = ref.get();
+            c && !c->IsLocked && dynamic_cast<BuildingElement*>(c->CellElement.get()))
+            barracks = c;
+    ASSERT_NE(barracks, nullptr);
+    auto* building = dynamic_cast<BuildingElement*>(barracks->CellElement.get());
+    ASSERT_FALSE(building->costInfo->activeSelf());
+
+    TutorialStep tap;
+    tap._uiTutorialInteractionType = UITutorialInteractionType::ClickOnHexMap;
+    tap.HexClickCoords = barracks->Coord();
+    AddTutorial("GuidedTap", {tap});
+    hexpulse::test::TutorialPlayer player(*ui);
+    Service::Tutorial().StartTutorial("GuidedTap", false, -1);
+    ASSERT_TRUE(StepUntil(
+        [] { return hexpulse::test::TutorialPlayer::Open<ClickTutorialWindow>() != nullptr; }, 4));
+    // The HUD is locked while the hand points at the cell.
+    EXPECT_FALSE(Click("NextStageButton"));
+    ASSERT_TRUE(player.PlayToEnd());
+    // The overlay took the tap and the board got it: the building's upgrade panel is open.
+    EXPECT_TRUE(building->costInfo->activeSelf());
+    app->Step(4);
+
+    // The guided drag: the first bought node, from where it lands to the cell the step names.
+    Service::Wallet().Add(CurrencyType::Gold, 100);
+    ASSERT_TRUE(Click("BuyNodeButton"));
+    Cell* gold = nullptr;
+    for (const auto& [key, ref] : board->Grid())
+        if (Cell* c = ref.get(); c && c->CellElement &&
+                                 c->CellElement->gameObject().name() == std::string("GoldDeposit"))
+            gold = c;
+    ASSERT_NE(gold, nullptr);
+    TutorialStep drag;
+    drag._uiTutorialInteractionType = UITutorialInteractionType::DragDropOnHexMap;
+    drag.HexDragStartCoords = {2, -1};
+    drag.HexDragEndCoords = {1, 0};
+    AddTutorial("GuidedDrag", {drag});
+    Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
+    ASSERT_TRUE(StepUntil(
+        [] { return hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>() != nullptr; },
+        4));
+    Cell* start = tutorial_points::DragStartCell(*board, drag.HexDragStartCoords);
+    Cell* end = tutorial_points::DragEndCell(*board, drag.HexDragEndCoords);
+    ASSERT_TRUE(start && end && start->CellElement && !end->CellElement);
+    CellElement* node = start->CellElement.get();
+    // Another element held and dragged under the cover stays where it is.
+    hand->DragCell(*gold, *end);
+    EXPECT_EQ(end->CellElement.get(), nullptr);
+    EXPECT_TRUE(Service::Tutorial().IsTutorialRunning());
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_EQ(end->CellElement.get(), node);
+    app->Step(4);
+    // Nothing of the lesson is left: the HUD takes taps again.
+    EXPECT_TRUE(Click("ExploreButton"));
 }

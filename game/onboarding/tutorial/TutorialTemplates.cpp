@@ -73,7 +73,7 @@ engine::GameObject& BuildBoardPointer(const std::string& name, engine::Transform
                                       engine::GameObject*& hand) {
     auto& root = Stretched(name, parent);
     auto& handRoot = UiObject("Hand", &root.transform());
-    Place(handRoot, {0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+    Place(handRoot, {0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}).SetPivot({0.5f, 0.5f});
     auto& ring = Box("Target", handRoot.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f},
                      "Ring", kTargetRing);
     ring.SetRaycastTarget(false);
@@ -87,7 +87,8 @@ engine::GameObject& BuildClickTutorialWindow(engine::Transform* parent) {
     engine::GameObject* hand = nullptr;
     auto& root = BuildBoardPointer("ClickTutorialWindow", parent, hand);
     auto& target = UiObject("ClickButton", &root.transform());
-    Place(target, {0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 170.0f});
+    // Centred on the point it is put at: the cell's centre.
+    Place(target, {0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 170.0f}).SetPivot({0.5f, 0.5f});
     auto& image = target.AddComponent<engine::Image>();
     image.SetSprite("Circle");
     image.SetColor(kClear);
