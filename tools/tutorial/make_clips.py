@@ -32,7 +32,7 @@ def dragging_units():
     last = 47
     row = [(110 + i * 84, 160) for i in range(5)]
     tracks = hexes(row + [(236, 70)], last)
-    tracks.append(still("Diamond", row[0][0], row[0][1], 46, 64, CRYSTAL, last))
+    tracks.append(still("Circle", row[0][0], row[0][1], 50, 50, CRYSTAL, last))
     tracks.append(still("Circle", row[1][0], row[1][1], 44, 44, NODE, last))
     tracks.append(still("Hex", row[4][0], row[4][1], 70, 62, BARRACKS, last))
     # The new node: lifted from its cell, carried to the gap in the chain, set down.
@@ -55,7 +55,7 @@ def building_tower():
     last = 59
     row = [(140 + i * 92, 160) for i in range(4)]
     tracks = hexes(row, last)
-    tracks.append(still("Diamond", row[0][0], row[0][1], 46, 64, CRYSTAL, last))
+    tracks.append(still("Circle", row[0][0], row[0][1], 50, 50, CRYSTAL, last))
     tracks.append(still("Circle", row[1][0], row[1][1], 44, 44, NODE, last))
     tracks.append(still("Circle", row[2][0], row[2][1], 44, 44, NODE, last))
     tracks.append(still("Hex", row[3][0], row[3][1], 70, 62, BARRACKS, last))

@@ -127,6 +127,7 @@ LessonPanel BuildLessonPanel(const std::string& name, engine::Transform* parent)
                       {560.0f, 320.0f}, "Background", {0.08f, 0.09f, 0.14f, 1.0f});
     auto& description = TextAt("Description", panel.transform(), {0.5f, 0.5f}, {0.0f, -170.0f},
                                {580.0f, 260.0f}, "", 32.0f, colors::Text, false);
+    description.SetEnableWordWrapping(true);
     auto& close = MakeButton("CloseButton", panel.transform(), {0.5f, 0.0f}, {0.0f, 40.0f},
                              {340.0f, 100.0f}, colors::Green, "Got it!", 44.0f);
     return {&root, &frame.transform(), &title, &description, &close};

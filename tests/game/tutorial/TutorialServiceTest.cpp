@@ -17,6 +17,7 @@
 #include "game/onboarding/tutorial/ImageTutorialWindow.h"
 #include "game/onboarding/tutorial/TutorialService.h"
 #include "game/onboarding/tutorial/TutorialWindow.h"
+#include "game/onboarding/tutorial/VideoTutorialWindow.h"
 #include "game/screens/GameplayWindow.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/TutorialPlayer.h"
@@ -60,6 +61,8 @@ void UseTestTutorials() {
     const TutorialStep manual = Step(Kind::WaitForManualStep);
     TutorialStep highlight = Step(Kind::Narrative_And_Highlight);
     highlight.ButtonName = ButtonName::BattleStageButton;
+    TutorialStep clip = Step(Kind::VideoTutorial);
+    clip.VideoTutorialName = VideoTutorialName::DraggingUnits;
     ConfigsData::Tutorial()->tutorialDataConfigs = {
         Tutorial("A", 5, {manual}),
         Tutorial("B", 5, {manual}),
@@ -73,6 +76,7 @@ void UseTestTutorials() {
         Tutorial("StartBattle", 1, {Tap(ButtonName::BattleStageButton)}),
         Tutorial("NoButton", 1, {Tap(ButtonName::SampleButton), manual}),
         Tutorial("Lesson", 1, {Step(Kind::ImageTutorial), manual}),
+        Tutorial("Clip", 1, {clip, manual}),
         Tutorial("Highlight", 1, {highlight, manual}),
     };
 }
@@ -295,6 +299,55 @@ TEST_F(TutorialServiceTest, ALessonClosesByItsButtonAndAStopLeavesNothingLocked)
     Service::GameFlow().SetState(GameState::Won);
     EXPECT_FALSE(tutorials.IsTutorialRunning());
     EXPECT_FALSE(tutorials.WasTutorialCompleted("A"));
+}
+
+// The lessons as a person sees them: the picture in its frame, the clip playing in a picture of
+// the clip's size.
+TEST_F(TutorialServiceTest, LessonsShowTheirPictureAndTheirPlayingClip) {
+    tutorials.StartTutorial("Lesson", false, -1);
+    ImageTutorialWindow* lesson = nullptr;
+    ASSERT_TRUE(
+        app.StepUntil([&] { return (lesson = Open<ImageTutorialWindow>()) != nullptr; }, 4));
+    app.Step(kSecond / 2);
+    render.RenderFrame();
+    const glm::vec2 picture = *UiDriver::ScreenCenter(lesson->image->gameObject());
+    const auto crystal = render.ReadPixel(int(picture.x), int(picture.y));
+    ASSERT_TRUE(crystal);
+    EXPECT_GT(crystal->b, 200) << "the crystal picture is missing";
+    if (const char* dir = std::getenv("HEXPULSE_SHOTS"))
+        render.SaveScreenshot(std::filesystem::path(dir) / "tutorial-image-lesson.png");
+
+    tutorials.StopTutorial();
+    tutorials.StartTutorial("Clip", false, -1);
+    VideoTutorialWindow* video = nullptr;
+    ASSERT_TRUE(app.StepUntil([&] { return (video = Open<VideoTutorialWindow>()) != nullptr; }, 4));
+    const auto* data =
+        ConfigsData::Tutorial()->GetVideoTutorialData(VideoTutorialName::DraggingUnits);
+    ASSERT_TRUE(data && data->VideoClip);
+    const glm::vec2 clipSize(data->VideoClip->Width, data->VideoClip->Height);
+    EXPECT_EQ(video->videoImage->gameObject().GetComponent<engine::RectTransform>()->sizeDelta(),
+              clipSize);
+    EXPECT_EQ(video->videoFrame->sizeDelta(), clipSize);
+    ASSERT_TRUE(video->VideoRenderTexture());
+    EXPECT_EQ(video->VideoRenderTexture()->width(), data->VideoClip->Width);
+    EXPECT_TRUE(video->videoPlayer->isPlaying());
+    // The clip moves: the picture differs between two moments of it.
+    auto picturePixels = [&] {
+        render.RenderFrame();
+        std::vector<uint32_t> px;
+        const glm::vec2 c = *UiDriver::ScreenCenter(video->videoImage->gameObject());
+        for (int dx = -250; dx <= 250; dx += 10)
+            for (int dy = -140; dy <= 140; dy += 10)
+                if (auto p = render.ReadPixel(int(c.x) + dx, int(c.y) + dy))
+                    px.push_back(p->r << 16 | p->g << 8 | p->b);
+        return px;
+    };
+    app.Step(4);
+    const auto early = picturePixels();
+    app.Step(kSecond);
+    if (const char* dir = std::getenv("HEXPULSE_SHOTS"))
+        render.SaveScreenshot(std::filesystem::path(dir) / "tutorial-video-lesson.png");
+    EXPECT_NE(early, picturePixels());
 }
 
 }  // namespace
