@@ -2,18 +2,11 @@
 
 #include "engine/input/InputSystem.h"
 #include "game/board/Board.h"
-#include "game/board/BoardService.h"
 #include "game/core/Service.h"
 #include "game/onboarding/tutorial/TutorialBoardPoints.h"
-#include "game/ui/UIService.h"
 
 namespace game {
 namespace {
-
-Board* CurrentBoard() {
-    auto* boards = Service::TryGet<BoardService>();
-    return boards ? boards->GetBoard() : nullptr;
-}
 
 glm::vec2 PointerPosition() {
     const engine::InputSystem* input = engine::InputSystem::Find();
@@ -22,30 +15,25 @@ glm::vec2 PointerPosition() {
     return input->mousePosition();
 }
 
-void SetDefaultInput(bool interactable) {
-    if (auto* ui = Service::TryGet<UIService>())
-        ui->SetCanvasGroup(WindowGroup::Default, 1, interactable);
-}
-
 }  // namespace
 
 void ClickTutorialWindow::Awake() {
     Window::Awake();
     if (engine::GameObject* hand = tutorialHandParent.get()) hand->SetActive(false);
-    SetDefaultInput(false);
+    tutorial_points::SetDefaultInput(false);
     if (engine::Button* b = clickButton.get()) b->onClick.AddListener([this] { OnClick(); }, this);
 }
 
 void ClickTutorialWindow::OnDestroy() {
     if (engine::Button* b = clickButton.get()) b->onClick.RemoveOwner(this);
     // Never leave the screens below without input, however this pop-up went.
-    SetDefaultInput(true);
+    tutorial_points::SetDefaultInput(true);
     Window::OnDestroy();
 }
 
 void ClickTutorialWindow::SetupHexClick(glm::ivec2 clickPosition, std::function<void()> callback) {
     _onClickCallback = std::move(callback);
-    Board* board = CurrentBoard();
+    Board* board = tutorial_points::CurrentBoard();
     if (!board) return;
     _clickPosition =
         tutorial_points::CellWorld(*board, board->CellAt(clickPosition), clickPosition);
@@ -63,10 +51,11 @@ void ClickTutorialWindow::OnClick() {
     auto callback = std::move(_onClickCallback);
     _onClickCallback = nullptr;
     if (callback) callback();
-    SetDefaultInput(true);
+    tutorial_points::SetDefaultInput(true);
     Close();
     // The overlay took this tap; the board gets the same one.
-    if (Board* board = CurrentBoard()) board->SimulateClick({pointer.x, pointer.y, 0.0f});
+    if (Board* board = tutorial_points::CurrentBoard())
+        board->SimulateClick({pointer.x, pointer.y, 0.0f});
 }
 
 }  // namespace game

@@ -3,31 +3,19 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Board.h"
-#include "game/board/BoardService.h"
-#include "game/core/Service.h"
 #include "game/onboarding/tutorial/TutorialBoardPoints.h"
-#include "game/ui/UIService.h"
 
 namespace game {
-namespace {
-
-void SetDefaultInput(bool interactable) {
-    if (auto* ui = Service::TryGet<UIService>())
-        ui->SetCanvasGroup(WindowGroup::Default, 1, interactable);
-}
-
-}  // namespace
-
 void DragDropTutorialWindow::Awake() {
     Window::Awake();
     if (engine::GameObject* hand = tutorialHandParent.get()) hand->SetActive(false);
-    SetDefaultInput(false);
+    tutorial_points::SetDefaultInput(false);
 }
 
 void DragDropTutorialWindow::OnDestroy() {
     Unsubscribe();
     _handLoop.Kill();
-    SetDefaultInput(true);
+    tutorial_points::SetDefaultInput(true);
     Window::OnDestroy();
 }
 
@@ -38,8 +26,7 @@ void DragDropTutorialWindow::Unsubscribe() {
 }
 
 void DragDropTutorialWindow::SetupHexDrag(glm::ivec2 startPosition, glm::ivec2 endPosition) {
-    auto* boards = Service::TryGet<BoardService>();
-    Board* board = boards ? boards->GetBoard() : nullptr;
+    Board* board = tutorial_points::CurrentBoard();
     if (!board) return;
     Unsubscribe();
     _board = engine::Ref<Board>(board);
@@ -77,7 +64,7 @@ void DragDropTutorialWindow::StartHandAnimation() {
 
 void DragDropTutorialWindow::OnElementDragged(CellElement*) {
     Unsubscribe();
-    SetDefaultInput(true);
+    tutorial_points::SetDefaultInput(true);
     OnDragEnded.Invoke();
     Close();
 }

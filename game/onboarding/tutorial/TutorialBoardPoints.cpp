@@ -2,12 +2,24 @@
 
 #include "engine/render/Camera.h"
 #include "game/board/Board.h"
+#include "game/board/BoardService.h"
 #include "game/board/Cell.h"
 #include "game/board/HexaFormulas.h"
 #include "game/core/Service.h"
 #include "game/input/CameraService.h"
+#include "game/ui/UIService.h"
 
 namespace game::tutorial_points {
+
+Board* CurrentBoard() {
+    auto* boards = Service::TryGet<BoardService>();
+    return boards ? boards->GetBoard() : nullptr;
+}
+
+void SetDefaultInput(bool interactable) {
+    if (auto* ui = Service::TryGet<UIService>())
+        ui->SetCanvasGroup(WindowGroup::Default, 1, interactable);
+}
 
 Cell* DragStartCell(const Board& board, glm::ivec2 coords) {
     // The board accepts the cell in column x whose odd-flat row is y + 1.

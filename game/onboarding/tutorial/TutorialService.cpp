@@ -18,6 +18,7 @@
 #include "game/onboarding/tutorial/ClickTutorialWindow.h"
 #include "game/onboarding/tutorial/DragDropTutorialWindow.h"
 #include "game/onboarding/tutorial/ImageTutorialWindow.h"
+#include "game/onboarding/tutorial/TutorialBoardPoints.h"
 #include "game/onboarding/tutorial/TutorialDialogs.h"
 #include "game/onboarding/tutorial/TutorialWindow.h"
 #include "game/onboarding/tutorial/VideoTutorialWindow.h"
@@ -30,15 +31,7 @@ namespace {
 // A saved list longer than any real run of the game is a damaged save.
 constexpr size_t kMaxCompletedTutorials = 1024;
 
-Board* CurrentBoard() {
-    auto* boards = Service::TryGet<BoardService>();
-    return boards ? boards->GetBoard() : nullptr;
-}
-
-// Gives the game's input back to the windows below the overlay (a guided tap or drag took it).
-void RestoreDefaultInput() {
-    if (auto* ui = Service::TryGet<UIService>()) ui->SetCanvasGroup(WindowGroup::Default, 1, true);
-}
+using tutorial_points::CurrentBoard;
 
 }  // namespace
 
@@ -143,7 +136,8 @@ void TutorialService::StopTutorial() {
         ui->TryClose<DragDropTutorialWindow>();
         ui->TryClose<ImageTutorialWindow>();
         ui->TryClose<VideoTutorialWindow>();
-        RestoreDefaultInput();
+        // The guided tap or drag took the input of the screens below.
+        tutorial_points::SetDefaultInput(true);
     }
     if (_pausedByTutorial) UnpauseGame();
     if (TutorialWindow* w = _currentTutorialWindow.get()) w->LockUIInputWithCover(false);
@@ -411,30 +405,28 @@ void TutorialService::ClickOnHexMap(glm::ivec2 coords, Continuation callback) {
     });
 }
 
-void TutorialService::ShowVideoTutorialPopup(VideoTutorialName name, Continuation callback) {
-    const VideoTutorialData* data = Config()->GetVideoTutorialData(name);
+template <typename Window, typename Data>
+void TutorialService::ShowLessonPopup(const Data* data, const char* kind, const char* name,
+                                      Continuation callback) {
     if (!data) {
         engine::Debug::LogWarning(
-            fmt::format("There is no video lesson {0}; the step is skipped.", ToString(name)));
+            fmt::format("There is no {0} lesson {1}; the step is skipped.", kind, name));
         callback();
         return;
     }
-    auto& window = Service::UI().CreateWindow<VideoTutorialWindow>(WindowGroup::Overlay);
+    auto& window = Service::UI().CreateWindow<Window>(WindowGroup::Overlay);
     window.Init(*data);
     engine::Forget(AwaitLesson(window.CloseTask(), std::move(callback)));
 }
 
+void TutorialService::ShowVideoTutorialPopup(VideoTutorialName name, Continuation callback) {
+    ShowLessonPopup<VideoTutorialWindow>(Config()->GetVideoTutorialData(name), "video",
+                                         ToString(name), std::move(callback));
+}
+
 void TutorialService::ShowImageTutorialPopup(ImageTutorialName name, Continuation callback) {
-    const ImageTutorialData* data = Config()->GetImageTutorialData(name);
-    if (!data) {
-        engine::Debug::LogWarning(
-            fmt::format("There is no image lesson {0}; the step is skipped.", ToString(name)));
-        callback();
-        return;
-    }
-    auto& window = Service::UI().CreateWindow<ImageTutorialWindow>(WindowGroup::Overlay);
-    window.Init(*data);
-    engine::Forget(AwaitLesson(window.CloseTask(), std::move(callback)));
+    ShowLessonPopup<ImageTutorialWindow>(Config()->GetImageTutorialData(name), "image",
+                                         ToString(name), std::move(callback));
 }
 
 engine::Task<> TutorialService::AwaitLesson(engine::Task<> closed, Continuation callback) {

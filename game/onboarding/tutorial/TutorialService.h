@@ -97,6 +97,9 @@ private:
     bool IsCurrent(uint64_t token) const { return token == _stepToken && IsTutorialRunning(); }
     engine::Task<> WaitThen(float seconds, bool uncover, Continuation callback);
     engine::Task<> AwaitLesson(engine::Task<> closed, Continuation callback);
+    template <typename Window, typename Data>
+    void ShowLessonPopup(const Data* data, const char* kind, const char* name,
+                         Continuation callback);
     void SetClickBlocker(bool active) const;
     void LockCover(bool isLock) const;
     void OnGameEnded(bool isWin);
