@@ -498,6 +498,18 @@ TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon)
     ASSERT_TRUE(StepUntil([] { return IsOpen<LevelCompletedWindow>(); }, 10 * kSecond));
     EXPECT_EQ(Levels().CurrentLevelNo(), 2);
 
+    // In the lobby of level 2 the shop's upgrade is shown; followed, it leaves the menu usable.
+    ASSERT_TRUE(app->StepUntilReal([] { return SavedLevelValue("CurrentLevelNo") == 2; }));
+    ASSERT_TRUE(Click("ContinueButton"));
+    // The sequence goes on once the asynchronous save's worker has reported back.
+    ASSERT_TRUE(app->StepUntilReal([] { return State() == GameState::Lobby; }));
+    ASSERT_TRUE(StepUntil([&] { return tutorials.IsTutorialRunning(); }, 4));
+    EXPECT_EQ(tutorials.CurrentTutorial()->name, "TroopUpgrade");
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_TRUE(tutorials.WasTutorialCompleted("TroopUpgrade"));
+    app->Step(4);
+    EXPECT_TRUE(Click("StartButton"));
+
     Relaunch();
     ASSERT_TRUE(booted);
     EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave1"));
