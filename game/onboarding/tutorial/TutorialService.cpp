@@ -191,8 +191,11 @@ void TutorialService::SetNextTutorialStep() {
 
 TutorialService::Continuation TutorialService::Next() {
     const uint64_t token = _stepToken;
-    return [this, token] {
-        if (IsCurrent(token)) SetNextTutorialStep();
+    // The run's token outlives the service: a window or dialog that ends after the run stopped,
+    // or after the service went, finds it cancelled and touches nothing.
+    const engine::CancellationToken run = _runCancel.Token();
+    return [this, token, run] {
+        if (!run.IsCancellationRequested() && IsCurrent(token)) SetNextTutorialStep();
     };
 }
 
@@ -357,7 +360,9 @@ engine::Task<> TutorialService::WaitThen(float seconds, bool uncover, Continuati
     // Waits run on the unscaled clock: a tutorial may pause the game, and a wait inside the pause
     // would otherwise never end.
     const int ms = static_cast<int>(std::max(0.0f, seconds) * 1000.0f);
-    co_await engine::Delay(ms, engine::DelayType::UnscaledDeltaTime, _runCancel.Token());
+    const engine::CancellationToken run = _runCancel.Token();
+    co_await engine::Delay(ms, engine::DelayType::UnscaledDeltaTime, run);
+    if (run.IsCancellationRequested()) co_return;
     if (uncover) LockCover(false);
     callback();
 }
@@ -375,8 +380,9 @@ void TutorialService::DragDropOnHexMap(glm::ivec2 start, glm::ivec2 end, Continu
     auto& window = Service::UI().CreateWindow<DragDropTutorialWindow>(WindowGroup::Overlay);
     window.SetupHexDrag(start, end);
     const uint64_t token = _stepToken;
-    window.OnDragEnded.Add([this, token, callback] {
-        if (!IsCurrent(token)) return;
+    const engine::CancellationToken run = _runCancel.Token();
+    window.OnDragEnded.Add([this, token, run, callback] {
+        if (run.IsCancellationRequested() || !IsCurrent(token)) return;
         if (Board* b = CurrentBoard()) b->SetForcedDragPosition(std::nullopt, std::nullopt);
         SetClickBlocker(true);
         LockCover(false);
@@ -394,8 +400,9 @@ void TutorialService::ClickOnHexMap(glm::ivec2 coords, Continuation callback) {
     LockCover(true);
     auto& window = Service::UI().CreateWindow<ClickTutorialWindow>(WindowGroup::Overlay);
     const uint64_t token = _stepToken;
-    window.SetupHexClick(coords, [this, token, callback] {
-        if (!IsCurrent(token)) return;
+    const engine::CancellationToken run = _runCancel.Token();
+    window.SetupHexClick(coords, [this, token, run, callback] {
+        if (run.IsCancellationRequested() || !IsCurrent(token)) return;
         callback();
         // The next step may already have set its own blocker and cover; only a tutorial still
         // running gets them back.
