@@ -115,6 +115,16 @@ EventHandle RenderSystem::AddOverlayPass(std::function<void(DrawList&)> pass) {
 }
 void RenderSystem::RemoveOverlayPass(EventHandle h) { overlays_.Remove(h); }
 
+EventHandle RenderSystem::AddTexturePass(std::function<void()> pass) {
+    return texturePasses_.Add(std::move(pass));
+}
+void RenderSystem::RemoveTexturePass(EventHandle h) { texturePasses_.Remove(h); }
+
+void RenderSystem::DrawToTexture(const RenderTexture& target, const Color& clear,
+                                 const DrawList& list) {
+    if (backend_ != Backend::Null) impl_->DrawToTexture(target, clear, true, list);
+}
+
 void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
     struct Item {
         const Renderer* r;
@@ -146,6 +156,7 @@ void RenderSystem::RenderFrame() {
     const glm::ivec2 sz = impl_->Size();
     Screen::SetWindowSize(sz.x, sz.y);
 
+    texturePasses_.Invoke();
     const std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* c : cameras) {
         if (!c->targetTexture()) continue;

@@ -24,7 +24,8 @@
 
 namespace engine {
 class Camera;
-}
+class RenderTexture;
+}  // namespace engine
 
 namespace engine::render {
 
@@ -70,6 +71,13 @@ public:
     Backend backend() const { return backend_; }
     glm::ivec2 size() const;
 
+    // Texture passes draw into render textures before the world (a video player's frame), each
+    // through DrawToTexture.
+    EventHandle AddTexturePass(std::function<void()> pass);
+    void RemoveTexturePass(EventHandle handle);
+    // Draws a list (in the texture's pixels) into a render texture, cleared to `clear` first.
+    void DrawToTexture(const RenderTexture& target, const Color& clear, const DrawList& list);
+
     // Overlay passes draw after the world, in the order added (the UI adds one).
     EventHandle AddOverlayPass(std::function<void(DrawList&)> pass);
     void RemoveOverlayPass(EventHandle handle);
@@ -95,6 +103,7 @@ private:
     Backend backend_ = Backend::Null;
     RendererOptions options_;
     std::unique_ptr<RenderBackend> impl_;
+    Event<> texturePasses_;
     Event<DrawList&> overlays_;
     DrawList screenList_;
     DrawList textureList_;

@@ -16,9 +16,9 @@ class Canvas;
 class RectTransform;
 struct UiDrawContext;
 
-// How a graphic takes part in masking. WriteMask marks its shape as a hole for the graphics after
-// it in the same canvas; OutsideMask draws only where no hole was marked (the tutorial's dim with
-// the cut-out around the highlighted button).
+// How a graphic takes part in masking. WriteMask marks its rectangle as a hole in its canvas;
+// OutsideMask draws only outside every hole of its canvas and lets taps inside a hole through to
+// what is under it (the tutorial's dim with the cut-out around the highlighted button).
 enum class MaskMode { None, WriteMask, OutsideMask };
 
 class Graphic : public Component {

@@ -120,6 +120,10 @@ void Image::Draw(UiDrawContext& ctx) const {
             }
         }
     }
+    if (maskMode_ == MaskMode::OutsideMask &&
+        std::any_of(ctx.holes.begin(), ctx.holes.end(),
+                    [](const MaskHole& h) { return h.HasArea(); }))
+        clips = OutsideHoles(ctx.holes, at, clips);
     const float lx = glm::length(ax), ly = glm::length(ay);
     DrawSpriteShape(ctx.list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f,
                     ly > 0 ? lx / ly : 1.0f, s ? s->rotation : 0.0f, at, ToColor32(c), clips,

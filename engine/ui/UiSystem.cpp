@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDraw.h"
 
 namespace engine {
@@ -103,6 +104,28 @@ void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective gro
     for (const auto& child : go.children()) Walk(*child, canvas, group, camera, clip, fn);
 }
 
+// The screen quad of a mask-writing graphic's rectangle.
+MaskHole HoleOf(const Graphic& g, const UiDrawContext& ctx) {
+    MaskHole h{};
+    if (const RectTransform* rt = g.rectTransform()) {
+        std::array<glm::vec3, 4> w;
+        rt->GetWorldCorners(w);
+        for (size_t i = 0; i < 4; ++i) h.corners[i] = ctx.Project(w[i]);
+    }
+    return h;
+}
+
+CanvasGroup::Effective Above(const Canvas& c);
+
+// Every hole of the canvas, also of invisible mask graphics: a hole is its shape, not its look.
+void CollectHoles(const Canvas& c, const UiDrawContext& ctx, std::vector<MaskHole>& out) {
+    out.clear();
+    Walk(c.gameObject(), c, Above(c), ctx.camera, std::nullopt,
+         [&](const Graphic& g, const CanvasGroup::Effective&, const Rect*) {
+             if (g.maskMode() == MaskMode::WriteMask) out.push_back(HoleOf(g, ctx));
+         });
+}
+
 CanvasGroup::Effective Above(const Canvas& c) {
     const GameObject* p = c.gameObject().parentObject();
     return p ? CanvasGroup::Resolve(*p) : CanvasGroup::Effective{};
@@ -114,6 +137,8 @@ void UiSystem::Draw(DrawList& list) const {
     for (Canvas* c : SortedCanvases()) {
         UiDrawContext ctx{list, 1.0f, c->eventCamera()};
         if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
+        CollectHoles(*c, ctx, holes_);
+        ctx.holes = holes_;
         Walk(c->gameObject(), *c, Above(*c), ctx.camera, std::nullopt,
              [&](const Graphic& g, const CanvasGroup::Effective& e, const Rect* clip) {
                  if (e.alpha <= 0.0f) return;
@@ -131,12 +156,18 @@ std::vector<RaycastResult> UiSystem::RaycastAll(glm::vec2 p) const {
     for (Canvas* c : SortedCanvases()) {
         const Camera* cam = c->eventCamera();
         if (c->renderMode() == RenderMode::WorldSpace && !cam) continue;
+        DrawList unused;
+        const UiDrawContext ctx{unused, 1.0f, cam};
+        std::vector<MaskHole> holes;
+        CollectHoles(*c, ctx, holes);
         Walk(c->gameObject(), *c, Above(*c), cam, std::nullopt,
              [&](Graphic& g, const CanvasGroup::Effective& e, const Rect* clip) {
                  ++depth;
                  if (!g.raycastTarget() || !e.blocksRaycasts) return;
                  if (clip && !clip->Contains(p)) return;
                  if (!g.Raycast(p, cam)) return;
+                 // A tap inside a hole goes through what is drawn outside the masks.
+                 if (g.maskMode() == MaskMode::OutsideMask && InsideAnyHole(holes, p)) return;
                  hits.push_back({Ref<GameObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(c),
                                  p, c->sortingOrder(), depth});
              });

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/MaskHole.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ private:
     std::vector<Canvas*> canvases_;
     uint64_t nextOrder_ = 0;
     std::vector<uint64_t> order_;
+    mutable std::vector<MaskHole> holes_;  // the canvas being drawn; kept for its capacity
 };
 
 }  // namespace engine

@@ -77,6 +77,9 @@ public:
     void TouchListener(const glm::vec3& screenPos);
     void TouchEndListner(const glm::vec3& screenPos);
     void StageChangeListner(GameState newState, GameState oldState);
+    // Whether a touch there begins the tutorial's guided drag (a forced start is set and the touch
+    // is on its cell).
+    bool IsForcedDragStart(const glm::vec3& screenPos) const;
     // The board cell under a screen point, or null (no hit, or a hit that is not a cell).
     Cell* RaycastCell(const glm::vec3& screenPos, bool& hitCollider) const;
     Cell* CurrentSelectedCell() const { return _currentSelectedCell.get(); }
@@ -201,6 +204,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A touch begun on the board, the over-UI test already passed.
+    void BeginTouch(const glm::vec3& screenPos);
+    bool AcceptsForcedDragStart(const Cell& cell) const;
     void GenerateCells();
     void GenerateCellsFromSave();
     // Whether the board record fits this level's layout; logs why not.

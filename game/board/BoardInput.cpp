@@ -86,7 +86,28 @@ void Board::HideHoveredLabel() {
 // ---- Touches ----
 
 void Board::TouchBeginListener(const glm::vec3& screenPos) {
-    if (_isDragging || PointerOverUi()) return;
+    // A touch over the UI belongs to the UI, except the tutorial's guided drag: it starts on its
+    // cell under the tutorial's cover, which takes every other touch.
+    if (PointerOverUi() && !IsForcedDragStart(screenPos)) return;
+    BeginTouch(screenPos);
+}
+
+// A tutorial step names its cells as the hand finds them: by cube x and y.
+bool Board::AcceptsForcedDragStart(const Cell& cell) const {
+    if (!_forcedDragStartPosition) return true;
+    return cell.CubeIndex.x == _forcedDragStartPosition->x &&
+           cell.CubeIndex.y == _forcedDragStartPosition->y;
+}
+
+bool Board::IsForcedDragStart(const glm::vec3& screenPos) const {
+    if (!_forcedDragStartPosition) return false;
+    bool hitCollider = false;
+    const Cell* cell = RaycastCell(screenPos, hitCollider);
+    return cell && AcceptsForcedDragStart(*cell);
+}
+
+void Board::BeginTouch(const glm::vec3& screenPos) {
+    if (_isDragging) return;
     _isDragging = true;
     _lastTouch = screenPos;
     bool hitCollider = false;
@@ -102,10 +123,7 @@ void Board::TouchBeginListener(const glm::vec3& screenPos) {
     if (BoardContext::State() != GameState::Prepare) return;
     CellElement* element = cell->CellElement.get();
     if (!element || cell->IsLocked || !element->CanDrag) return;
-    // A tutorial step names its cells as the hand finds them: by cube x and y.
-    if (_forcedDragStartPosition && (cell->CubeIndex.x != _forcedDragStartPosition->x ||
-                                     cell->CubeIndex.y != _forcedDragStartPosition->y))
-        return;
+    if (!AcceptsForcedDragStart(*cell)) return;
     _mouseDownTime = engine::Time::time;
     _currentSelectedElement = engine::Ref<CellElement>(*element);
 }
@@ -232,7 +250,8 @@ void Board::BuyExploredCell(Cell& cell) {
 }
 
 void Board::SimulateClick(const glm::vec3& mousePosition) {
-    TouchBeginListener(mousePosition);
+    // The tutorial's click pop-up took this tap over the UI; it is meant for the board.
+    BeginTouch(mousePosition);
     TouchEndListner(mousePosition);
 }
 

@@ -23,6 +23,7 @@
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
 #include "game/economy/CellElementSO.h"
+#include "game/ui/tutorial/TutorialButton.h"
 
 namespace game {
 namespace {
@@ -380,6 +381,7 @@ void RegisterBuilding(const BuildingLook& look) {
             press.SetTargetGraphic(&button);
             AddClickSound(press);
             building->upgradeButton = engine::Ref<engine::Button>(press);
+            TutorialButton::Tag(press.gameObject(), ButtonName::UpgradeButton);
             building->costText =
                 engine::Ref<engine::Text>(UiText("Cost", button.transform(), {0.0f, 0.0f},
                                                  {170.0f, 50.0f}, 28.0f, Cell::AffordableColor));

@@ -18,6 +18,7 @@
 #include "game/flow/BoardConfig.h"
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/PlayersInfoConfig.h"
+#include "game/flow/tutorial/TutorialConfig.h"
 #include "game/input/CameraConfig.h"
 #include "game/input/JoystickConfig.h"
 #include "game/meta/LeaderboardConfig.h"
@@ -88,6 +89,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
                                                                     into(_leaderboardConfig)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo,
                                                                     into(_playersInfoConfig)));
+    add(std::make_unique<AssetAsyncLoader<TutorialConfig>>(ConfigPath::Tutorial, into(_tutorial)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
                                                       into(_abWrapperTestConfig), 0));
     tasks.push_back(ConfigsListLoader<CellElementSO>().StartLoading(

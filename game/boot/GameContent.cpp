@@ -20,6 +20,7 @@
 #include "game/input/InputContent.h"
 #include "game/meta/MetaContent.h"
 #include "game/onboarding/narrative/NarrativeContent.h"
+#include "game/onboarding/tutorial/TutorialContent.h"
 #include "game/platform/BrevikWrapper.h"
 #include "game/platform/PlatformContent.h"
 #include "game/screens/ScreensContent.h"
@@ -79,6 +80,7 @@ void RegisterGameContent() {
     RegisterLevelGroupTemplates();
     RegisterNarrativeContent();
     RegisterDebugContent();
+    RegisterTutorialContent();
     engine::SceneLoader::Register(Scenes::Preload, BuildPreloadScene);
     engine::SceneLoader::Register(Scenes::Game, BuildGameScene);
 }

@@ -24,6 +24,7 @@
 #include "game/meta/LootboxesService.h"
 #include "game/meta/QuestsService.h"
 #include "game/onboarding/narrative/NarrativeService.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -39,6 +40,8 @@ game::BoardService& Service::BoardService() { return Get<game::BoardService>(); 
 CameraService& Service::Camera() { return Get<CameraService>(); }
 JoystickService& Service::Joystick() { return Get<JoystickService>(); }
 TouchService& Service::Touch() { return Get<TouchService>(); }
+TutorialService& Service::Tutorial() { return Get<TutorialService>(); }
+ITutorialRegistry* Service::TutorialRegistry() { return TryGet<TutorialService>(); }
 FeedbackService& Service::Feedbacks() { return Get<FeedbackService>(); }
 GameFlowService& Service::GameFlow() { return Get<GameFlowService>(); }
 GlobalEventService& Service::GlobalEvent() { return Get<GlobalEventService>(); }

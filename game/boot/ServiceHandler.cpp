@@ -22,6 +22,7 @@
 #include "game/meta/LeaderboardService.h"
 #include "game/meta/QuestsService.h"
 #include "game/onboarding/narrative/NarrativeService.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -66,6 +67,7 @@ void RegisterServices() {
     Add<CameraService>();
     Add<QuestsService>();
     Add<SceneManagerService>();
+    Add<TutorialService>();
     Add<UpgradesService>();
     Add<NarrativeService>();
     Add<JoystickService>();

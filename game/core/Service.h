@@ -39,6 +39,8 @@ class SequenceService;
 class ServerTimeService;
 class TimeScaleService;
 class TimerService;
+class ITutorialRegistry;
+class TutorialService;
 class UpgradesService;
 class WalletService;
 
@@ -118,6 +120,9 @@ public:
     static TimeScaleService& TimeScale();
     static TimerService& Timer();
     static TouchService& Touch();
+    static TutorialService& Tutorial();
+    // The tagged buttons' way to the tutorial service; null while none is registered.
+    static ITutorialRegistry* TutorialRegistry();
     static JoystickService& Joystick();
     static UpgradesService& Upgrades();
     static WalletService& Wallet();

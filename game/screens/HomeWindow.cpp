@@ -1,5 +1,8 @@
 #include "game/screens/HomeWindow.h"
 
+#include "game/core/ILevelProgress.h"
+#include "game/core/ITutorialRegistry.h"
+#include "game/core/Service.h"
 #include "game/screens/HomeScreenButtonBase.h"
 
 namespace game {
@@ -16,6 +19,10 @@ void HomeWindow::OnWindowOpened() {
             this);
         tab->UpdateState(tab->IsDefault());
     }
+    // The second level is where upgrades start to matter: show the shop's upgrade once.
+    if (Service::LevelProgress().CurrentLevelNo() == 2)
+        if (ITutorialRegistry* tutorials = Service::TutorialRegistry())
+            tutorials->StartTutorial("TroopUpgrade", false, -1);
 }
 
 void HomeWindow::OnButtonSelected(HomeScreenButtonBase& clicked) {

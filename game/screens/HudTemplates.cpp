@@ -7,6 +7,7 @@
 #include "game/screens/ScreenTemplates.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/WindowTemplates.h"
+#include "game/ui/tutorial/TutorialButton.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,8 @@ engine::GameObject& BuildGameplayWindow(engine::Transform* parent) {
                                           {0.5f, 0.3f, 0.78f, 1.0f}, "Buy Node", buyNodeCost);
     engine::Button& next = MakeButton("NextStageButton", t, {0.5f, 0.0f}, {0.0f, 40.0f},
                                       {440.0f, 116.0f}, colors::Green, "Start Battle", 46.0f);
+    TutorialButton::Tag(buyNode.gameObject(), ButtonName::BuyNodeButton);
+    TutorialButton::Tag(next.gameObject(), ButtonName::BattleStageButton);
     // Shortcuts for testing a level's end; the template keeps them hidden.
     engine::Button& win = MakeButton("WinButton", t, {1.0f, 0.5f}, {-20.0f, 60.0f}, {140.0f, 80.0f},
                                      colors::Green, "Win", 34.0f);

@@ -17,6 +17,7 @@
 #include "game/screens/SettingsWindowSimple.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/WindowTemplates.h"
+#include "game/ui/tutorial/TutorialButton.h"
 
 namespace game {
 namespace {
@@ -69,8 +70,10 @@ engine::GameObject& BuildHomeWindow(engine::Transform* parent) {
     engine::Image& bar = Box("Tabs", root.transform(), {0.5f, 0.0f}, {0.0f, 0.0f},
                              {720.0f, kTabBarHeight}, "White", {0.05f, 0.07f, 0.13f, 1.0f});
     auto& shop = BuildTab<TroopShopButton>(bar.transform(), "ShopTab", "Shop", 4.0f, false);
+    TutorialButton::Tag(shop.gameObject(), ButtonName::TroopShopDockButton);
     auto& heroes = BuildTab<HeroMenuButton>(bar.transform(), "HeroTab", "Heroes", 184.0f, false);
     auto& play = BuildTab<MenuHomeButton>(bar.transform(), "PlayTab", "Play", 364.0f, true);
+    TutorialButton::Tag(play.gameObject(), ButtonName::BattleDockButton);
     auto& ranks = BuildTab<LeaderboardHomeButton>(bar.transform(), "LeaderboardTab", "Leaderboard",
                                                   544.0f, false);
     // Badges sit on the tab's corner; the shop's shows when a troop can be upgraded.
@@ -105,6 +108,7 @@ engine::GameObject& BuildMenuWindow(engine::Transform* parent) {
     engine::Button& start =
         MakeButton("StartButton", root.transform(), {0.5f, 0.5f}, {0.0f, -190.0f}, {420.0f, 130.0f},
                    colors::Green, "Start", 60.0f);
+    TutorialButton::Tag(start.gameObject(), ButtonName::StartGameButton);
     auto& window = root.AddComponent<MenuWindow>();
     window.levelText = &level;
     window.startButton = &start;

@@ -4,10 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/BoardService.h"
+#include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/economy/CurrencyType.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/GameState.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/tutorial/TutorialConfig.h"
 #include "game/input/CameraService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/screens/GameplayWindow.h"
@@ -30,8 +33,9 @@ void ResetWalletAndBoard() {
     const bool firstLevel = levels.CurrentLevelNo() == 1 && levels.CurrentWaveId() == 0;
     if (firstLevel || !board.HasSave()) Service::Wallet().SetInitialWalletSetup();
     if (firstLevel) {
-        // TODO(tutorial): add TutorialConfig.AdditionalWoodFirstTutorial of Wood here once the
-        // tutorial settings are part of the game.
+        // The first lesson asks for a purchase, so the very first run starts with a little more.
+        if (auto tutorial = ConfigsData::Exists() ? ConfigsData::Tutorial() : nullptr)
+            Service::Wallet().Add(CurrencyType::Wood, tutorial->AdditionalWoodFirstTutorial);
         board.ResetBoardSave();
     }
 }

@@ -1,16 +1,18 @@
 #include "game/sequences/TutorialLevelGroup.h"
 
+#include "game/core/ITutorialRegistry.h"
 #include "game/core/Service.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/tutorial/TutorialDataConfig.h"
 
 namespace game {
 
 void TutorialLevelGroup::Initialize() {
     LevelGroup::Initialize();
     if (Service::GameFlow().State == GameState::Prepare && Service::Level().CurrentWaveId() == 0) {
-        // TODO(tutorial): Service::Tutorial().StartTutorial("Battle1_Wave1", false, -1) once the
-        // tutorial service is part of the game.
+        if (ITutorialRegistry* tutorials = Service::TutorialRegistry())
+            tutorials->StartTutorial("Battle1_Wave1", false, -1);
     }
 }
 
@@ -20,9 +22,8 @@ void TutorialLevelGroup::GameStateChangeListener(GameState gameState, GameState 
     // start the second wave's tutorial.
     if (gameState == GameState::Prepare && Service::Level().CurrentWaveId() == 1 &&
         wave2TutorialData) {
-        // TODO(tutorial): Service::Tutorial().StartTutorial(wave2TutorialData's asset name, false,
-        // -1) once the tutorial service and its data are part of the game; the template sets
-        // wave2TutorialData then.
+        if (ITutorialRegistry* tutorials = Service::TutorialRegistry())
+            tutorials->StartTutorial(wave2TutorialData->name, false, -1);
     }
 }
 

@@ -20,6 +20,9 @@
 #include "game/battle/EnemyManager.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
+#include "game/board/BuildingElement.h"
+#include "game/board/Cell.h"
+#include "game/board/PulseElement.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
@@ -31,8 +34,13 @@
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelGroup.h"
 #include "game/flow/LevelService.h"
+#include "game/flow/tutorial/TutorialConfig.h"
 #include "game/meta/LeaderboardService.h"
 #include "game/meta/LeaderboardWindow.h"
+#include "game/onboarding/tutorial/ClickTutorialWindow.h"
+#include "game/onboarding/tutorial/DragDropTutorialWindow.h"
+#include "game/onboarding/tutorial/TutorialBoardPoints.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/GameplayWindow.h"
 #include "game/screens/HomeWindow.h"
@@ -45,6 +53,7 @@
 #include "game/ui/UIService.h"
 #include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/TutorialPlayer.h"
 #include "tests/support/UiTestHelpers.h"
 
 using namespace game;
@@ -75,7 +84,11 @@ int Initial(CurrencyType currency) {
 
 class PlayThroughTest : public ::testing::Test {
 protected:
-    PlayThroughTest() { Launch(); }
+    // Tests about something else start from a save in which the tutorials are done; the
+    // tutorial's own test starts from nothing and follows them.
+    explicit PlayThroughTest(bool tutorialsDone = true) : tutorialsDone_(tutorialsDone) {
+        Launch();
+    }
     ~PlayThroughTest() override { Quit(); }
 
     // Starts the game on the test's data folder as a player's launch does, and steps until the
@@ -90,6 +103,9 @@ protected:
         RegisterGameContent();
         // The clock asks nobody: the tests stay on this machine.
         engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
+        if (tutorialsDone_ &&
+            !std::filesystem::exists(SaveService::GetFilePath(SaveNames::DefaultSave)))
+            hexpulse::test::SaveCompletedTutorials();
         engine::SceneLoader::LoadScene(Scenes::Preload);
         // Stepped frames, with a real-time budget for the clock's fetch, which ends on a worker.
         booted = app->StepUntilReal([] {
@@ -243,6 +259,7 @@ protected:
     std::unique_ptr<UiDriver> ui;
     std::unique_ptr<BoardHand> hand;
     bool booted = false;
+    bool tutorialsDone_ = true;
     int extenders = 0;  // nodes bought and placed so far
 };
 
@@ -455,3 +472,142 @@ TEST_F(PlayThroughTest, TheLobbysLeaderboardTabOpensTheBoardOfBotsWithThePlayers
 }
 
 }  // namespace
+
+class FirstLaunchTutorialTest : public PlayThroughTest {
+protected:
+    FirstLaunchTutorialTest() : PlayThroughTest(false) {}
+};
+
+// A new player is shown how to play: the first wave's lesson ends on the start of the battle, the
+// second wave's has a node bought and dragged into the chain, and the level is then won. Both
+// lessons stay done after a relaunch.
+TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon) {
+    ASSERT_TRUE(booted);
+    hexpulse::test::TutorialPlayer player(*ui);
+    TutorialService& tutorials = Service::Tutorial();
+    ASSERT_TRUE(StepUntil([&] { return tutorials.IsTutorialRunning(); }, 4));
+    EXPECT_EQ(tutorials.CurrentTutorial()->name, "Battle1_Wave1");
+    // The first run has the lesson's extra wood.
+    EXPECT_EQ(Amount(CurrencyType::Wood),
+              Initial(CurrencyType::Wood) + ConfigsData::Tutorial()->AdditionalWoodFirstTutorial);
+
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_TRUE(tutorials.WasTutorialCompleted("Battle1_Wave1"));
+    // Its last step was the start of the battle.
+    EXPECT_EQ(State(), GameState::Gameplay);
+    AllEnemiesOfTheWaveDown();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::Prepare; }, 10 * kSecond));
+
+    ASSERT_TRUE(StepUntil([&] { return tutorials.IsTutorialRunning(); }, 4));
+    EXPECT_EQ(tutorials.CurrentTutorial()->name, "Battle1_Wave2");
+    ASSERT_NE(BoardHand::CurrentBoard(), nullptr);
+    const size_t network = BoardHand::NetworkCells(*BoardHand::CurrentBoard()).size();
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_TRUE(tutorials.WasTutorialCompleted("Battle1_Wave2"));
+    // The bought node was dragged where the hand pointed, next to the chain.
+    Board* board = BoardHand::CurrentBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(BoardHand::NetworkCells(*board).size(), network + 1);
+    EXPECT_TRUE(board->IsPurchasingEnabled());
+    for (const TutorialStep& step :
+         ConfigsData::Tutorial()->FindTutorial("Battle1_Wave2")->TutorialSteps())
+        if (step.UITutorialInteractionType() == UITutorialInteractionType::DragDropOnHexMap) {
+            Cell* end = tutorial_points::DragEndCell(*board, step.HexDragEndCoords);
+            ASSERT_NE(end, nullptr);
+            EXPECT_NE(dynamic_cast<PulseElement*>(end->CellElement.get()), nullptr);
+        }
+    EXPECT_EQ(State(), GameState::Gameplay);
+
+    AllEnemiesOfTheWaveDown();
+    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelCompletedWindow>(); }, 10 * kSecond));
+    EXPECT_EQ(Levels().CurrentLevelNo(), 2);
+
+    // In the lobby of level 2 the shop's upgrade is shown; followed, it leaves the menu usable.
+    ASSERT_TRUE(app->StepUntilReal([] { return SavedLevelValue("CurrentLevelNo") == 2; }));
+    ASSERT_TRUE(Click("ContinueButton"));
+    // The sequence goes on once the asynchronous save's worker has reported back.
+    ASSERT_TRUE(app->StepUntilReal([] { return State() == GameState::Lobby; }));
+    ASSERT_TRUE(StepUntil([&] { return tutorials.IsTutorialRunning(); }, 4));
+    EXPECT_EQ(tutorials.CurrentTutorial()->name, "TroopUpgrade");
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_TRUE(tutorials.WasTutorialCompleted("TroopUpgrade"));
+    app->Step(4);
+    EXPECT_TRUE(Click("StartButton"));
+
+    Relaunch();
+    ASSERT_TRUE(booted);
+    EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave1"));
+    EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave2"));
+}
+
+// A tutorial of this test, added to the shipped ones while the game runs.
+static void AddTutorial(const std::string& name, std::vector<TutorialStep> steps) {
+    auto t = std::make_shared<TutorialDataConfig>();
+    t->name = name;
+    t->_priority = 50;
+    t->_tutorialSteps = std::move(steps);
+    ConfigsData::Tutorial()->tutorialDataConfigs.push_back(t);
+}
+
+// Under the tutorial's cover the board still gets its guided tap and drag, and nothing else: a
+// drag that starts off the guided cell moves nothing, and the screens below get their input back.
+TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
+    ASSERT_TRUE(booted);
+    Board* board = BoardHand::CurrentBoard();
+    ASSERT_NE(board, nullptr);
+    Cell* barracks = nullptr;
+    for (const auto& [key, ref] : board->Grid())
+        if (Cell* c = ref.get();
+            c && !c->IsLocked && dynamic_cast<BuildingElement*>(c->CellElement.get()))
+            barracks = c;
+    ASSERT_NE(barracks, nullptr);
+    auto* building = dynamic_cast<BuildingElement*>(barracks->CellElement.get());
+    ASSERT_FALSE(building->costInfo->activeSelf());
+
+    TutorialStep tap;
+    tap._uiTutorialInteractionType = UITutorialInteractionType::ClickOnHexMap;
+    tap.HexClickCoords = barracks->Coord();
+    AddTutorial("GuidedTap", {tap});
+    hexpulse::test::TutorialPlayer player(*ui);
+    Service::Tutorial().StartTutorial("GuidedTap", false, -1);
+    ASSERT_TRUE(StepUntil(
+        [] { return hexpulse::test::TutorialPlayer::Open<ClickTutorialWindow>() != nullptr; }, 4));
+    // The HUD is locked while the hand points at the cell.
+    EXPECT_FALSE(Click("NextStageButton"));
+    ASSERT_TRUE(player.PlayToEnd());
+    // The overlay took the tap and the board got it: the building's upgrade panel is open.
+    EXPECT_TRUE(building->costInfo->activeSelf());
+    app->Step(4);
+
+    // The guided drag: the first bought node, from where it lands to the cell the step names.
+    Service::Wallet().Add(CurrencyType::Gold, 100);
+    ASSERT_TRUE(Click("BuyNodeButton"));
+    Cell* gold = nullptr;
+    for (const auto& [key, ref] : board->Grid())
+        if (Cell* c = ref.get(); c && c->CellElement &&
+                                 c->CellElement->gameObject().name() == std::string("GoldDeposit"))
+            gold = c;
+    ASSERT_NE(gold, nullptr);
+    TutorialStep drag;
+    drag._uiTutorialInteractionType = UITutorialInteractionType::DragDropOnHexMap;
+    drag.HexDragStartCoords = {2, -1};
+    drag.HexDragEndCoords = {1, 0};
+    AddTutorial("GuidedDrag", {drag});
+    Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
+    ASSERT_TRUE(StepUntil(
+        [] { return hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>() != nullptr; },
+        4));
+    Cell* start = tutorial_points::DragStartCell(*board, drag.HexDragStartCoords);
+    Cell* end = tutorial_points::DragEndCell(*board, drag.HexDragEndCoords);
+    ASSERT_TRUE(start && end && start->CellElement && !end->CellElement);
+    CellElement* node = start->CellElement.get();
+    // Another element held and dragged under the cover stays where it is.
+    hand->DragCell(*gold, *end);
+    EXPECT_EQ(end->CellElement.get(), nullptr);
+    EXPECT_TRUE(Service::Tutorial().IsTutorialRunning());
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_EQ(end->CellElement.get(), node);
+    app->Step(4);
+    // Nothing of the lesson is left: the HUD takes taps again.
+    EXPECT_TRUE(Click("ExploreButton"));
+}

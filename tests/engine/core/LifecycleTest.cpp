@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/task/DelayedDestroy.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -196,3 +198,27 @@ TEST_F(LifecycleTest, TransformWorldMathRoundTrips) {
 }
 
 }  // namespace
+
+// An effect destroyed with a delay lives that long in game time: a paused game keeps it, and one
+// destroyed by other means meanwhile leaves nothing behind.
+TEST_F(LifecycleTest, ATimedDestroyWaitsItsScaledSeconds) {
+    GameObject& fx = GameObject::Create("Fx");
+    Ref<GameObject> ref(&fx);
+    Destroy(&fx, 0.5f);
+    app.Step(28);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(0.0f);
+    app.Step(64);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(1.0f);
+    app.Step(8);
+    EXPECT_FALSE(ref);
+
+    GameObject& gone = GameObject::Create("Gone");
+    Ref<GameObject> goneRef(&gone);
+    Destroy(&gone, 1.0f);
+    DestroyImmediate(&gone);
+    EXPECT_FALSE(goneRef);
+    app.Step(70);
+    EXPECT_EQ(World::Current().Find("Gone"), nullptr);
+}

@@ -33,6 +33,7 @@
 #include "game/meta/LeaderboardService.h"
 #include "game/meta/QuestsService.h"
 #include "game/onboarding/narrative/NarrativeService.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/AnalyticsService.h"
 #include "game/platform/AudioService.h"
 #include "game/platform/FeedbackService.h"
@@ -71,7 +72,7 @@ const std::vector<Place> kServices = {
     {typeid(CameraService), "CameraService"},
     {typeid(QuestsService), "QuestsService"},
     {typeid(SceneManagerService), "SceneManagerService"},
-    // TutorialService
+    {typeid(TutorialService), "TutorialService"},
     {typeid(UpgradesService), "UpgradesService"},
     {typeid(NarrativeService), "NarrativeService"},
     {typeid(JoystickService), "JoystickService"},
@@ -83,8 +84,16 @@ const std::vector<Place> kServices = {
 // The saveables in the order the services register them with the save, which is the order they
 // load in: each saveable's own name.
 const std::vector<std::string> kSaveables = {
-    "Wallet",       "ServerTimeService", "AudioService",       "GameFlowService",    "LevelService",
-    "BoardService", "UpgradesService",   "PlayersInfoService", "LeaderboardService",
+    "Wallet",
+    "ServerTimeService",
+    "AudioService",
+    "GameFlowService",
+    "LevelService",
+    "BoardService",
+    "TutorialService",
+    "UpgradesService",
+    "PlayersInfoService",
+    "LeaderboardService",
 };
 
 std::string NameOf(std::type_index type) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The tutorial's settings types and window templates.
+void RegisterTutorialContent();
+
+}  // namespace game
