@@ -4,6 +4,7 @@
 #include "engine/task/Scheduler.h"
 #include "game/core/ConfigsData.h"
 #include "game/economy/UpgradesConfig.h"
+#include "game/ui/tutorial/TutorialButton.h"
 
 namespace game {
 namespace {
@@ -22,8 +23,12 @@ engine::Task<> TroopUpgradeWindow::SetUpCards() {
         for (const auto& troop : config->TroopDatas()) {
             AddTroopCardItem(troop);
             if (first && !_cardItems.empty())
-                if (CardItem* card = _cardItems.back().get())
+                if (CardItem* card = _cardItems.back().get()) {
                     _firstTroopButton = card->UpgradeButton;
+                    // The shop lesson points at the first troop's upgrade.
+                    if (CardUpgradeButton* button = card->UpgradeButton.get())
+                        TutorialButton::Tag(button->gameObject(), ButtonName::TroopUpgradeButton);
+                }
             first = false;
         }
     }

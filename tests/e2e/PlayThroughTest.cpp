@@ -28,6 +28,9 @@
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/core/save/SaveService.h"
+#include "game/economy/ActorData.h"
+#include "game/economy/UpgradesConfig.h"
+#include "game/economy/UpgradesService.h"
 #include "game/economy/WalletConfig.h"
 #include "game/economy/WalletService.h"
 #include "game/flow/BoardConfig.h"
@@ -531,6 +534,11 @@ TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon)
     EXPECT_EQ(tutorials.CurrentTutorial()->name, "TroopUpgrade");
     ASSERT_TRUE(player.PlayToEnd());
     EXPECT_TRUE(tutorials.WasTutorialCompleted("TroopUpgrade"));
+    // The lesson bought the first troop's upgrade in the shop; the play tab leads on to level 2.
+    EXPECT_EQ(Service::Upgrades().GetUpgradeLevel(*ConfigsData::Upgrades()->TroopDatas().front()),
+              2);
+    app->Step(4);
+    ASSERT_TRUE(Click("PlayTab"));
     app->Step(4);
     EXPECT_TRUE(Click("StartButton"));
 
@@ -591,7 +599,7 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
     TutorialStep drag;
     drag._uiTutorialInteractionType = UITutorialInteractionType::DragDropOnHexMap;
     drag.HexDragStartCoords = {2, -1};
-    drag.HexDragEndCoords = {1, 0};
+    drag.HexDragEndCoords = {1, 1};
     AddTutorial("GuidedDrag", {drag});
     Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
     ASSERT_TRUE(StepUntil(

@@ -35,6 +35,7 @@
 #include "game/platform/ServerTimeConfig.h"
 #include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/TutorialPlayer.h"
 #include "tests/support/UiTestHelpers.h"
 
 using namespace game;
@@ -96,6 +97,8 @@ protected:
         ConfigsData::ResetForTests();
         RegisterGameContent();
         engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
+        // The HUD as a returning player sees it: the first launch's lesson would cover it.
+        hexpulse::test::SaveCompletedTutorials();
         engine::SceneLoader::LoadScene(Scenes::Preload);
         const bool booted = app->StepUntilReal([] {
             if (!Service::TryGet<GameFlowService>() || UiDriver::Find("SceneLoadingWindow"))
