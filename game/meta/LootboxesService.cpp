@@ -14,6 +14,7 @@
 #include "game/meta/LootboxRewardResult.h"
 #include "game/meta/LootboxRewardResultsWindow.h"
 #include "game/meta/LootboxesServiceConfig.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/ServerTimeService.h"
 #include "game/ui/UIService.h"
 
@@ -160,8 +161,9 @@ engine::Task<> LootboxesService::OpenSlot(LootboxSlot& slot) {
         auto closed = w->CloseTask();
         co_await closed;
     }
-    // TODO(tutorial): start "Tutorial_Day1_Building" (ignoreCompleted false, start step -1) once
-    // the tutorial service is part of the game.
+    // The first opened box leads into the building lesson.
+    if (auto* tutorials = Service::TryGet<TutorialService>())
+        tutorials->StartTutorial("Tutorial_Day1_Building", false, -1);
 }
 
 std::vector<SaveData> LootboxesService::SlotsSaveData() const {

@@ -24,6 +24,7 @@
 #include "game/meta/LootboxesService.h"
 #include "game/meta/LootboxesServiceConfig.h"
 #include "game/meta/LootboxesView.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "tests/game/meta/MetaFixture.h"
 
 namespace {
@@ -163,6 +164,7 @@ TEST_F(LootboxesTest, DrawsStopAtTheCountOrAfterTheAttemptsWithAWarning) {
 
 TEST_F(LootboxesTest, OpeningPaysTheMergedRewardsOnceShowsThemAndEmptiesTheSlot) {
     engine::LogCapture log;
+    auto& tutorials = Add<TutorialService>();
     auto box = std::make_shared<LootboxConfig>(*Kind("Wooden"));
     box->name = "Wooden";
     auto gems = std::make_shared<CurrencyLootboxReward>();
@@ -198,9 +200,14 @@ TEST_F(LootboxesTest, OpeningPaysTheMergedRewardsOnceShowsThemAndEmptiesTheSlot)
     app.Step(1);
     Shot("lootbox-results");
     EXPECT_FALSE(opening.IsCompleted());  // until the results are dismissed
+    EXPECT_FALSE(tutorials.IsTutorialRunning());
     ASSERT_TRUE(ui.ClickButton("CollectButton"));
     app.Step(30);
     EXPECT_TRUE(opening.IsCompleted());
+    // Once the results are gone, the building lesson begins.
+    ASSERT_TRUE(tutorials.IsTutorialRunning());
+    EXPECT_EQ(tutorials.CurrentTutorial()->name, "Tutorial_Day1_Building");
+    tutorials.StopTutorial();
 
     auto empty = lootboxes->OpenSlot(slot);
     EXPECT_TRUE(empty.IsCompleted());
