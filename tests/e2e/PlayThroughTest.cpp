@@ -153,6 +153,17 @@ protected:
                     if (b) b->gameObject().SetActive(true);
     }
 
+    // From Prepare: the first level lost through the HUD's shortcut, back in the lobby.
+    void LoseToTheLobby() {
+        StartBattle();
+        RevealLevelEndShortcuts();
+        ASSERT_TRUE(Click("LoseButton"));
+        ASSERT_TRUE(StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 2 * kSecond));
+        ASSERT_TRUE(Click("ContinueButton"));
+        ASSERT_TRUE(
+            app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+    }
+
     // From Prepare: the battle starts with the HUD's next-stage button.
     void StartBattle() {
         ASSERT_EQ(State(), GameState::Prepare);
@@ -435,13 +446,8 @@ TEST_F(PlayThroughTest, ARestartDuringTheBattleSetsUpTheWaveButSpawnsOnlyWithThe
 
 TEST_F(PlayThroughTest, TheOpponentSearchLeavesTheLobbyAndComesBackToIt) {
     ASSERT_TRUE(booted);
-    StartBattle();
-    RevealLevelEndShortcuts();
-    ASSERT_TRUE(Click("LoseButton"));
-    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 2 * kSecond));
-    ASSERT_TRUE(Click("ContinueButton"));
-    ASSERT_TRUE(
-        app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+    LoseToTheLobby();
+    if (HasFatalFailure()) return;
 
     Service::GameFlow().StartOpponentSearch();
     EXPECT_FALSE(IsOpen<HomeWindow>());
@@ -456,13 +462,8 @@ TEST_F(PlayThroughTest, TheOpponentSearchLeavesTheLobbyAndComesBackToIt) {
 
 TEST_F(PlayThroughTest, TheLobbysLeaderboardTabOpensTheBoardOfBotsWithThePlayersRow) {
     ASSERT_TRUE(booted);
-    StartBattle();
-    RevealLevelEndShortcuts();
-    ASSERT_TRUE(Click("LoseButton"));
-    ASSERT_TRUE(StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 2 * kSecond));
-    ASSERT_TRUE(Click("ContinueButton"));
-    ASSERT_TRUE(
-        app->StepUntilReal([] { return State() == GameState::Lobby && IsOpen<HomeWindow>(); }));
+    LoseToTheLobby();
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(Click("LeaderboardTab"));
     ASSERT_TRUE(StepUntil([] { return IsOpen<LeaderboardWindow>(); }, kSecond));
