@@ -37,7 +37,7 @@ engine::InputField& CodeField(engine::Transform& parent) {
 
 DebugConsolePanel* DebugConsolePanel::Build(DebugConsole&) {
     auto& root = UiObject("DebugConsole", nullptr);
-    auto& canvas = root.AddComponent<engine::Canvas>();
+    auto& canvas = PhoneCanvas(root);
     canvas.SetSortingOrder(kConsoleSortingOrder);
     Backdrop("Dim", &root.transform(), colors::Dim);
     engine::Image& panel = Box("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},

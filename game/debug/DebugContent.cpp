@@ -109,7 +109,7 @@ engine::Dropdown& Choice(engine::GameObject& row, float x, float width) {
 
 engine::GameObject& BuildMenu(engine::Transform* parent) {
     auto& root = UiObject("DebugMenu", parent);
-    root.AddComponent<engine::Canvas>().SetSortingOrder(kMenuSortingOrder);
+    PhoneCanvas(root).SetSortingOrder(kMenuSortingOrder);
     root.AddComponent<DDMMain>();
     return root;
 }

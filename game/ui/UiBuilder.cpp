@@ -1,4 +1,6 @@
 #include "game/ui/UiBuilder.h"
+
+#include "engine/ui/CanvasScaler.h"
 #include "game/platform/SoundInvoker.h"
 
 #include "game/economy/CurrencyView.h"
@@ -22,6 +24,12 @@ engine::Text& SetUpText(engine::Text& label, const std::string& text, float font
 
 engine::GameObject& UiObject(const std::string& name, engine::Transform* parent) {
     return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::Canvas& PhoneCanvas(engine::GameObject& go) {
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    go.AddComponent<engine::CanvasScaler>().referenceResolution = {720.0f, 1280.0f};
+    return canvas;
 }
 
 engine::RectTransform& Rect(engine::GameObject& go) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,8 @@ class CurrencyView;
 namespace ui {
 
 engine::GameObject& UiObject(const std::string& name, engine::Transform* parent);
+// A screen canvas on this object, laid out on the 720 x 1280 phone and scaled to the window.
+engine::Canvas& PhoneCanvas(engine::GameObject& go);
 engine::RectTransform& Rect(engine::GameObject& go);
 // Anchors at one point of the parent (0..1 each way), with the pivot there too.
 engine::RectTransform& Place(engine::GameObject& go, glm::vec2 anchor, glm::vec2 position,

@@ -32,6 +32,7 @@
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelGroup.h"
 #include "game/flow/LevelService.h"
+#include "game/onboarding/narrative/NarrativeService.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
@@ -65,6 +66,7 @@ struct Shown {
     std::vector<engine::Color32> grid;  // pixels at fixed fractions of the picture
     bool barsBlack = true;
     bool startedByTap = false;
+    Box dialog;  // the speech bubble of the first dialog, played over the battle
     std::string failure;
 };
 
@@ -149,6 +151,10 @@ protected:
             ui->Tap(engine::Screen::WindowToScreenPoint(*tapAt));
             shown.startedByTap = Service::GameFlow().State == GameState::Gameplay;
         }
+        // The dialogs' overlay scales with the screens.
+        Service::Narrative().Play("Battle1_Wave1_Intro", nullptr);
+        app->Step(kSecond);
+        shown.dialog = BoxOf("TextView");
         ui.reset();
         app.reset();
         return shown;
@@ -237,6 +243,10 @@ TEST_F(WindowSizesTest, TheHudIsOneLayoutScaledToEveryWindow) {
         EXPECT_GE(same, static_cast<int>(phone.grid.size() * 9 / 10)) << where;
         EXPECT_TRUE(shown.barsBlack) << where;
         EXPECT_TRUE(shown.startedByTap) << where << ": the tap at the scaled start button";
+        EXPECT_NEAR(shown.dialog.left, phone.dialog.left * scale, 1.5f) << where << " dialog";
+        EXPECT_NEAR(shown.dialog.right, phone.dialog.right * scale, 1.5f) << where << " dialog";
+        EXPECT_GE(shown.dialog.left, 0.0f) << where << " dialog";
+        EXPECT_LE(shown.dialog.right, static_cast<float>(size.area.width)) << where << " dialog";
     }
 }
 

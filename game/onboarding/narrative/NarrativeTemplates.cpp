@@ -116,7 +116,7 @@ engine::GameObject& BuildFlash(engine::Transform& parent) {
 
 engine::GameObject& BuildView(engine::Transform* parent) {
     auto& root = engine::GameObject::CreateWith<engine::RectTransform>("NarrativeView", parent);
-    auto& canvas = root.AddComponent<engine::Canvas>();
+    auto& canvas = ui::PhoneCanvas(root);
     canvas.SetSortingOrder(kDialogSortingOrder);
     root.AddComponent<engine::CanvasGroup>();
     auto& t = root.transform();
