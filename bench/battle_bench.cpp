@@ -138,6 +138,7 @@ struct Battle {
     void Frame(bool pulses) {
         battle->OnUpdate();
         if (pulses) board->OnUpdate(engine::Time::deltaTime);
+        game::Service::Pools().OnUpdate();
         SendSomeBack();
         KeepFiftyInFlight();
         app.Step();
@@ -194,6 +195,7 @@ void BattleFrame(benchmark::State& state) {
         const auto t1 = Clock::now();
         b.board->OnUpdate(engine::Time::deltaTime);
         const auto t2 = Clock::now();
+        game::Service::Pools().OnUpdate();
         b.SendSomeBack();
         b.KeepFiftyInFlight();
         b.app.Step();
