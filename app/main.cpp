@@ -46,6 +46,20 @@ int main(int argc, char** argv) {
     bool window = false;
     cli.add_flag("--window", window, "Open the window even for a screenshot (needs a display)")
         ->excludes("--headless");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize,
+                   "Window (or screenshot) size WxH, e.g. 540x960 (default: the largest 9:16 "
+                   "window that fits the display; 720x1280 for a screenshot)")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                return engine::render::RenderSystem::ParseSize(v)
+                           ? std::string()
+                           : std::string("expected WxH with sides of 90 to 16384 pixels");
+            },
+            "WxH"));
+    bool verbose = false;
+    cli.add_flag("--verbose", verbose,
+                 "Keep warnings and logs on the console after boot (it shows only errors then)");
     CLI11_PARSE(cli, argc, argv);
 
     if (window && !HasDisplay()) {
@@ -67,10 +81,24 @@ int main(int argc, char** argv) {
         options.seed = seed;
         engine::Application app(options);
         engine::Application::isHeadless = headless;
-        // The window when there is a display, offscreen for a screenshot, else nothing.
-        auto& renderer = engine::render::RenderSystem::Install(
-            app, {.backend =
-                      engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty())});
+        engine::Debug::SetVerboseConsole(verbose);
+        // The window when there is a display, offscreen for a screenshot, else nothing. The game
+        // is a 9:16 portrait picture laid out at 720 x 1280; a window of another shape shows it
+        // between bars.
+        engine::render::RendererOptions render{
+            // --window means the window, also for a screenshot (read back from the window).
+            .backend =
+                window ? engine::render::Backend::Window
+                       : engine::render::RenderSystem::ChooseBackend(headless, !screenshot.empty()),
+            .aspectWidth = 9,
+            .aspectHeight = 16};
+        if (const auto size = engine::render::RenderSystem::ParseSize(windowSize)) {
+            render.width = size->x;
+            render.height = size->y;
+        } else {
+            render.fitToDisplay = true;
+        }
+        auto& renderer = engine::render::RenderSystem::Install(app, render);
         // The sound card for a windowed run; a headless run mixes silently and needs no device.
         engine::AudioSystem::Install(app, {.output = engine::AudioSystem::ChooseOutput(headless)});
         app.AddStageCallback(engine::Stage::Input, [&app] {

@@ -14,6 +14,7 @@ struct LogState {
     std::vector<LogCapture*> captures;
     std::atomic<LogType> filter{LogType::Log};
     std::atomic<bool> console{true};
+    std::atomic<bool> verbose{false};
     std::shared_ptr<spdlog::logger> logger;
 
     LogState() {
@@ -68,9 +69,7 @@ void Debug::Write(LogType type, std::string_view message) {
         std::lock_guard lock(s.mutex);
         for (auto* c : s.captures) c->Add(type, message);
     }
-    if (IsLogTypeAllowed(type) && s.console.load()) {
-        s.logger->log(Level(type), "{}", message);
-    }
+    if (WritesToConsole(type)) s.logger->log(Level(type), "{}", message);
 }
 
 void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
@@ -98,6 +97,12 @@ bool Debug::IsLogTypeAllowed(LogType type) {
 }
 
 void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Debug::SetVerboseConsole(bool verbose) { State().verbose = verbose; }
+
+bool Debug::WritesToConsole(LogType type) {
+    const auto& s = State();
+    return s.console.load() && (s.verbose.load() || IsLogTypeAllowed(type));
+}
 
 LogCapture::LogCapture() {
     auto& s = State();

@@ -43,6 +43,11 @@ public:
 
     // Silences the console sink (tests keep their output readable); captures still see every line.
     static void SetConsoleEnabled(bool enabled);
+    // A verbose console shows every line, also those the filter drops (a developer running the
+    // game from a terminal still sees its warnings after the boot has narrowed the filter).
+    static void SetVerboseConsole(bool verbose);
+    // Whether a line of this type reaches the console now.
+    static bool WritesToConsole(LogType type);
 };
 
 // Records every line written while it lives, also the ones the filter drops.

@@ -1,5 +1,7 @@
 #pragma once
 // Frame time, as the game reads it. The application fills it every frame.
+#include "engine/core/Screen.h"
+
 namespace engine {
 
 struct Time {
@@ -23,16 +25,6 @@ struct Time {
 
 private:
     static inline float timeScale_ = 1.0f;
-};
-
-// Display-related settings the game applies at boot.
-struct Screen {
-    static inline int width = 720;
-    static inline int height = 1280;
-    static inline float dpi = 160.0f;
-    static inline int sleepTimeout = -2;  // SystemSetting; -1 never sleeps
-    static constexpr int NeverSleep = -1;
-    static constexpr int SystemSetting = -2;
 };
 
 }  // namespace engine

@@ -175,8 +175,21 @@ void InputSystem::PumpSdl() {
         ids[f] = next;
         return next;
     };
-    const float h = static_cast<float>(Screen::height);
-    const float w = static_cast<float>(Screen::width);
+    // SDL reports window points from the top-left; the game reads pixels of its picture from the
+    // bottom-left, and the picture may sit between bars (Screen).
+    const auto mouseAt = [](Uint32 windowId, int x, int y) {
+        glm::vec2 perPoint{1.0f};
+        if (SDL_Window* win = SDL_GetWindowFromID(windowId)) {
+            int pw = 0, ph = 0;
+            SDL_GetWindowSize(win, &pw, &ph);
+            if (pw > 0 && ph > 0)
+                perPoint = {static_cast<float>(Screen::windowWidth) / static_cast<float>(pw),
+                            static_cast<float>(Screen::windowHeight) / static_cast<float>(ph)};
+        }
+        return Screen::WindowToScreenPoint(
+            {static_cast<float>(x) * perPoint.x,
+             static_cast<float>(Screen::windowHeight) - static_cast<float>(y) * perPoint.y});
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -185,23 +198,24 @@ void InputSystem::PumpSdl() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    Screen::width = e.window.data1;
-                    Screen::height = e.window.data2;
+                    // At once, so this frame's points already map into the new picture.
+                    int pw = e.window.data1, ph = e.window.data2;
+                    if (SDL_Window* win = SDL_GetWindowFromID(e.window.windowID))
+                        SDL_GetWindowSizeInPixels(win, &pw, &ph);
+                    Screen::SetWindowSize(pw, ph);
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     app_.Quit();
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    InjectMouseMove(
-                        {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)});
+                    InjectMouseMove(mouseAt(e.motion.windowID, e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID)
                     InjectMouseButton(FromSdlButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
-                                      glm::vec2(static_cast<float>(e.button.x),
-                                                h - static_cast<float>(e.button.y)));
+                                      mouseAt(e.button.windowID, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEWHEEL:
                 if (e.wheel.which != SDL_TOUCH_MOUSEID)
@@ -210,7 +224,10 @@ void InputSystem::PumpSdl() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const glm::vec2 p{e.tfinger.x * w, (1.0f - e.tfinger.y) * h};
+                // Finger points are fractions of the window.
+                const glm::vec2 p = Screen::WindowToScreenPoint(
+                    {e.tfinger.x * static_cast<float>(Screen::windowWidth),
+                     (1.0f - e.tfinger.y) * static_cast<float>(Screen::windowHeight)});
                 const int id = idOf(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
                 if (id < 0) break;
                 if (e.type == SDL_FINGERDOWN) InjectTouchDown(id, p);

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
@@ -64,13 +65,30 @@ Backend RenderSystem::ChooseBackend(bool headless, bool screenshot) {
     return Backend::Window;
 }
 
+std::optional<glm::ivec2> RenderSystem::ParseSize(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto side = [](std::string_view digits) -> std::optional<int> {
+        int v = 0;
+        const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        if (err != std::errc() || end != digits.data() + digits.size() || digits.empty())
+            return std::nullopt;
+        if (v < 90 || v > 16384) return std::nullopt;
+        return v;
+    };
+    const auto w = side(text.substr(0, x));
+    const auto h = side(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return glm::ivec2(*w, *h);
+}
+
 bool RenderSystem::Open(const RendererOptions& options) {
     options_ = options;
     impl_.reset();
     std::unique_ptr<RenderBackend> b;
     const std::string& title = options.title.empty() ? app_.options().name : options.title;
     if (options.backend == Backend::Window)
-        b = SdlBackend::CreateWindow(options.width, options.height, title);
+        b = SdlBackend::CreateWindow(options.width, options.height, title, options.fitToDisplay);
     else if (options.backend == Backend::Offscreen)
         b = SdlBackend::CreateOffscreen(options.width, options.height);
     backend_ = b ? options.backend : Backend::Null;
@@ -83,8 +101,9 @@ bool RenderSystem::Open(const RendererOptions& options) {
     impl_ = std::move(b);
     const glm::ivec2 sz =
         backend_ == Backend::Null ? glm::ivec2(options.width, options.height) : impl_->Size();
-    Screen::width = sz.x;
-    Screen::height = sz.y;
+    Screen::aspectWidth = options.aspectWidth;
+    Screen::aspectHeight = options.aspectHeight;
+    Screen::SetWindowSize(sz.x, sz.y);
     Application::isHeadless = backend_ != Backend::Window;
     return backend_ == options.backend;
 }
@@ -123,9 +142,9 @@ void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
 void RenderSystem::RenderFrame() {
     if (backend_ == Backend::Null)
         return;  // draws nothing, costs nothing; the screen size stays as set
+    // The window may have been resized since the last frame: the picture follows it.
     const glm::ivec2 sz = impl_->Size();
-    Screen::width = sz.x;
-    Screen::height = sz.y;
+    Screen::SetWindowSize(sz.x, sz.y);
 
     const std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* c : cameras) {
@@ -145,7 +164,7 @@ void RenderSystem::RenderFrame() {
         DrawWorld(*c, screenList_);
     }
     overlays_.Invoke(screenList_);
-    impl_->DrawFrame(clearColor_, screenList_);
+    impl_->DrawFrame(clearColor_, screenList_, Screen::area());
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
@@ -153,11 +172,11 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
         Debug::LogError("Cannot save a screenshot: nothing is drawn with the null backend.");
         return false;
     }
-    return impl_->SavePng(path, clearColor_, screenList_);
+    return impl_->SavePng(path, clearColor_, screenList_, Screen::area());
 }
 
 std::optional<Color32> RenderSystem::ReadPixel(int x, int y) {
-    return impl_->ReadPixel(x, y, clearColor_, screenList_);
+    return impl_->ReadPixel(x, y, clearColor_, screenList_, Screen::area());
 }
 
 }  // namespace engine::render

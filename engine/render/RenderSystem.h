@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -36,6 +37,13 @@ struct RendererOptions {
     int width = 720;  // a portrait phone
     int height = 1280;
     std::string title;  // empty: the application's name
+    // The shape the picture keeps in a window (or image) of another shape, with bars beside it
+    // (Screen); 0:0 fills it whole.
+    int aspectWidth = 0;
+    int aspectHeight = 0;
+    // A window opens at the largest size of width:height's shape that fits the display's usable
+    // area, instead of width x height.
+    bool fitToDisplay = false;
 };
 
 class RenderBackend;
@@ -54,6 +62,9 @@ public:
 
     // The window when a display exists, offscreen for a screenshot, otherwise (or headless) null.
     static Backend ChooseBackend(bool headless, bool screenshot);
+    // "WxH" (say "540x960") as a size in pixels; none for anything else or a side outside
+    // 90..16384.
+    static std::optional<glm::ivec2> ParseSize(std::string_view text);
     static bool HasDisplay();
 
     Backend backend() const { return backend_; }
@@ -68,7 +79,8 @@ public:
     // The last frame as PNG. False (with an error in the log) on the null backend or a write
     // failure.
     bool SaveScreenshot(const std::filesystem::path& path);
-    // A pixel of the last frame, origin at the bottom-left; none on the null backend or outside.
+    // A pixel of the last frame, origin at the bottom-left of the whole window or image (bars
+    // included); none on the null backend or outside.
     std::optional<Color32> ReadPixel(int x, int y);
 
     // What the last frame drew on the screen (counts for benchmarks and tests).

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiDraw.h"
@@ -61,8 +62,11 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 }
 
 void UiSystem::Refresh() {
-    for (Canvas* c : canvases_)
-        if (c->isActiveAndEnabled()) c->SyncToScreen();
+    for (Canvas* c : canvases_) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* scaler = c->GetComponent<CanvasScaler>()) scaler->Apply();
+        c->SyncToScreen();
+    }
     for (Canvas* c : SortedCanvases())
         if (c->isRootCanvas())
             if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);

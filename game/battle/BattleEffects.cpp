@@ -33,7 +33,9 @@ void BattleEffects::ShowDamageNumber(engine::Transform& receiver, int dealt,
                                      const glm::vec3& position) {
     DamageView* view = Service::UI().ShowDamage(receiver, dealt, false);
     if (!view) return;
-    view->transform().SetParent(LevelGroupTransform(), true);
+    // Under the level group at its own size: keeping its world transform would carry the
+    // receiver's scale (a grown troop, a troop still popping in) into the number.
+    view->transform().SetParent(LevelGroupTransform(), false);
     view->transform().SetPosition(position);
 }
 

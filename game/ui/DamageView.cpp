@@ -13,18 +13,13 @@
 #include "game/ui/UIService.h"
 
 namespace game {
-namespace {
-
-constexpr float kPopInScale = 1.25f;
-
-}  // namespace
-
 void DamageView::Awake() {
     // Both roots fall back to the view itself, so a template that wires less still animates.
     engine::Transform* punch = punchRoot ? punchRoot.get() : &transform();
     engine::Transform* moving = movingRoot ? movingRoot.get() : &transform();
     punchRoot = punch;
     movingRoot = moving;
+    _authoredScale = transform().localScale();
 
     originalScale = punch->localScale().x;
     const glm::vec3 from(originalScale);
@@ -96,6 +91,10 @@ void DamageView::OnSpawn() {
 void DamageView::Setup(engine::Transform& receiver) {
     _damageReceiver = &receiver;
     transform().SetParent(&receiver, false);
+    // A pooled view comes back with whatever scale its last parent left on it; each use starts
+    // from the size it was built at, or the numbers would grow (or shrink) from one hit to the
+    // next.
+    transform().SetLocalScale(_authoredScale);
     transform().SetLocalPosition({engine::Random::Range(-randomPos, randomPos),
                                   engine::Random::Range(-randomPos, randomPos), 0.0f});
 }

@@ -15,6 +15,9 @@ namespace game {
 
 class DamageView : public engine::Component, public IPoolable {
 public:
+    // The text pops in to this scale before it settles at 1 while it rises.
+    static constexpr float kPopInScale = 1.25f;
+
     // Wiring and authored values, as the template sets them up.
     engine::Ref<engine::Transform> movingRoot;
     float fadeTime = 0.3f;
@@ -62,6 +65,7 @@ private:
     float originalScale = 1.0f;
     int currentDamage = 0;
     glm::vec3 originalMovingRootPosition{0.0f};
+    glm::vec3 _authoredScale{1.0f};
     engine::Ref<engine::Transform> _damageReceiver;
 };
 

@@ -248,6 +248,27 @@ struct SdlBackend::State {
         FlushGlyphs();
     }
 
+    // The frame: black bars where the window is wider or taller than the picture, the picture's
+    // background and the list inside its area (SDL's viewport offsets and clips the geometry).
+    void DrawPicture(const Color& clear, const DrawList& list, const PixelRect& area, int outerH) {
+        const bool whole = area.x == 0 && area.y == 0 && area.height == outerH;
+        if (whole) {
+            Clear(clear);
+            Submit(list, area.height);
+            return;
+        }
+        Clear(Color(0, 0, 0, 1));
+        const SDL_Rect view{area.x, outerH - area.y - area.height, area.width, area.height};
+        SDL_RenderSetViewport(renderer, &view);
+        const Color32 b = ToColor32(clear);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, b.a);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        Submit(list, area.height);
+        SDL_RenderSetViewport(renderer, nullptr);
+    }
+
     void Clear(const Color& c) {
         const Color32 b = ToColor32(c);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -269,11 +290,32 @@ struct SdlBackend::State {
     }
 };
 
+namespace {
+
+// Where a window of shape shapeW:shapeH goes on the display: the largest that fits the usable
+// area (the desktop without its panels) less the window's frame, centred in it. False when the
+// display does not say.
+bool FitToDisplay(int display, int shapeW, int shapeH, const SDL_Rect& frame, SDL_Rect& out) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        Debug::LogWarning(std::string("The display's usable area is unknown: ") + SDL_GetError());
+        return false;
+    }
+    // frame: x left, y top, w right, h bottom.
+    const int roomW = usable.w - frame.x - frame.w, roomH = usable.h - frame.y - frame.h;
+    const PixelRect fit = Screen::Fit(roomW, roomH, shapeW, shapeH);
+    out = {usable.x + frame.x + (roomW - fit.width) / 2,
+           usable.y + frame.y + (roomH - fit.height) / 2, fit.width, fit.height};
+    return true;
+}
+
+}  // namespace
+
 SdlBackend::SdlBackend(std::unique_ptr<State> s) : s_(std::move(s)) {}
 SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height,
-                                                     const std::string& title) {
+                                                     const std::string& title, bool fitToDisplay) {
     auto s = std::make_unique<State>();
     // Touches are our own; SDL's synthetic mouse-from-touch and touch-from-mouse would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -282,11 +324,27 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height,
         return nullptr;
     }
     s->videoStarted = true;
-    s->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                   static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
+    const bool fitted = fitToDisplay && FitToDisplay(0, width, height, SDL_Rect{}, place);
+    s->window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!s->window) {
         Debug::LogWarning(std::string("No window: ") + SDL_GetError());
         return nullptr;
+    }
+    // Small enough to stay usable, never so small that the picture vanishes.
+    SDL_SetWindowMinimumSize(s->window, 90, 160);
+    // A window manager's frame (known once the window exists) must fit on the display too.
+    SDL_Rect frame{};
+    if (fitted &&
+        SDL_GetWindowBordersSize(s->window, &frame.y, &frame.x, &frame.h, &frame.w) == 0 &&
+        (frame.x || frame.y || frame.w || frame.h)) {
+        const int display = std::max(SDL_GetWindowDisplayIndex(s->window), 0);
+        if (FitToDisplay(display, width, height, frame, place)) {
+            SDL_SetWindowSize(s->window, place.w, place.h);
+            SDL_SetWindowPosition(s->window, place.x, place.y);
+        }
     }
     s->renderer =
         SDL_CreateRenderer(s->window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
@@ -340,24 +398,22 @@ void SdlBackend::DrawToTexture(const RenderTexture& target, const Color& clear, 
     SDL_SetRenderTarget(s_->renderer, nullptr);
 }
 
-void SdlBackend::DrawFrame(const Color& clear, const DrawList& list) {
-    s_->Clear(clear);
-    s_->Submit(list, Size().y);
+void SdlBackend::DrawFrame(const Color& clear, const DrawList& list, const PixelRect& area) {
+    s_->DrawPicture(clear, list, area, Size().y);
     if (s_->window) SDL_RenderPresent(s_->renderer);
     else SDL_RenderFlush(s_->renderer);
     s_->PruneTargets();
 }
 
 bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear,
-                         const DrawList& last) {
+                         const DrawList& last, const PixelRect& area) {
     SDL_Surface* shot = s_->surface;
     SDL_Surface* owned = nullptr;
     if (!shot) {
         const glm::ivec2 sz = Size();
         owned = SDL_CreateRGBSurfaceWithFormat(0, sz.x, sz.y, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!owned) return false;
-        s_->Clear(clear);
-        s_->Submit(last, sz.y);
+        s_->DrawPicture(clear, last, area, sz.y);
         SDL_RenderReadPixels(s_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels,
                              owned->pitch);
         shot = owned;
@@ -368,8 +424,8 @@ bool SdlBackend::SavePng(const std::filesystem::path& path, const Color& clear,
     return ok;
 }
 
-std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear,
-                                             const DrawList& last) {
+std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear, const DrawList& last,
+                                             const PixelRect& area) {
     const glm::ivec2 sz = Size();
     if (x < 0 || y < 0 || x >= sz.x || y >= sz.y) return std::nullopt;
     const int row = sz.y - 1 - y;
@@ -380,8 +436,7 @@ std::optional<Color32> SdlBackend::ReadPixel(int x, int y, const Color& clear,
             static_cast<const uint8_t*>(s_->surface->pixels) + row * s_->surface->pitch + x * 4;
         std::memcpy(&px, p, 4);
     } else {
-        s_->Clear(clear);
-        s_->Submit(last, sz.y);
+        s_->DrawPicture(clear, last, area, sz.y);
         SDL_Rect r{x, row, 1, 1};
         if (SDL_RenderReadPixels(s_->renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0)
             return std::nullopt;

@@ -11,20 +11,22 @@ namespace engine::render {
 
 class SdlBackend : public RenderBackend {
 public:
-    // Null (with the reason in the log) when the window or the surface cannot be made.
-    static std::unique_ptr<SdlBackend> CreateWindow(int width, int height,
-                                                    const std::string& title);
+    // Null (with the reason in the log) when the window or the surface cannot be made. With
+    // `fitToDisplay` the window takes the largest size of width:height's shape that fits the
+    // display's usable area (title bar included), centred in it; else width x height, centred.
+    static std::unique_ptr<SdlBackend> CreateWindow(int width, int height, const std::string& title,
+                                                    bool fitToDisplay = false);
     static std::unique_ptr<SdlBackend> CreateOffscreen(int width, int height);
     ~SdlBackend() override;
 
     glm::ivec2 Size() override;
     void DrawToTexture(const RenderTexture& target, const Color& clear, bool clearColor,
                        const DrawList& list) override;
-    void DrawFrame(const Color& clear, const DrawList& list) override;
-    bool SavePng(const std::filesystem::path& path, const Color& clear,
-                 const DrawList& last) override;
-    std::optional<Color32> ReadPixel(int x, int y, const Color& clear,
-                                     const DrawList& last) override;
+    void DrawFrame(const Color& clear, const DrawList& list, const PixelRect& area) override;
+    bool SavePng(const std::filesystem::path& path, const Color& clear, const DrawList& last,
+                 const PixelRect& area) override;
+    std::optional<Color32> ReadPixel(int x, int y, const Color& clear, const DrawList& last,
+                                     const PixelRect& area) override;
 
     static constexpr int kMaxAtlasPages = 4;  // of 1024x1024 pixels
     static constexpr int kMaxFonts = 16;      // open at once, one per style and pixel size

@@ -24,6 +24,7 @@ const Color kBlack{0, 0, 0, 1};
 // The "H" drawn first in every frame, and the box around it.
 const GlyphQuad kH = Glyph('H', 100, {20, 200});
 constexpr int kX0 = 10, kX1 = 110, kY0 = 150, kY1 = 320;
+const engine::PixelRect kWhole{0, 0, 400, 400};
 
 TEST(GlyphAtlas, StaysBoundedWhileTextSizesChangeAndRedrawsReusedGlyphsTheSame) {
     auto reference = SdlBackend::CreateOffscreen(400, 400);
@@ -31,7 +32,7 @@ TEST(GlyphAtlas, StaysBoundedWhileTextSizesChangeAndRedrawsReusedGlyphsTheSame) 
     ASSERT_TRUE(reference && backend);
     DrawList list;
     list.AddGlyph(kH);
-    reference->DrawFrame(kBlack, list);
+    reference->DrawFrame(kBlack, list, kWhole);
 
     int lit = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -40,7 +41,7 @@ TEST(GlyphAtlas, StaysBoundedWhileTextSizesChangeAndRedrawsReusedGlyphsTheSame) 
         // Digits right of the "H", at sizes never asked for before, up to past the largest font.
         for (int i = 0; i < 8; ++i)
             list.AddGlyph(Glyph(U'0' + static_cast<char32_t>(i), 40 + frame * 8 + i, {250, 300}));
-        backend->DrawFrame(kBlack, list);
+        backend->DrawFrame(kBlack, list, kWhole);
         const auto sizes = backend->glyphCacheSizes();
         ASSERT_LE(sizes.pages, static_cast<size_t>(SdlBackend::kMaxAtlasPages))
             << "frame " << frame;
@@ -50,8 +51,9 @@ TEST(GlyphAtlas, StaysBoundedWhileTextSizesChangeAndRedrawsReusedGlyphsTheSame) 
     EXPECT_EQ(backend->glyphCacheSizes().pages, static_cast<size_t>(SdlBackend::kMaxAtlasPages));
     for (int y = kY0; y < kY1; ++y)
         for (int x = kX0; x < kX1; ++x) {
-            const Color32 want = reference->ReadPixel(x, y, kBlack, list).value_or(Color32{});
-            const Color32 got = backend->ReadPixel(x, y, kBlack, list).value_or(Color32{});
+            const Color32 want =
+                reference->ReadPixel(x, y, kBlack, list, kWhole).value_or(Color32{});
+            const Color32 got = backend->ReadPixel(x, y, kBlack, list, kWhole).value_or(Color32{});
             ASSERT_EQ(got.r, want.r) << x << "," << y;
             lit += want.r > 128 ? 1 : 0;
         }

@@ -97,39 +97,65 @@ std::string ReadAll(const fs::path& p) {
     return ss.str();
 }
 
-TEST(WindowSmoke, TheGameRunsInAWindowAndItsFrameCanBeReadBack) {
+TEST(WindowSmoke, TheGameRunsInAWindowThatFitsTheDisplayAndItsFrameCanBeReadBack) {
     VirtualDisplay display;
     ASSERT_FALSE(display.name().empty()) << "the virtual display did not start";
 
-    const fs::path work =
-        fs::temp_directory_path() / ("hexpulse-window-" + std::to_string(getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
-    const fs::path shot = work / "window.png";
-    const int code = RunGame({HEXPULSE_EXE, "--window", "--frames", "300", "--screenshot",
-                              shot.string(), "--data-dir", (work / "data").string(), "--seed", "7"},
-                             display.name(), work / "log.txt");
-    ASSERT_EQ(code, 0) << ReadAll(work / "log.txt");
-    ASSERT_TRUE(fs::exists(shot)) << ReadAll(work / "log.txt");
+    struct Case {
+        std::vector<std::string> extraArgs;
+        int width, height;  // of the window
+        int barWidth;       // black on each side of the 9:16 picture
+        bool verbose;       // the HUD's information lines reach the console after boot
+    };
+    // On the 800 x 1400 display the window takes the largest 9:16 size that fits; a window of
+    // another shape asked for shows the picture between bars.
+    const Case cases[] = {{{}, 787, 1400, 0, false},
+                          {{"--window-size", "700x700", "--verbose"}, 700, 700, 153, true}};
+    for (const Case& c : cases) {
+        const fs::path work =
+            fs::temp_directory_path() / ("hexpulse-window-" + std::to_string(getpid()));
+        fs::remove_all(work);
+        fs::create_directories(work);
+        const fs::path shot = work / "window.png";
+        std::vector<std::string> args = {HEXPULSE_EXE,   "--window",
+                                         "--frames",     "300",
+                                         "--screenshot", shot.string(),
+                                         "--data-dir",   (work / "data").string(),
+                                         "--seed",       "7"};
+        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+        const int code = RunGame(args, display.name(), work / "log.txt");
+        ASSERT_EQ(code, 0) << ReadAll(work / "log.txt");
+        ASSERT_TRUE(fs::exists(shot)) << ReadAll(work / "log.txt");
+        // After boot the console shows errors only, unless --verbose keeps the rest.
+        EXPECT_EQ(ReadAll(work / "log.txt").find("Haptic request") != std::string::npos, c.verbose);
 
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(image, nullptr);
-    // The window's default size, read back from the window's own renderer.
-    EXPECT_EQ(image->w, 720);
-    EXPECT_EQ(image->h, 1280);
-    // The first screen is drawn in the window, not an empty frame: a grid of points over the
-    // whole frame finds the board, the buttons and the text in many colours.
-    std::set<Uint32> colours;
-    const auto* pixels = static_cast<const Uint32*>(image->pixels);
-    for (int y = 20; y < image->h; y += 40)
-        for (int x = 10; x < image->w; x += 30)
-            colours.insert(pixels[y * (image->pitch / 4) + x] & 0xFFFFFFu);
-    EXPECT_GT(colours.size(), 8u) << "the frame read back from the window is (nearly) blank";
-    SDL_FreeSurface(image);
-    fs::remove_all(work);
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(image, nullptr);
+        // The window's size, read back from the window's own renderer.
+        EXPECT_EQ(image->w, c.width);
+        EXPECT_EQ(image->h, c.height);
+        // The first screen is drawn in the window, not an empty frame: a grid of points over the
+        // picture finds the board, the buttons and the text in many colours; the bars are black.
+        std::set<Uint32> colours;
+        const auto* pixels = static_cast<const Uint32*>(image->pixels);
+        const auto at = [&](int x, int y) {
+            return pixels[y * (image->pitch / 4) + x] & 0xFFFFFFu;
+        };
+        for (int y = 20; y < image->h; y += 40)
+            for (int x = c.barWidth + 10; x < image->w - c.barWidth; x += 30)
+                colours.insert(at(x, y));
+        EXPECT_GT(colours.size(), 8u) << "the frame read back from the window is (nearly) blank";
+        if (c.barWidth > 0)
+            for (int y = 0; y < image->h; y += 50) {
+                EXPECT_EQ(at(c.barWidth / 2, y), 0u) << y;
+                EXPECT_EQ(at(image->w - 1 - c.barWidth / 2, y), 0u) << y;
+            }
+        SDL_FreeSurface(image);
+        fs::remove_all(work);
+    }
 }
 
 }  // namespace
