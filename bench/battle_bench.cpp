@@ -182,7 +182,7 @@ double Micros(Clock::time_point a, Clock::time_point b) {
 void BattleFrame(benchmark::State& state) {
     Battle b;
     // Let the armies set out and the pools fill before measuring.
-    for (int i = 0; i < 200; ++i) b.Frame(true);
+    for (int i = 0; i < 1000; ++i) b.Frame(true);
     auto& nav = engine::NavigationSystem::Current();
     double frame = 0, targeting = 0, boardUpdate = 0, crowd = 0;
     long allocations = 0;

@@ -45,19 +45,28 @@ void UiSystem::Unregister(Canvas& c) {
         }
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() const {
-    std::vector<std::pair<Canvas*, uint64_t>> list;
+void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
+    sortKeys_.clear();
     for (size_t i = 0; i < canvases_.size(); ++i)
         if (canvases_[i]->isActiveAndEnabled() && canvases_[i]->drawsSeparately())
-            list.push_back({canvases_[i], order_[i]});
-    // By sorting order; equal orders draw in the order the canvases came up.
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            sortKeys_.push_back({canvases_[i], order_[i]});
+    // By sorting order; equal orders draw in the order the canvases came up. An insertion sort:
+    // the canvases are few, and it needs no buffer of its own as a stable sort does.
+    const auto before = [](const auto& a, const auto& b) {
         if (a.first->sortingOrder() != b.first->sortingOrder())
             return a.first->sortingOrder() < b.first->sortingOrder();
         return a.second < b.second;
-    });
+    };
+    for (size_t i = 1; i < sortKeys_.size(); ++i)
+        for (size_t j = i; j > 0 && before(sortKeys_[j], sortKeys_[j - 1]); --j)
+            std::swap(sortKeys_[j], sortKeys_[j - 1]);
+    for (auto& [c, o] : sortKeys_) out.push_back(c);
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> out;
-    for (auto& [c, o] : list) out.push_back(c);
+    SortCanvases(out);
     return out;
 }
 
@@ -67,7 +76,8 @@ void UiSystem::Refresh() {
         if (auto* scaler = c->GetComponent<CanvasScaler>()) scaler->Apply();
         c->SyncToScreen();
     }
-    for (Canvas* c : SortedCanvases())
+    SortCanvases(refreshOrder_);
+    for (Canvas* c : refreshOrder_)
         if (c->isRootCanvas())
             if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
 }
@@ -102,7 +112,8 @@ CanvasGroup::Effective Above(const Canvas& c) {
 }  // namespace
 
 void UiSystem::Draw(DrawList& list) const {
-    for (Canvas* c : SortedCanvases()) {
+    SortCanvases(drawOrder_);
+    for (Canvas* c : drawOrder_) {
         UiDrawContext ctx{list, 1.0f, c->eventCamera()};
         if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
         Walk(c->gameObject(), *c, Above(*c),

@@ -103,7 +103,7 @@ void TroopActor::ChaseState() {
                 target = nearest;
             }
         }
-        // The path follows the target: it may have walked on since the last look.
+        // The path follows the target once it has walked on since the last look.
         if (auto* m = AIMovement.get()) m->RecalculatePath();
         auto config = ConfigsData::Board();
         _currentUpdateDelay = now + (config ? config->TroopUpdateDelay : 0.05f);

@@ -89,8 +89,9 @@ public:
 
 private:
     enum class Placement { TemplateLocal, TemplateWorld, Given };
+    // Lives only for the call it is made for, so it borrows the caller's name.
     struct PoolKey {
-        std::string prefab;
+        const std::string& prefab;
         std::type_index type;
         PoolBooks::Finder finder;
     };
