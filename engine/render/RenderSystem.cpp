@@ -154,16 +154,25 @@ void RenderSystem::RenderFrame() {
         impl_->DrawToTexture(*c->targetTexture(), c->backgroundColor(), c->clearsColor(),
                              textureList_);
     }
+    BuildScreenList();
+    DrawScreenList();
+}
+
+void RenderSystem::BuildScreenList() {
     screenList_.Clear();
     clearColor_ = Color(0, 0, 0, 1);
     bool first = true;
-    for (Camera* c : cameras) {
+    for (Camera* c : Camera::allCameras()) {
         if (c->targetTexture()) continue;
         if (first && c->clearsColor()) clearColor_ = c->backgroundColor();
         first = false;
         DrawWorld(*c, screenList_);
     }
     overlays_.Invoke(screenList_);
+}
+
+void RenderSystem::DrawScreenList() {
+    if (backend_ == Backend::Null) return;
     impl_->DrawFrame(clearColor_, screenList_, Screen::area());
 }
 

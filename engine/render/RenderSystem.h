@@ -76,6 +76,10 @@ public:
 
     // Draws the frame now (Stage::Render calls it; tests may call it between frames).
     void RenderFrame();
+    // The two halves of a frame's screen, for benchmarks: the draw list every backend shares
+    // (world cameras, then the overlays), and the backend drawing it.
+    void BuildScreenList();
+    void DrawScreenList();
     // The last frame as PNG. False (with an error in the log) on the null backend or a write
     // failure.
     bool SaveScreenshot(const std::filesystem::path& path);

@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "game/battle/TroopActor.h"
 #include "game/core/ConfigsData.h"
 #include "game/flow/BoardConfig.h"
-#include "game/battle/TroopActor.h"
 
 namespace game {
 

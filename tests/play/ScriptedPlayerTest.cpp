@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -348,7 +348,7 @@ TEST_P(SeededPlayTest, WinsTheFirstLevels) {
             if (outcome == Outcome::Won) break;
         }
         ASSERT_EQ(Levels().CurrentLevelNo(), level + 1) << "level " << level << " never won\n"
-                                                       << journal;
+                                                        << journal;
     }
 }
 

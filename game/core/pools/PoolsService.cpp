@@ -64,9 +64,9 @@ void PoolsService::Despawn(engine::Component* item, float delay) {
     if (it == _cloneToPool.end())
         throw std::out_of_range("The given key was not present in the dictionary.");
     const long ms = std::lround(std::max(delay, 0.0f) * 1000.0f);
-    _timedReturns.push_back(TimedReturn{engine::Ref<engine::Component>(item), it->second.spawns,
-                                        engine::Time::unscaledTimeAsDouble, engine::Time::frameCount,
-                                        static_cast<double>(ms) / 1000.0});
+    _timedReturns.push_back(TimedReturn{
+        engine::Ref<engine::Component>(item), it->second.spawns, engine::Time::unscaledTimeAsDouble,
+        engine::Time::frameCount, static_cast<double>(ms) / 1000.0});
 }
 
 void PoolsService::OnUpdate() {

@@ -19,8 +19,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/task/Task.h"
 #include "game/core/IService.h"
 #include "game/core/pools/Pool.h"
