@@ -33,9 +33,9 @@ public:
         auto& st = State();
         EventHandle h{++st.nextId};
         std::shared_ptr<Handler> held;
-        if (auto& spare = Spare(); !spare.empty()) {
-            held = std::move(spare.back());
-            spare.pop_back();
+        if (auto* spare = Spare(); spare && !spare->empty()) {
+            held = std::move(spare->back());
+            spare->pop_back();
             *held = std::move(handler);
         } else {
             held = std::make_shared<Handler>(std::move(handler));
@@ -121,22 +121,30 @@ private:
     // Holders of removed handlers, reused by later adds to any event of the same signature:
     // listeners that move from one event to another every few frames (a troop following its
     // latest target's death) then allocate nothing. Per thread, and never more than a few.
-    static std::vector<std::shared_ptr<Handler>>& Spare() {
-        thread_local std::vector<std::shared_ptr<Handler>> spare = [] {
-            std::vector<std::shared_ptr<Handler>> v;
-            v.reserve(kMaxSpare);
-            return v;
-        }();
-        return spare;
+    // Null once the thread's list is gone (objects torn down at exit may still unsubscribe).
+    static std::vector<std::shared_ptr<Handler>>* Spare() {
+        thread_local struct Holder {
+            std::vector<std::shared_ptr<Handler>>* list = [] {
+                auto* v = new std::vector<std::shared_ptr<Handler>>();
+                v->reserve(kMaxSpare);
+                return v;
+            }();
+            ~Holder() {
+                delete list;
+                list = nullptr;
+            }
+        } holder;
+        return holder.list;
     }
     static constexpr size_t kMaxSpare = 256;
 
     // Drops an entry's handler (and what it captured); its holder is kept for reuse unless a
     // raise in progress still holds it.
     void Release(Entry& e) {
-        if (auto& spare = Spare(); e.handler.use_count() == 1 && spare.size() < kMaxSpare) {
+        auto* spare = Spare();
+        if (spare && e.handler.use_count() == 1 && spare->size() < kMaxSpare) {
             *e.handler = nullptr;
-            spare.push_back(std::move(e.handler));
+            spare->push_back(std::move(e.handler));
         }
         e.handler.reset();
     }

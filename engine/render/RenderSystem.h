@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -24,7 +25,8 @@
 
 namespace engine {
 class Camera;
-}
+class Renderer;
+}  // namespace engine
 
 namespace engine::render {
 
@@ -103,6 +105,14 @@ private:
     DrawList screenList_;
     DrawList textureList_;
     Color clearColor_{0, 0, 0, 1};
+    struct WorldItem {
+        const Renderer* r;
+        int order;
+        float depth;
+        uint32_t seq;
+    };
+    std::vector<WorldItem> worldItems_;
+    std::vector<Camera*> cameras_;  // the frame's cameras, in drawing order
 };
 
 }  // namespace engine::render

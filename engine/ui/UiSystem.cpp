@@ -92,15 +92,17 @@ void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective gro
     if (const Canvas* c = go.GetComponent<Canvas>();
         c && c != &canvas && c->isActiveAndEnabled() && c->drawsSeparately())
         return;
-    for (CanvasGroup* cg : go.GetComponents<CanvasGroup>()) {
-        if (!cg->isActiveAndEnabled()) continue;
-        if (cg->ignoreParentGroups()) group = CanvasGroup::Effective{};
-        group.alpha *= cg->alpha();
-        group.interactable = group.interactable && cg->interactable();
-        group.blocksRaycasts = group.blocksRaycasts && cg->blocksRaycasts();
-    }
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) fn(*g, group);
+    // Drawing and hit tests change no components: the walk makes no lists.
+    go.ForEachComponent<CanvasGroup>([&](CanvasGroup& cg) {
+        if (!cg.isActiveAndEnabled()) return;
+        if (cg.ignoreParentGroups()) group = CanvasGroup::Effective{};
+        group.alpha *= cg.alpha();
+        group.interactable = group.interactable && cg.interactable();
+        group.blocksRaycasts = group.blocksRaycasts && cg.blocksRaycasts();
+    });
+    go.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.isActiveAndEnabled()) fn(g, group);
+    });
     for (const auto& child : go.children()) Walk(*child, canvas, group, fn);
 }
 
