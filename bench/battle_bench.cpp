@@ -22,6 +22,9 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "game/battle/BattleService.h"
@@ -138,6 +141,7 @@ struct Battle {
     void Frame(bool pulses) {
         battle->OnUpdate();
         if (pulses) board->OnUpdate(engine::Time::deltaTime);
+        game::Service::Pools().OnUpdate();
         SendSomeBack();
         KeepFiftyInFlight();
         app.Step();
@@ -181,7 +185,7 @@ double Micros(Clock::time_point a, Clock::time_point b) {
 void BattleFrame(benchmark::State& state) {
     Battle b;
     // Let the armies set out and the pools fill before measuring.
-    for (int i = 0; i < 200; ++i) b.Frame(true);
+    for (int i = 0; i < 1000; ++i) b.Frame(true);
     auto& nav = engine::NavigationSystem::Current();
     double frame = 0, targeting = 0, boardUpdate = 0, crowd = 0;
     long allocations = 0;
@@ -194,6 +198,7 @@ void BattleFrame(benchmark::State& state) {
         const auto t1 = Clock::now();
         b.board->OnUpdate(engine::Time::deltaTime);
         const auto t2 = Clock::now();
+        game::Service::Pools().OnUpdate();
         b.SendSomeBack();
         b.KeepFiftyInFlight();
         b.app.Step();
@@ -245,6 +250,52 @@ void BattleFrame(benchmark::State& state) {
     state.counters["board_cells"] = static_cast<double>(b.board->Grid().size());
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Drawing the same battle at the phone's size: building the frame's draw list (the world and the
+// UI, the part every backend shares), then the offscreen software rasteriser drawing it. Goals:
+// the draw list under 1 ms, no allocation per frame in either.
+void DrawFrame(benchmark::State& state) {
+    Battle b;
+    auto& render = engine::render::RenderSystem::Install(
+        b.app.app(), {engine::render::Backend::Offscreen, 720, 1280, "bench"});
+    // The game scene's camera, looking down on the whole board.
+    auto& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    const glm::vec3 centre = b.board->PulseSources.at(0)->transform().position();
+    camera.transform().SetPosition(centre + glm::vec3(0.0f, 20.0f, 0.0f));
+    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
+    camera.AddComponent<engine::Camera>().SetOrthographicSize(9.0f);
+    for (int i = 0; i < 300; ++i) b.Frame(true);
+    double build = 0, raster = 0;
+    long buildAllocations = 0, rasterAllocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        b.Frame(true);  // the battle goes on (its own drawing included, as the app runs it)
+        const auto t0 = Clock::now();
+        {
+            hexpulse::test::AllocationCount count;
+            render.BuildScreenList();
+            buildAllocations += count.count();
+        }
+        const auto t1 = Clock::now();
+        {
+            hexpulse::test::AllocationCount count;
+            render.DrawScreenList();
+            rasterAllocations += count.count();
+        }
+        const auto t2 = Clock::now();
+        build += Micros(t0, t1);
+        raster += Micros(t1, t2);
+        ++frames;
+    }
+    const double n = static_cast<double>(frames ? frames : 1);
+    state.counters["draw_list_us"] = build / n;
+    state.counters["offscreen_us"] = raster / n;
+    state.counters["draw_list_allocs"] = static_cast<double>(buildAllocations) / n;
+    state.counters["offscreen_allocs"] = static_cast<double>(rasterAllocations) / n;
+    state.counters["triangles"] = static_cast<double>(render.lastDrawList().triangleCount());
+}
+BENCHMARK(DrawFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

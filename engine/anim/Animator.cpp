@@ -164,11 +164,19 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     const Ref<Animator> self(this);
     const uint64_t epoch = epoch_;
     // False once a listener stopped this animator, changed its state or destroyed it.
+    // The listeners sit on a list kept between events (a listener's own events stack above).
     auto dispatch = [&](const AnimationEvent& e) {
-        for (IAnimationEventListener* l : gameObject().GetComponents<IAnimationEventListener>()) {
-            l->OnAnimationEvent(e);
-            if (!self || !isActiveAndEnabled() || epoch_ != epoch) return false;
+        const size_t base = listeners_.size();
+        gameObject().AppendComponents(listeners_);
+        const size_t end = listeners_.size();
+        for (size_t i = base; i < end; ++i) {
+            listeners_[i]->OnAnimationEvent(e);
+            if (!self || !isActiveAndEnabled() || epoch_ != epoch) {
+                if (self) listeners_.resize(base);
+                return false;
+            }
         }
+        listeners_.resize(base);
         return true;
     };
     if (!clip.isLooping() || length <= 0.0f) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/IAnimationEventListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -92,6 +93,7 @@ private:
     float time_ = 0.0f;  // seconds in the current state (not wrapped)
     float speed_ = 1.0f;
     uint64_t epoch_ = 0;  // bumped on every state change, so event dispatch sees one
+    std::vector<IAnimationEventListener*> listeners_;  // an event's listeners, kept between events
 };
 
 }  // namespace engine

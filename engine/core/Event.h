@@ -32,7 +32,15 @@ public:
     EventHandle Add(Handler handler, const void* owner = nullptr) {
         auto& st = State();
         EventHandle h{++st.nextId};
-        st.entries.push_back(Entry{h.id, owner, std::make_shared<Handler>(std::move(handler))});
+        std::shared_ptr<Handler> held;
+        if (auto* spare = Spare(); spare && !spare->empty()) {
+            held = std::move(spare->back());
+            spare->pop_back();
+            *held = std::move(handler);
+        } else {
+            held = std::make_shared<Handler>(std::move(handler));
+        }
+        st.entries.push_back(Entry{h.id, owner, std::move(held)});
         return h;
     }
 
@@ -40,7 +48,7 @@ public:
         if (!state_ || !handle) return false;
         for (auto& e : state_->entries) {
             if (e.id == handle.id && e.handler) {
-                e.handler.reset();
+                Release(e);
                 Compact();
                 return true;
             }
@@ -54,7 +62,7 @@ public:
         size_t n = 0;
         for (auto& e : state_->entries) {
             if (e.owner == owner && e.handler) {
-                e.handler.reset();
+                Release(e);
                 ++n;
             }
         }
@@ -64,7 +72,8 @@ public:
 
     void Clear() {
         if (!state_) return;
-        for (auto& e : state_->entries) e.handler.reset();
+        for (auto& e : state_->entries)
+            if (e.handler) Release(e);
         Compact();
     }
 
@@ -108,6 +117,37 @@ private:
         uint64_t nextId = 0;
         int raising = 0;
     };
+
+    // Holders of removed handlers, reused by later adds to any event of the same signature:
+    // listeners that move from one event to another every few frames (a troop following its
+    // latest target's death) then allocate nothing. Per thread, and never more than a few.
+    // Null once the thread's list is gone (objects torn down at exit may still unsubscribe).
+    static std::vector<std::shared_ptr<Handler>>* Spare() {
+        thread_local struct Holder {
+            std::vector<std::shared_ptr<Handler>>* list = [] {
+                auto* v = new std::vector<std::shared_ptr<Handler>>();
+                v->reserve(kMaxSpare);
+                return v;
+            }();
+            ~Holder() {
+                delete list;
+                list = nullptr;
+            }
+        } holder;
+        return holder.list;
+    }
+    static constexpr size_t kMaxSpare = 256;
+
+    // Drops an entry's handler (and what it captured); its holder is kept for reuse unless a
+    // raise in progress still holds it.
+    void Release(Entry& e) {
+        auto* spare = Spare();
+        if (spare && e.handler.use_count() == 1 && spare->size() < kMaxSpare) {
+            *e.handler = nullptr;
+            spare->push_back(std::move(e.handler));
+        }
+        e.handler.reset();
+    }
 
     StateData& State() {
         if (!state_) state_ = std::make_shared<StateData>();

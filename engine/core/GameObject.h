@@ -68,6 +68,21 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // Calls fn(T&) for each component that is a T, with no list made; fn must neither add nor
+    // remove components of this object.
+    template <typename T, typename Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (auto& c : components_)
+            if (!c->removed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+    }
+    // GetComponents into the end of `out`, for walks that keep their list between calls.
+    template <typename T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (!c->removed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
     template <typename T>
     T* GetComponentExact() const {
         for (auto& c : components_)

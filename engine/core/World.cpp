@@ -160,26 +160,36 @@ void World::NotifyDisabled(Component& c) {
 }
 
 void World::PropagateActive(GameObject& go, bool nowActive) {
-    std::vector<Ref<Component>> comps;
-    comps.reserve(go.components_.size());
-    for (auto& c : go.components_) comps.emplace_back(c.get());
-    for (auto& r : comps) {
+    // Callbacks may destroy or switch what is being walked, so the walk holds handles. They sit
+    // on two stacks kept between calls (pools switch objects on and off on every hit): each call
+    // uses the part above where it found them, by index, as a callback may grow them.
+    const size_t compBase = activeComps_.size();
+    for (auto& c : go.components_) activeComps_.emplace_back(c.get());
+    const size_t compEnd = activeComps_.size();
+    for (size_t i = compBase; i < compEnd; ++i) {
+        const Ref<Component> r = activeComps_[i];
         Component* c = r.get();
         if (!c || c->inBuild_ || c->removed_) continue;
         if (nowActive) {
-            if (!go.activeInHierarchy()) return;  // a callback switched it off again
+            if (!go.activeInHierarchy()) {  // a callback switched it off again
+                activeComps_.resize(compBase);
+                return;
+            }
             WakeIfReady(*c);
         } else {
             NotifyDisabled(*c);
         }
     }
-    std::vector<Ref<GameObject>> kids;
-    kids.reserve(go.children_.size());
-    for (auto& k : go.children_) kids.emplace_back(k.get());
-    for (auto& r : kids) {
+    activeComps_.resize(compBase);
+    const size_t kidBase = activeKids_.size();
+    for (auto& k : go.children_) activeKids_.emplace_back(k.get());
+    const size_t kidEnd = activeKids_.size();
+    for (size_t i = kidBase; i < kidEnd; ++i) {
+        const Ref<GameObject> r = activeKids_[i];
         GameObject* k = r.get();
         if (k && k->activeSelf_ && !k->IsBeingDestroyed()) PropagateActive(*k, nowActive);
     }
+    activeKids_.resize(kidBase);
 }
 
 void World::RunFixedUpdate() {

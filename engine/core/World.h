@@ -89,6 +89,9 @@ private:
     std::vector<Component*> components_;  // creation order; null where one was removed
     size_t removedCount_ = 0;
     std::vector<Ref<Component>> pendingStart_;
+    // The handles PropagateActive walks, kept so switching objects on and off allocates nothing.
+    std::vector<Ref<Component>> activeComps_;
+    std::vector<Ref<GameObject>> activeKids_;
     std::vector<Ref<Component>> pendingWake_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

@@ -33,12 +33,19 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out = Enabled();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    std::vector<Camera*> out;
+    AllCameras(out);
+    return out;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.assign(Enabled().begin(), Enabled().end());
+    // Creation order breaks ties and is unique, so a plain sort keeps the order a stable one
+    // would (and needs no buffer).
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         if (a->depth_ != b->depth_) return a->depth_ < b->depth_;
         return a->order_ < b->order_;
     });
-    return out;
 }
 
 int Camera::pixelWidth() const { return target_ ? target_->width() : Screen::width; }

@@ -27,6 +27,8 @@ public:
     static Camera* main();
     // Enabled cameras in the order they draw (depth, then creation).
     static std::vector<Camera*> allCameras();
+    // The same into `out`, for a caller that keeps its list between frames.
+    static void AllCameras(std::vector<Camera*>& out);
 
     bool orthographic() const { return true; }
     float orthographicSize() const { return orthographicSize_; }

@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 
 void DrawList::Clear() {
@@ -47,20 +50,26 @@ void DrawList::AddShape(const ShapeMesh& mesh, const ShapePlacement& at, Color32
 void DrawList::AddClippedTriangle(const glm::vec2 tri[3], const ShapePlacement& at, Color32 color,
                                   const ClipRegion& clip) {
     // Sutherland-Hodgman against each half-plane; a triangle stays convex, so a fan closes it.
-    std::vector<glm::vec2> poly(tri, tri + 3), next;
+    // Each plane adds at most one corner: the corners fit on the stack for any clip a UI makes.
+    constexpr size_t kMaxCorners = 32;
+    if (clip.planes.size() + 3 > kMaxCorners) return;
+    std::array<glm::vec2, kMaxCorners> poly{}, next{};
+    size_t count = 3, nextCount = 0;
+    std::copy(tri, tri + 3, poly.begin());
     for (const auto& pl : clip.planes) {
-        next.clear();
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const glm::vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        nextCount = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const glm::vec2 a = poly[i], b = poly[(i + 1) % count];
             const float da = glm::dot(pl.n, a) + pl.d, db = glm::dot(pl.n, b) + pl.d;
-            if (da >= 0) next.push_back(a);
-            if ((da >= 0) != (db >= 0)) next.push_back(a + (b - a) * (da / (da - db)));
+            if (da >= 0) next[nextCount++] = a;
+            if ((da >= 0) != (db >= 0)) next[nextCount++] = a + (b - a) * (da / (da - db));
         }
         poly.swap(next);
-        if (poly.size() < 3) return;
+        count = nextCount;
+        if (count < 3) return;
     }
-    for (auto& p : poly) p = at.Apply(p);
-    AddPolygon(poly, color);
+    for (size_t i = 0; i < count; ++i) poly[i] = at.Apply(poly[i]);
+    AddPolygon(std::span<const glm::vec2>(poly.data(), count), color);
 }
 
 void DrawList::AddPolygon(std::span<const glm::vec2> outline, Color32 color) {

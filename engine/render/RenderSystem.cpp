@@ -126,27 +126,26 @@ void RenderSystem::DrawToTexture(const RenderTexture& target, const Color& clear
 }
 
 void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
-    struct Item {
-        const Renderer* r;
-        int order;
-        float depth;
-    };
-    std::vector<Item> items;
+    std::vector<WorldItem>& items = worldItems_;  // kept between frames
+    items.clear();
+    uint32_t seq = 0;
     for (const Renderer* r : Renderer::All()) {
         if (!r->isActiveAndEnabled()) continue;
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(camera.cullingMask() >> layer & 1u)) continue;
         const float z = camera.WorldToScreenPoint(r->transform().position()).z;
         if (z < camera.nearClipPlane() - 1e-4f || z > camera.farClipPlane()) continue;
-        items.push_back({r, r->sortingOrder(), z});
+        items.push_back({r, r->sortingOrder(), z, seq++});
     }
-    // Sorting order first, then far to near; equal ones keep the order they were enabled in.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Sorting order first, then far to near; equal ones keep the order they were enabled in
+    // (which the sequence number says, so the sort needs no buffer as a stable one does).
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.seq < b.seq;
     });
     WorldDrawContext ctx{list, camera};
-    for (const Item& it : items) it.r->Draw(ctx);
+    for (const WorldItem& it : items) it.r->Draw(ctx);
 }
 
 void RenderSystem::RenderFrame() {
@@ -157,24 +156,34 @@ void RenderSystem::RenderFrame() {
     Screen::SetWindowSize(sz.x, sz.y);
 
     texturePasses_.Invoke();
-    const std::vector<Camera*> cameras = Camera::allCameras();
-    for (Camera* c : cameras) {
+    Camera::AllCameras(cameras_);
+    for (Camera* c : cameras_) {
         if (!c->targetTexture()) continue;
         textureList_.Clear();
         DrawWorld(*c, textureList_);
         impl_->DrawToTexture(*c->targetTexture(), c->backgroundColor(), c->clearsColor(),
                              textureList_);
     }
+    BuildScreenList();
+    DrawScreenList();
+}
+
+void RenderSystem::BuildScreenList() {
     screenList_.Clear();
     clearColor_ = Color(0, 0, 0, 1);
     bool first = true;
-    for (Camera* c : cameras) {
+    Camera::AllCameras(cameras_);
+    for (Camera* c : cameras_) {
         if (c->targetTexture()) continue;
         if (first && c->clearsColor()) clearColor_ = c->backgroundColor();
         first = false;
         DrawWorld(*c, screenList_);
     }
     overlays_.Invoke(screenList_);
+}
+
+void RenderSystem::DrawScreenList() {
+    if (backend_ == Backend::Null) return;
     impl_->DrawFrame(clearColor_, screenList_, Screen::area());
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -25,6 +26,7 @@
 namespace engine {
 class Camera;
 class RenderTexture;
+class Renderer;
 }  // namespace engine
 
 namespace engine::render {
@@ -84,6 +86,10 @@ public:
 
     // Draws the frame now (Stage::Render calls it; tests may call it between frames).
     void RenderFrame();
+    // The two halves of a frame's screen, for benchmarks: the draw list every backend shares
+    // (world cameras, then the overlays), and the backend drawing it.
+    void BuildScreenList();
+    void DrawScreenList();
     // The last frame as PNG. False (with an error in the log) on the null backend or a write
     // failure.
     bool SaveScreenshot(const std::filesystem::path& path);
@@ -108,6 +114,14 @@ private:
     DrawList screenList_;
     DrawList textureList_;
     Color clearColor_{0, 0, 0, 1};
+    struct WorldItem {
+        const Renderer* r;
+        int order;
+        float depth;
+        uint32_t seq;
+    };
+    std::vector<WorldItem> worldItems_;
+    std::vector<Camera*> cameras_;  // the frame's cameras, in drawing order
 };
 
 }  // namespace engine::render

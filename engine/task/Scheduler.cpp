@@ -55,11 +55,11 @@ void TaskScheduler::DrainPosts() {
 void TaskScheduler::Tick() {
     DrainPosts();
     ticking_ = true;
-    std::vector<Wait> current = std::move(waits_);
+    // The frame's waits move to a list kept between ticks and the pending ones come back, so a
+    // steady number of waits costs no allocation.
+    std::swap(current_, waits_);
     waits_.clear();
-    std::vector<Wait> keep;
-    keep.reserve(current.size());
-    for (auto& w : current) {
+    for (auto& w : current_) {
         if (w.token.IsCancellationRequested()) {
             w.done(Canceled());
             continue;
@@ -74,10 +74,10 @@ void TaskScheduler::Tick() {
         }
         if (error) w.done(error);
         else if (ready) w.done(nullptr);
-        else keep.push_back(std::move(w));
+        else waits_.push_back(std::move(w));
     }
+    current_.clear();
     ticking_ = false;
-    waits_ = std::move(keep);
     for (auto& w : added_) waits_.push_back(std::move(w));
     added_.clear();
 }

@@ -56,6 +56,7 @@ private:
     std::vector<Wait> waits_;
     bool ticking_ = false;
     std::vector<Wait> added_;
+    std::vector<Wait> current_;  // the waits one tick looks at
 
     std::mutex postMutex_;
     std::vector<std::function<void()>> posts_;

@@ -82,18 +82,26 @@ void Image::Draw(UiDrawContext& ctx) const {
     const ShapePlacement at{centre, ax, ay};
 
     std::vector<ClipRegion> clips;
+    // A bar's one straight cut (health bars fill so, many on screen): one region kept between
+    // draws, so drawing them allocates nothing.
+    thread_local std::vector<ClipRegion> cut(1);
+    const auto straight = [&](ClipRegion::Plane plane) -> const std::vector<ClipRegion>& {
+        cut[0].planes.assign(1, plane);
+        return cut;
+    };
+    const std::vector<ClipRegion>* use = &clips;
     if (type_ == Type::Filled && fillAmount_ < 1.0f) {
         const float f = fillAmount_;
         switch (fillMethod_) {
             case FillMethod::Horizontal:
                 if (fillOrigin_ == static_cast<int>(OriginHorizontal::Right))
-                    clips.push_back({{{{1, 0}, -(0.5f - f)}}});
-                else clips.push_back({{{{-1, 0}, -0.5f + f}}});
+                    use = &straight({{1, 0}, -(0.5f - f)});
+                else use = &straight({{-1, 0}, -0.5f + f});
                 break;
             case FillMethod::Vertical:
                 if (fillOrigin_ == static_cast<int>(OriginVertical::Top))
-                    clips.push_back({{{{0, 1}, -(0.5f - f)}}});
-                else clips.push_back({{{{0, -1}, -0.5f + f}}});
+                    use = &straight({{0, 1}, -(0.5f - f)});
+                else use = &straight({{0, -1}, -0.5f + f});
                 break;
             case FillMethod::Radial90: {
                 static const glm::vec2 corners[4] = {
@@ -122,11 +130,13 @@ void Image::Draw(UiDrawContext& ctx) const {
     }
     if (maskMode_ == MaskMode::OutsideMask &&
         std::any_of(ctx.holes.begin(), ctx.holes.end(),
-                    [](const MaskHole& h) { return h.HasArea(); }))
-        clips = OutsideHoles(ctx.holes, at, clips);
+                    [](const MaskHole& h) { return h.HasArea(); })) {
+        clips = OutsideHoles(ctx.holes, at, *use);
+        use = &clips;
+    }
     const float lx = glm::length(ax), ly = glm::length(ay);
     DrawSpriteShape(ctx.list, s ? s->shape : ShapeKind::Rect, s ? s->param : 0.0f,
-                    ly > 0 ? lx / ly : 1.0f, s ? s->rotation : 0.0f, at, ToColor32(c), clips,
+                    ly > 0 ? lx / ly : 1.0f, s ? s->rotation : 0.0f, at, ToColor32(c), *use,
                     textureOffset_);
 }
 

@@ -48,19 +48,28 @@ void UiSystem::Unregister(Canvas& c) {
         }
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() const {
-    std::vector<std::pair<Canvas*, uint64_t>> list;
+void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
+    sortKeys_.clear();
     for (size_t i = 0; i < canvases_.size(); ++i)
         if (canvases_[i]->isActiveAndEnabled() && canvases_[i]->drawsSeparately())
-            list.push_back({canvases_[i], order_[i]});
-    // By sorting order; equal orders draw in the order the canvases came up.
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            sortKeys_.push_back({canvases_[i], order_[i]});
+    // By sorting order; equal orders draw in the order the canvases came up. An insertion sort:
+    // the canvases are few, and it needs no buffer of its own as a stable sort does.
+    const auto before = [](const auto& a, const auto& b) {
         if (a.first->sortingOrder() != b.first->sortingOrder())
             return a.first->sortingOrder() < b.first->sortingOrder();
         return a.second < b.second;
-    });
+    };
+    for (size_t i = 1; i < sortKeys_.size(); ++i)
+        for (size_t j = i; j > 0 && before(sortKeys_[j], sortKeys_[j - 1]); --j)
+            std::swap(sortKeys_[j], sortKeys_[j - 1]);
+    for (auto& [c, o] : sortKeys_) out.push_back(c);
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> out;
-    for (auto& [c, o] : list) out.push_back(c);
+    SortCanvases(out);
     return out;
 }
 
@@ -70,7 +79,8 @@ void UiSystem::Refresh() {
         if (auto* scaler = c->GetComponent<CanvasScaler>()) scaler->Apply();
         c->SyncToScreen();
     }
-    for (Canvas* c : SortedCanvases())
+    SortCanvases(refreshOrder_);
+    for (Canvas* c : refreshOrder_)
         if (c->isRootCanvas())
             if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
 }
@@ -88,19 +98,21 @@ void Walk(const GameObject& go, const Canvas& canvas, CanvasGroup::Effective gro
     if (const Canvas* c = go.GetComponent<Canvas>();
         c && c != &canvas && c->isActiveAndEnabled() && c->drawsSeparately())
         return;
-    for (CanvasGroup* cg : go.GetComponents<CanvasGroup>()) {
-        if (!cg->isActiveAndEnabled()) continue;
-        if (cg->ignoreParentGroups()) group = CanvasGroup::Effective{};
-        group.alpha *= cg->alpha();
-        group.interactable = group.interactable && cg->interactable();
-        group.blocksRaycasts = group.blocksRaycasts && cg->blocksRaycasts();
-    }
+    // Drawing and hit tests change no components: the walk makes no lists.
+    go.ForEachComponent<CanvasGroup>([&](CanvasGroup& cg) {
+        if (!cg.isActiveAndEnabled()) return;
+        if (cg.ignoreParentGroups()) group = CanvasGroup::Effective{};
+        group.alpha *= cg.alpha();
+        group.interactable = group.interactable && cg.interactable();
+        group.blocksRaycasts = group.blocksRaycasts && cg.blocksRaycasts();
+    });
     // The mask clips its own graphic too (the viewport's background stays inside its box anyway).
     if (const RectMask2D* m = go.GetComponent<RectMask2D>(); m && m->isActiveAndEnabled())
         if (auto r = m->ScreenRect(camera)) clip = clip ? RectMask2D::Intersect(*clip, *r) : *r;
     const Rect* clipPtr = clip ? &*clip : nullptr;
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) fn(*g, group, clipPtr);
+    go.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.isActiveAndEnabled()) fn(g, group, clipPtr);
+    });
     for (const auto& child : go.children()) Walk(*child, canvas, group, camera, clip, fn);
 }
 
@@ -134,7 +146,8 @@ CanvasGroup::Effective Above(const Canvas& c) {
 }  // namespace
 
 void UiSystem::Draw(DrawList& list) const {
-    for (Canvas* c : SortedCanvases()) {
+    SortCanvases(drawOrder_);
+    for (Canvas* c : drawOrder_) {
         UiDrawContext ctx{list, 1.0f, c->eventCamera()};
         if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
         CollectHoles(*c, ctx, holes_);

@@ -4,6 +4,8 @@
 // sorting order, each tree in hierarchy order). Raycasts walk the same order, so what is drawn on
 // top is hit first. None of this needs a renderer: with the null backend only the drawing is
 // skipped.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,6 +55,7 @@ public:
 
 private:
     void DrawTree(const GameObject& go, UiDrawContext& ctx, const Canvas& canvas) const;
+    void SortCanvases(std::vector<Canvas*>& out) const;
 
     Application& app_;
     EventHandle lateHook_;
@@ -61,6 +64,10 @@ private:
     uint64_t nextOrder_ = 0;
     std::vector<uint64_t> order_;
     mutable std::vector<MaskHole> holes_;  // the canvas being drawn; kept for its capacity
+    // Kept between frames, so that the frame's refresh and drawing allocate nothing.
+    mutable std::vector<std::pair<Canvas*, uint64_t>> sortKeys_;
+    mutable std::vector<Canvas*> refreshOrder_;
+    mutable std::vector<Canvas*> drawOrder_;
 };
 
 }  // namespace engine

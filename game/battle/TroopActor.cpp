@@ -103,8 +103,8 @@ void TroopActor::ChaseState() {
                 target = nearest;
             }
         }
-        // The path follows the target: it may have walked on since the last look.
-        if (auto* m = AIMovement.get()) m->RecalculatePath();
+        // The path follows the target once it has walked on since the last look.
+        if (auto* m = AIMovement.get()) m->FollowTarget();
         auto config = ConfigsData::Board();
         _currentUpdateDelay = now + (config ? config->TroopUpdateDelay : 0.05f);
         if (auto* m = AIMovement.get()) SetFacing(m->Velocity().x > 0.0f);

@@ -426,9 +426,11 @@ void Board::OnUpdate(float deltaTime) {
     const GameState state = BoardContext::State();
     if (state == GameState::Prepare && engine::Input::GetMouseButtonUp(0) && _isDragging)
         TouchEndListner(engine::Input::mousePosition());
-    if (state == GameState::Gameplay || state == GameState::Prepare)
-        for (const auto& ref : std::vector<engine::Ref<PulseElement>>(PulseSources))
-            if (PulseElement* source = ref.get()) source->OnUpdate(deltaTime);
+    if (state != GameState::Gameplay && state != GameState::Prepare) return;
+    // A source's update may change the list: walk a copy, kept between frames.
+    _updatingSources.assign(PulseSources.begin(), PulseSources.end());
+    for (const auto& ref : _updatingSources)
+        if (PulseElement* source = ref.get()) source->OnUpdate(deltaTime);
 }
 
 Cell* Board::RaycastCell(const glm::vec3& screenPos, bool& hitCollider) const {

@@ -256,6 +256,7 @@ private:
     std::vector<engine::Ref<IDamageReceiver>> _battleSources;
     std::vector<engine::Ref<engine::GameObject>> _links;
     bool _loseRaised = false;
+    std::vector<engine::Ref<PulseElement>> _updatingSources;  // the sources one update walks
     // Sources watched for the lose trigger and handed to the battle.
     void WatchPulseSources();
 };

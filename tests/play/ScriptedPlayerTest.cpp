@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -32,6 +34,7 @@
 #include "game/board/BoardService.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/Cell.h"
+#include "game/board/PulseElement.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
@@ -83,12 +86,10 @@ enum class Outcome { Won, Lost, Stuck };
 class ScriptedPlayerTest : public ::testing::Test {
 protected:
     // `drawn`: every frame is drawn offscreen at the phone's size, so it can be read back.
-    explicit ScriptedPlayerTest(bool drawn = false) {
+    explicit ScriptedPlayerTest(bool drawn = false, uint32_t seed = 12345) {
         hexpulse::test::TestAppOptions options;
         options.dataDir = data.path();
-        // A seed whose boards this simple player wins through level 5; on many other rolls it
-        // loses a level between 2 and 5 without upgrades, which the levels are meant to ask for.
-        options.seed = 19;
+        options.seed = seed;
         app = std::make_unique<hexpulse::test::TestApp>(options);
         ui = std::make_unique<UiDriver>(app->app());
         hand = std::make_unique<BoardHand>(*ui);
@@ -363,6 +364,102 @@ TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
     EXPECT_EQ(PlayLevel(false), Outcome::Lost);
     EXPECT_EQ(Levels().CurrentLevelNo(), 2);
 }
+
+// The first levels over many seeds: every level is won on at least nine seeds in ten, and the
+// idle player loses the second on every one. CI plays five seeds; HEXPULSE_SEEDS=20 plays the
+// full table (bench/level_seeds prints it), with each level's wins and the sources' health left.
+std::vector<uint32_t> Seeds() {
+    const char* asked = std::getenv("HEXPULSE_SEEDS");
+    const int n = asked ? std::max(1, std::atoi(asked)) : 5;
+    std::vector<uint32_t> seeds;
+    for (int i = 0; i < n; ++i) seeds.push_back(1000u + 7919u * static_cast<uint32_t>(i));
+    return seeds;
+}
+
+struct LevelTally {
+    int played = 0;
+    int won = 0;
+    double healthLeft = 0;  // the sources' share of health left at the wins, summed
+    int idlePlayed = 0;
+    int idleLost = 0;
+};
+std::map<int, LevelTally>& Table() {
+    static std::map<int, LevelTally> table;
+    return table;
+}
+
+class SeededPlayTest : public ScriptedPlayerTest, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    SeededPlayTest() : ScriptedPlayerTest(false, GetParam()) {}
+
+    static double SourcesHealthLeft() {
+        Board* board = CurrentBoard();
+        if (!board) return 0;
+        double left = 0;
+        int sources = 0;
+        for (const auto& ref : board->PulseSources)
+            if (const PulseElement* source = ref.get())
+                if (const Health* h = source->GetHealth()) {
+                    left += h->Percent();
+                    ++sources;
+                }
+        return sources ? left / sources : 0;
+    }
+
+    static void TearDownTestSuite() {
+        std::string out = "level  won/played  sources' health left  idle lost/played\n";
+        bool fair = true;
+        for (const auto& [level, t] : Table()) {
+            out += fmt::format("{:5}  {:4}/{:<6}  {:20.0f}%", level, t.won, t.played,
+                               t.won ? 100.0 * t.healthLeft / t.won : 0.0);
+            if (t.idlePlayed) out += fmt::format("  {:4}/{}", t.idleLost, t.idlePlayed);
+            out += "\n";
+            fair = fair && t.won * 10 >= t.played * 9 && t.idleLost == t.idlePlayed;
+        }
+        std::printf("%s", out.c_str());
+        EXPECT_TRUE(fair) << out;
+        Table().clear();
+    }
+};
+
+// A lost level is played again (up to twice more) so the later levels still get their turn; the
+// table counts the first attempt only.
+TEST_P(SeededPlayTest, WinsTheFirstLevels) {
+    ASSERT_TRUE(booted);
+    constexpr int kLevels = 5;
+    for (int level = 1; level <= kLevels; ++level) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_EQ(Levels().CurrentLevelNo(), level);
+            const Outcome outcome = PlayLevel(true);
+            ASSERT_NE(outcome, Outcome::Stuck) << "level " << level << "\n" << journal;
+            if (attempt == 0) {
+                LevelTally& t = Table()[level];
+                ++t.played;
+                if (outcome == Outcome::Won) {
+                    ++t.won;
+                    t.healthLeft += SourcesHealthLeft();
+                }
+            }
+            if (level == kLevels && outcome == Outcome::Won) return;
+            ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level << "\n" << journal;
+            if (outcome == Outcome::Won) break;
+        }
+        ASSERT_EQ(Levels().CurrentLevelNo(), level + 1) << "level " << level << " never won\n"
+                                                        << journal;
+    }
+}
+
+TEST_P(SeededPlayTest, AnIdlePlayerLosesTheSecondLevel) {
+    ASSERT_TRUE(booted);
+    ASSERT_EQ(PlayLevel(true), Outcome::Won) << journal;
+    ASSERT_TRUE(ContinueToNextLevel(false));  // nor does it shop
+    const Outcome outcome = PlayLevel(false);
+    LevelTally& t = Table()[2];
+    ++t.idlePlayed;
+    t.idleLost += outcome == Outcome::Lost ? 1 : 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededPlayTest, ::testing::ValuesIn(Seeds()));
 
 }  // namespace
 

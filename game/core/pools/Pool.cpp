@@ -66,28 +66,29 @@ engine::Component* PoolBooks::CreateItem() {
     return item;
 }
 
+template <typename Fn>
+void PoolBooks::ForEachPoolable(engine::Component* item, Fn&& fn) {
+    // A callback may destroy the item, which takes it off the books: look the list up for every
+    // entry rather than holding it (or copying it, which would allocate on every spawn).
+    for (size_t i = 0; _componentToPoolables; ++i) {
+        auto it = _componentToPoolables->find(item);
+        if (it == _componentToPoolables->end() || i >= it->second.size()) return;
+        const engine::Ref<IPoolable> p = it->second[i];
+        if (IPoolable* poolable = p.get()) fn(*poolable);
+    }
+}
+
 void PoolBooks::OnItemGetFromPool(engine::Component* item) {
     item->gameObject().SetActive(true);
     if (!_componentToPoolables) return;
-    auto it = _componentToPoolables->find(item);
-    if (it == _componentToPoolables->end()) return;
-    const std::vector<engine::Ref<IPoolable>> poolables = it->second;
-    for (const auto& p : poolables)
-        if (p) p->OnSpawn();
+    ForEachPoolable(item, [](IPoolable& p) { p.OnSpawn(); });
 }
 
 void PoolBooks::OnItemReleaseToPool(engine::Component* item) {
     item->gameObject().SetActive(false);
     engine::GameObject* holder = _holder.get();
     if (holder) item->transform().SetParent(&holder->transform(), true);
-    if (_componentToPoolables) {
-        auto it = _componentToPoolables->find(item);
-        if (it != _componentToPoolables->end()) {
-            const std::vector<engine::Ref<IPoolable>> poolables = it->second;
-            for (const auto& p : poolables)
-                if (p) p->OnDespawn();
-        }
-    }
+    ForEachPoolable(item, [](IPoolable& p) { p.OnDespawn(); });
     // With its pool gone there is nowhere to rest: the item goes (its listener settles the books).
     if (!holder) engine::Destroy(&item->gameObject());
 }

@@ -51,6 +51,8 @@ private:
     void OnItemGetFromPool(engine::Component* item);
     void OnItemReleaseToPool(engine::Component* item);
     void OnItemDestroy(engine::Component* item);
+    template <typename Fn>
+    void ForEachPoolable(engine::Component* item, Fn&& fn);
 
     std::string _prefab;
     std::type_index _itemType;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
 #include "engine/task/Scheduler.h"
 #include "game/core/Service.h"
 
@@ -62,20 +63,33 @@ void PoolsService::Despawn(engine::Component* item, float delay) {
     auto it = _cloneToPool.find(item);
     if (it == _cloneToPool.end())
         throw std::out_of_range("The given key was not present in the dictionary.");
-    const int ms = static_cast<int>(std::lround(std::max(delay, 0.0f) * 1000.0f));
-    engine::Forget(DespawnLater(engine::Ref<engine::Component>(item), it->second.spawns, ms));
+    const long ms = std::lround(std::max(delay, 0.0f) * 1000.0f);
+    _timedReturns.push_back(TimedReturn{
+        engine::Ref<engine::Component>(item), it->second.spawns, engine::Time::unscaledTimeAsDouble,
+        engine::Time::frameCount, static_cast<double>(ms) / 1000.0});
 }
 
-engine::Task<> PoolsService::DespawnLater(engine::Ref<engine::Component> item, std::uint64_t spawn,
-                                          int milliseconds) {
-    // Destroying the item cancels the wait.
-    co_await engine::Delay(milliseconds, engine::DelayType::UnscaledDeltaTime,
-                           item->destroyCancellationToken());
-    if (!item || !Service::Exists()) co_return;
-    PoolsService& pools = Service::Pools();
-    // Meant for the use that asked for it, not for a later one.
-    if (pools.SpawnCount(item.get()) != spawn) co_return;
-    pools.Despawn(item.get());
+void PoolsService::OnUpdate() {
+    const double now = engine::Time::unscaledTimeAsDouble;
+    const int frame = engine::Time::frameCount;
+    // In the order they were asked for. A despawn may ask for another delayed one (an item's
+    // OnDespawn), which lands past `asked` and waits for the next frame: walk by index.
+    const size_t asked = _timedReturns.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < asked; ++i) {
+        TimedReturn r = std::move(_timedReturns[i]);
+        engine::Component* item = r.item.get();
+        // Not in the frame it was asked in; then once its unscaled seconds have passed.
+        if (item && (frame == r.askedInFrame || now - r.askedAt < r.seconds)) {
+            _timedReturns[kept++] = std::move(r);
+            continue;
+        }
+        // Destroyed meanwhile, or meant for an earlier use than the present one: nothing to do.
+        if (item && SpawnCount(item) == r.spawn) Despawn(item);
+    }
+    for (size_t i = asked; i < _timedReturns.size(); ++i)
+        _timedReturns[kept++] = std::move(_timedReturns[i]);
+    _timedReturns.resize(kept);
 }
 
 void PoolsService::RemoveFromPool(engine::Component* item) {
@@ -115,6 +129,7 @@ engine::Task<> PoolsService::DestroyAllPools() {
     }
     _prefabToPool.clear();
     _cloneToPool.clear();
+    _timedReturns.clear();
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/task/Task.h"
 #include "game/core/IService.h"
@@ -80,13 +81,17 @@ public:
     // How often an item has been spawned (0 for an item the pools do not know).
     std::uint64_t SpawnCount(const engine::Component* item) const;
 
-    void OnUpdate() override {}
+    // Returns the items whose delayed despawn has come due.
+    void OnUpdate() override;
     void DeInit() override {}
+    // Delayed despawns still waiting.
+    size_t PendingReturns() const { return _timedReturns.size(); }
 
 private:
     enum class Placement { TemplateLocal, TemplateWorld, Given };
+    // Lives only for the call it is made for, so it borrows the caller's name.
     struct PoolKey {
-        std::string prefab;
+        const std::string& prefab;
         std::type_index type;
         PoolBooks::Finder finder;
     };
@@ -113,11 +118,21 @@ private:
     engine::Component* SpawnItem(const PoolKey& key, Placement placement, const glm::vec3& position,
                                  const glm::quat& rotation, engine::Transform* parent,
                                  bool worldPositionStays);
-    static engine::Task<> DespawnLater(engine::Ref<engine::Component> item, std::uint64_t spawn,
-                                       int milliseconds);
+    // A delayed despawn: the item (null once destroyed, which cancels it), the use it was asked
+    // for, and the unscaled clock's reading when it was asked.
+    struct TimedReturn {
+        engine::Ref<engine::Component> item;
+        std::uint64_t spawn = 0;
+        double askedAt = 0.0;
+        int askedInFrame = 0;
+        double seconds = 0.0;
+    };
 
     std::unordered_map<const engine::Component*, CloneEntry> _cloneToPool;
     std::vector<std::pair<std::string, engine::Ref<Pool>>> _prefabToPool;  // in creation order
+    // One list walked every frame rather than a waiting task per return: hit effects ask for
+    // one on every hit, and the list's storage is kept between frames.
+    std::vector<TimedReturn> _timedReturns;
 };
 
 }  // namespace game

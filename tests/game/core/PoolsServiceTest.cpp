@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Templates.h"
+#include "engine/task/Scheduler.h"
 #include "game/core/Service.h"
 #include "game/core/pools/ObjectPool.h"
 #include "game/core/pools/PoolsService.h"
@@ -67,6 +68,13 @@ protected:
         if (Service::Exists()) Service::Create()->DeInit();
     }
     PoolsService& pools() { return Service::Pools(); }
+    // Frames as the game runs them: the services' update (here the pools' alone) in each.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            app.Step();
+            if (Service::Exists()) pools().OnUpdate();
+        }
+    }
 
     hexpulse::test::TestApp app;
 };
@@ -156,7 +164,7 @@ TEST_F(PoolsServiceTest, DespawningTwiceWarnsOnceAndDestroyedItemsLeaveTheBooks)
     Pool& pool = pools().GetPool<Plain>("PlainThing");
     EXPECT_FALSE(pool.Books()->HasPoolables());
     engine::Destroy(&p->gameObject());
-    app.Step();
+    Step();
     EXPECT_FALSE(pools().IsSpawned(p));
     EXPECT_TRUE(pool.IsEmpty());
     EXPECT_THROW(pools().Despawn(p), std::out_of_range);
@@ -166,9 +174,9 @@ TEST_F(PoolsServiceTest, ADelayedDespawnRunsOnUnscaledTimeForTheUseThatAskedForI
     engine::Time::SetTimeScale(0.0f);
     Troop* t = pools().Spawn<Troop>("PooledTroop");
     pools().Despawn(t, 0.25f);
-    app.Step(8);
+    Step(8);
     EXPECT_TRUE(t->gameObject().activeSelf());
-    app.Step(12);
+    Step(12);
     EXPECT_FALSE(t->gameObject().activeSelf());
 
     // Despawned early and spawned again: the old delayed despawn must leave the new use alone.
@@ -177,15 +185,38 @@ TEST_F(PoolsServiceTest, ADelayedDespawnRunsOnUnscaledTimeForTheUseThatAskedForI
     pools().Despawn(t, 0.25f);
     pools().Despawn(t);
     pools().Spawn<Troop>("PooledTroop");
-    app.Step(40);
+    Step(40);
     EXPECT_TRUE(t->gameObject().activeSelf());
     EXPECT_EQ(t->counts.despawns, 2);
 
     // Destroying the item first cancels the call.
     pools().Despawn(t, 0.1f);
     engine::Destroy(&t->gameObject());
-    app.Step(20);
+    Step(20);
     EXPECT_EQ(app.log().Count(engine::LogType::Exception), 0u);
+}
+
+// Hit effects ask for a delayed return on every hit: the returns wait in the service's one list,
+// not as a task each, and leave it once done, cancelled or superseded.
+TEST_F(PoolsServiceTest, DelayedDespawnsWaitInOneListAndLeaveIt) {
+    const size_t waitsBefore = engine::TaskScheduler::Current().pendingWaits();
+    std::vector<Troop*> troops;
+    for (int i = 0; i < 6; ++i) troops.push_back(pools().Spawn<Troop>("PooledTroop"));
+    for (Troop* t : troops) pools().Despawn(t, 0.5f);
+    EXPECT_EQ(engine::TaskScheduler::Current().pendingWaits(), waitsBefore);
+    EXPECT_EQ(pools().PendingReturns(), troops.size());
+    pools().Despawn(troops[0]);
+    pools().Spawn<Troop>("PooledTroop");  // troops[0] again, a later use
+    engine::Destroy(&troops[1]->gameObject());
+    Step(2);
+    EXPECT_EQ(pools().PendingReturns(), troops.size() - 1);  // the destroyed one has left
+    Step(40);
+    EXPECT_EQ(pools().PendingReturns(), 0u);
+    EXPECT_TRUE(troops[0]->gameObject().activeSelf());
+    for (size_t i = 2; i < troops.size(); ++i) {
+        EXPECT_FALSE(troops[i]->gameObject().activeSelf());
+        EXPECT_EQ(troops[i]->counts.despawns, 1);
+    }
 }
 
 TEST_F(PoolsServiceTest, AnItemOutlivingItsPoolCanStillBeDespawned) {
@@ -193,13 +224,13 @@ TEST_F(PoolsServiceTest, AnItemOutlivingItsPoolCanStillBeDespawned) {
     Troop* resting = pools().Spawn<Troop>("PooledTroop");
     pools().Despawn(resting);
     pools().DestroyPool(pools().GetPool<Troop>("PooledTroop"));
-    app.Step();
+    Step();
     EXPECT_FALSE(pools().IsSpawned(resting));
     ASSERT_TRUE(pools().IsSpawned(inUse));
     engine::Ref<engine::GameObject> object(inUse->gameObject());
     pools().Despawn(inUse);  // no pool to rest in: it goes
     EXPECT_EQ(inUse->counts.despawns, 1);
-    app.Step();
+    Step();
     EXPECT_FALSE(object);
     // A new pool is made on the next spawn.
     EXPECT_NE(pools().Spawn<Troop>("PooledTroop"), nullptr);
@@ -211,7 +242,7 @@ TEST_F(PoolsServiceTest, DestroyAllPoolsEmptiesEverything) {
     pools().Spawn<Plain>("PlainThing");
     engine::Task<> done = pools().DestroyAllPools();
     EXPECT_TRUE(app.StepUntil([&] { return done.IsCompleted(); }, 10));
-    app.Step();
+    Step();
     EXPECT_FALSE(pools().IsSpawned(a));
     EXPECT_TRUE(done.IsCompletedSuccessfully());
 }

@@ -28,13 +28,13 @@
 
 namespace hexpulse::test {
 
-// Runs the timers once a frame, as the host does in the game.
+// Runs the timers and the pools' delayed returns once a frame, as the host does in the game.
 class TimersTicker : public engine::Component {
 protected:
     void Update() override {
-        if (auto* timers =
-                game::Service::Exists() ? game::Service::TryGet<game::TimerService>() : nullptr)
-            timers->OnUpdate();
+        if (!game::Service::Exists()) return;
+        if (auto* timers = game::Service::TryGet<game::TimerService>()) timers->OnUpdate();
+        if (auto* pools = game::Service::TryGet<game::PoolsService>()) pools->OnUpdate();
     }
 };
 
