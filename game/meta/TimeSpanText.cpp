@@ -7,27 +7,27 @@
 namespace game {
 namespace {
 
-std::string Custom(const std::string& spec, int64_t totalSeconds) {
+std::string Custom(const std::string& pattern, int64_t totalSeconds) {
     const int64_t days = totalSeconds / 86400;
     const int64_t hours = totalSeconds / 3600 % 24;
     const int64_t minutes = totalSeconds / 60 % 60;
     const int64_t seconds = totalSeconds % 60;
     std::string out;
-    for (size_t i = 0; i < spec.size();) {
-        const char c = spec[i];
-        if (c == '\\' && i + 1 < spec.size()) {
-            out += spec[i + 1];
+    for (size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == '\\' && i + 1 < pattern.size()) {
+            out += pattern[i + 1];
             i += 2;
             continue;
         }
         if (c == '\'' || c == '"') {
-            const size_t end = spec.find(c, i + 1);
-            out += spec.substr(i + 1, (end == std::string::npos ? spec.size() : end) - i - 1);
-            i = end == std::string::npos ? spec.size() : end + 1;
+            const size_t end = pattern.find(c, i + 1);
+            out += pattern.substr(i + 1, (end == std::string::npos ? pattern.size() : end) - i - 1);
+            i = end == std::string::npos ? pattern.size() : end + 1;
             continue;
         }
         size_t run = 1;
-        while (i + run < spec.size() && spec[i + run] == c) ++run;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
         int64_t value = -1;
         if (c == 'd') value = days;
         else if (c == 'h') value = hours;
