@@ -139,28 +139,26 @@ engine::GameObject& BuildPage(engine::Transform* parent) {
     return root;
 }
 
-engine::GameObject& BuildButton(engine::Transform* parent) {
-    auto& row = Row("DebugButton", parent);
+// A row holding one wide labelled button: a command, or the way into a submenu.
+template <typename Element>
+engine::GameObject& ButtonRow(const char* name, engine::Transform* parent,
+                              const engine::Color& colour) {
+    auto& row = Row(name, parent);
     engine::Text* label = nullptr;
-    engine::Button& button =
-        MakeButton("Button", row.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                   {kElementWidth, kElementHeight}, colors::Blue, "", 34.0f, &label);
-    auto& element = row.AddComponent<DDMButton>();
+    engine::Button& button = MakeButton("Button", row.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                        {kElementWidth, kElementHeight}, colour, "", 34.0f, &label);
+    auto& element = row.AddComponent<Element>();
     element._button = &button;
     element._label = label;
     return row;
 }
 
+engine::GameObject& BuildButton(engine::Transform* parent) {
+    return ButtonRow<DDMButton>("DebugButton", parent, colors::Blue);
+}
+
 engine::GameObject& BuildSubmenu(engine::Transform* parent) {
-    auto& row = Row("DebugSubmenu", parent);
-    engine::Text* label = nullptr;
-    engine::Button& button =
-        MakeButton("Button", row.transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                   {kElementWidth, kElementHeight}, kSubmenu, "", 34.0f, &label);
-    auto& element = row.AddComponent<DDMSubmenu>();
-    element._button = &button;
-    element._label = label;
-    return row;
+    return ButtonRow<DDMSubmenu>("DebugSubmenu", parent, kSubmenu);
 }
 
 engine::GameObject& BuildLabel(engine::Transform* parent) {
