@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/backend/SdlBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "game/battle/BattleService.h"
@@ -294,6 +295,22 @@ void DrawFrame(benchmark::State& state) {
     state.counters["draw_list_allocs"] = static_cast<double>(buildAllocations) / n;
     state.counters["offscreen_allocs"] = static_cast<double>(rasterAllocations) / n;
     state.counters["triangles"] = static_cast<double>(render.lastDrawList().triangleCount());
+    // The last frame filled by our own rows and by SDL's software renderer: the same pixels.
+    using engine::render::SdlBackend;
+    auto own = SdlBackend::CreateOffscreen(720, 1280, SdlBackend::Fill::Own);
+    auto sdl = SdlBackend::CreateOffscreen(720, 1280, SdlBackend::Fill::Sdl);
+    const engine::PixelRect whole{0, 0, 720, 1280};
+    const engine::Color clear(0.2f, 0.3f, 0.4f, 1.0f);
+    own->DrawFrame(clear, render.lastDrawList(), whole);
+    sdl->DrawFrame(clear, render.lastDrawList(), whole);
+    long unlike = 0;
+    for (int y = 0; y < 1280; ++y)
+        for (int x = 0; x < 720; ++x)
+            unlike += own->ReadPixel(x, y, clear, render.lastDrawList(), whole) ==
+                              sdl->ReadPixel(x, y, clear, render.lastDrawList(), whole)
+                          ? 0
+                          : 1;
+    state.counters["pixels_unlike_sdl"] = static_cast<double>(unlike);
 }
 BENCHMARK(DrawFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

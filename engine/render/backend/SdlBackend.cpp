@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/backend/SoftwareFill.h"
 
 namespace engine::render {
 namespace {
@@ -39,6 +41,7 @@ struct SdlBackend::State {
     bool videoStarted = false;
     bool ttfStarted = false;
     bool imgStarted = false;
+    bool ownFill = false;  // offscreen: untextured triangles filled by SoftwareFill
 
     struct OpenFont {
         TTF_Font* font = nullptr;
@@ -176,8 +179,17 @@ struct SdlBackend::State {
         return t.texture;
     }
 
-    void Submit(const DrawList& list, int height) {
+    // `view`: where the list lands in the offscreen image when SoftwareFill draws its triangles
+    // (null: SDL draws everything).
+    void Submit(const DrawList& list, int height, const SoftwareFill::Box* view = nullptr) {
         const float h = static_cast<float>(height);
+        std::optional<SoftwareFill> fill;
+        if (view) {
+            fill.emplace(static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
+                         surface->h);
+            fill->SetOrigin(view->x0, view->y0);
+            fill->SetClip(*view);
+        }
         verts.resize(list.vertices().size());
         for (size_t i = 0; i < verts.size(); ++i) {
             const Vertex& v = list.vertices()[i];
@@ -197,15 +209,27 @@ struct SdlBackend::State {
                 if (r.w == 0 || r.h == 0) continue;  // nothing of it shows
                 SDL_RenderSetClipRect(renderer, &r);
                 clipping = true;
+                if (fill)
+                    fill->SetClip({std::max(view->x0, view->x0 + r.x),
+                                   std::max(view->y0, view->y0 + r.y),
+                                   std::min(view->x1, view->x0 + r.x + r.w),
+                                   std::min(view->y1, view->y0 + r.y + r.h)});
             } else if (clipping) {
                 SDL_RenderSetClipRect(renderer, nullptr);
                 clipping = false;
+                if (fill) fill->SetClip(*view);
             }
             switch (cmd.kind) {
                 case DrawList::Kind::Triangles:
-                    SDL_RenderGeometry(renderer, nullptr, verts.data(),
-                                       static_cast<int>(verts.size()), idx.data() + cmd.first,
-                                       static_cast<int>(cmd.count));
+                    if (fill) {
+                        SDL_RenderFlush(renderer);  // what SDL queued lies below
+                        fill->DrawTriangles(verts.data(), idx.data() + cmd.first,
+                                            static_cast<int>(cmd.count));
+                    } else {
+                        SDL_RenderGeometry(renderer, nullptr, verts.data(),
+                                           static_cast<int>(verts.size()), idx.data() + cmd.first,
+                                           static_cast<int>(cmd.count));
+                    }
                     break;
                 case DrawList::Kind::Texture: {
                     auto it = targets.find(cmd.texture);
@@ -268,9 +292,16 @@ struct SdlBackend::State {
     // background and the list inside its area (SDL's viewport offsets and clips the geometry).
     void DrawPicture(const Color& clear, const DrawList& list, const PixelRect& area, int outerH) {
         const bool whole = area.x == 0 && area.y == 0 && area.height == outerH;
+        // Drawn without a viewport, the list may reach over the whole image, as SDL lets it.
+        const int top = outerH - area.y - area.height;
+        const SoftwareFill::Box picture =
+            whole && surface
+                ? SoftwareFill::Box{0, 0, surface->w, surface->h}
+                : SoftwareFill::Box{area.x, top, area.x + area.width, top + area.height};
+        const SoftwareFill::Box* own = ownFill && surface ? &picture : nullptr;
         if (whole) {
             Clear(clear);
-            Submit(list, area.height);
+            Submit(list, area.height, own);
             return;
         }
         Clear(Color(0, 0, 0, 1));
@@ -281,7 +312,7 @@ struct SdlBackend::State {
         SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, b.a);
         SDL_RenderFillRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        Submit(list, area.height);
+        Submit(list, area.height, own);
         SDL_RenderSetViewport(renderer, nullptr);
     }
 
@@ -375,8 +406,9 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(int width, int height,
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(s)));
 }
 
-std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height) {
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, Fill fill) {
     auto s = std::make_unique<State>();
+    s->ownFill = fill == Fill::Own;
     s->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                 SDL_PIXELFORMAT_ARGB8888);
     if (!s->surface) {

@@ -16,7 +16,11 @@ public:
     // display's usable area (title bar included), centred in it; else width x height, centred.
     static std::unique_ptr<SdlBackend> CreateWindow(int width, int height, const std::string& title,
                                                     bool fitToDisplay = false);
-    static std::unique_ptr<SdlBackend> CreateOffscreen(int width, int height);
+    // Who fills the offscreen image's untextured triangles: our own rows (SoftwareFill, the same
+    // pixels at a fraction of the cost) or SDL's software renderer, which they are checked against.
+    enum class Fill { Own, Sdl };
+    static std::unique_ptr<SdlBackend> CreateOffscreen(int width, int height,
+                                                       Fill fill = Fill::Own);
     ~SdlBackend() override;
 
     glm::ivec2 Size() override;
