@@ -92,6 +92,9 @@ public:
         hexpulse::test::TestAppOptions options;
         options.dataDir = data.path();
         options.seed = seed;
+        // Content being tuned may be played from a copy of the assets.
+        if (const char* assets = std::getenv("HEXPULSE_ASSETS"); assets && *assets)
+            options.assetsDir = assets;
         app = std::make_unique<hexpulse::test::TestApp>(options);
         ui = std::make_unique<UiDriver>(app->app());
         hand = std::make_unique<BoardHand>(*ui);
