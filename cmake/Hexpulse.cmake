@@ -28,10 +28,14 @@ function(hexpulse_engine_module name)
   hexpulse_warnings(engine_${name})
 endfunction()
 
-# hexpulse_test(NAME SOURCES_DIR DEPS dep...)
-# One test program per test folder, every .cpp in it, registered with CTest test by test.
+# hexpulse_test(NAME SOURCES_DIR [TIMEOUT seconds] DEPS dep...)
+# One test program per test folder, every .cpp in it, registered with CTest test by test; each
+# test may run for TIMEOUT seconds (120 unless told).
 function(hexpulse_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -40,5 +44,5 @@ function(hexpulse_test name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} hexpulse_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   hexpulse_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "HEXPULSE_ASSETS=${HEXPULSE_ASSETS_DIR}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "HEXPULSE_ASSETS=${HEXPULSE_ASSETS_DIR}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()

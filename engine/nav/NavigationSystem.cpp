@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kMaxPathPolys = 256;
 constexpr float kMaxAgentRadius = 2.0f;
+// The crowd files its agents in a grid of cells three times this wide and hands each agent the
+// first 32 it finds in the cells its neighbour search overlaps. Troops are 0.22 across a cell of 1:
+// cells of 1.8 hold a handful each, where cells sized for the largest agent (6) held a crowd and
+// cut the list off before the nearest were found. Larger agents still file into every cell they
+// cover.
+constexpr float kCrowdCellRadius = 0.6f;
 // How far a point may be from the mesh to count as on it, for agents and path ends.
 const glm::vec3 kPlacementExtents{2.0f, 2.0f, 2.0f};
 
@@ -29,11 +35,17 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, NavMeshAgent* self) {
     p.height = a.height();
     p.maxAcceleration = a.acceleration();
     p.maxSpeed = a.speed();
-    p.collisionQueryRange = p.radius * 12.0f;
+    // Neighbours are looked for (and kept apart) within a troop and a half: walkers only need to
+    // make room for those about to touch them.
+    p.collisionQueryRange = p.radius * 7.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    // Walkers keep apart by separation alone: the velocity sampling of obstacle avoidance cost
+    // more than the rest of the crowd together, and a troop that fights leaves the crowd, so
+    // walkers rarely meet head on; a stronger push keeps a front line from bunching. Paths are
+    // straightened through the corridor's topology every half second rather than by a raycast
+    // per walker and frame; the walls keep them round the holes either way.
+    p.separationWeight = 4.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = self;
@@ -80,7 +92,7 @@ void NavigationSystem::SetMesh(DetourMesh mesh, const void* owner) {
     query_.reset(dtAllocNavMeshQuery());
     crowd_.reset(dtAllocCrowd());
     if (!query_ || dtStatusFailed(query_->init(mesh_.get(), 2048)) || !crowd_ ||
-        !crowd_->init(MaxAgents, kMaxAgentRadius, mesh_.get())) {
+        !crowd_->init(MaxAgents, kCrowdCellRadius, mesh_.get())) {
         Debug::LogError("NavigationSystem: could not set up queries on the new navigation mesh");
         crowd_.reset();
         query_.reset();
@@ -88,13 +100,6 @@ void NavigationSystem::SetMesh(DetourMesh mesh, const void* owner) {
         owner_ = nullptr;
         return;
     }
-    // A light avoidance setting: enough for troops to pass each other, cheap for a full battle.
-    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
-    avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 1;
-    crowd_->setObstacleAvoidanceParams(0, &avoid);
     for (NavMeshAgent* a : agents_) Place(*a);
 }
 

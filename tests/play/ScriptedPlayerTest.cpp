@@ -83,13 +83,18 @@ Board* CurrentBoard() { return BoardHand::CurrentBoard(); }
 
 enum class Outcome { Won, Lost, Stuck };
 
-class ScriptedPlayerTest : public ::testing::Test {
-protected:
+// The player and the game it plays, on a data folder of its own; one at a time, since the game
+// is the current application while it lives.
+class ScriptedPlayer {
+public:
     // `drawn`: every frame is drawn offscreen at the phone's size, so it can be read back.
-    explicit ScriptedPlayerTest(bool drawn = false, uint32_t seed = 12345) {
+    explicit ScriptedPlayer(bool drawn = false, uint32_t seed = 12345) {
         hexpulse::test::TestAppOptions options;
         options.dataDir = data.path();
         options.seed = seed;
+        // Content being tuned may be played from a copy of the assets.
+        if (const char* assets = std::getenv("HEXPULSE_ASSETS"); assets && *assets)
+            options.assetsDir = assets;
         app = std::make_unique<hexpulse::test::TestApp>(options);
         ui = std::make_unique<UiDriver>(app->app());
         hand = std::make_unique<BoardHand>(*ui);
@@ -106,7 +111,7 @@ protected:
         booted =
             StepUntil([] { return Service::TryGet<GameFlowService>() && InLevel(); }, 60 * kSecond);
     }
-    ~ScriptedPlayerTest() override {
+    virtual ~ScriptedPlayer() {
         hand.reset();
         ui.reset();
         app.reset();
@@ -319,6 +324,11 @@ protected:
     engine::render::RenderSystem* renderer = nullptr;
 };
 
+class ScriptedPlayerTest : public ::testing::Test, public ScriptedPlayer {
+protected:
+    explicit ScriptedPlayerTest(bool drawn = false) : ScriptedPlayer(drawn) {}
+};
+
 class DrawnPlayTest : public ScriptedPlayerTest {
 protected:
     DrawnPlayTest() : ScriptedPlayerTest(true) {}
@@ -365,32 +375,42 @@ TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
     EXPECT_EQ(Levels().CurrentLevelNo(), 2);
 }
 
-// The first levels over many seeds: every level is won on at least nine seeds in ten, and the
-// idle player loses the second on every one. CI plays five seeds; HEXPULSE_SEEDS=20 plays the
-// full table (bench/level_seeds prints it), with each level's wins and the sources' health left.
+// The levels over many seeds, one after the other in one test so that the rule holds over all of
+// them: CI plays levels 1 to 5 on five seeds; HEXPULSE_SEEDS=N plays N seeds and
+// HEXPULSE_LEVELS=8 goes on to level 8 (bench/level_seeds prints the table of 20 that way);
+// HEXPULSE_JOURNAL prints each seed's waves.
+int EnvCount(const char* name, int fallback, int most) {
+    const char* asked = std::getenv(name);
+    return asked ? std::clamp(std::atoi(asked), 1, most) : fallback;
+}
+
 std::vector<uint32_t> Seeds() {
-    const char* asked = std::getenv("HEXPULSE_SEEDS");
-    const int n = asked ? std::max(1, std::atoi(asked)) : 5;
+    const int n = EnvCount("HEXPULSE_SEEDS", 5, 1000);
     std::vector<uint32_t> seeds;
     for (int i = 0; i < n; ++i) seeds.push_back(1000u + 7919u * static_cast<uint32_t>(i));
     return seeds;
 }
 
+constexpr int kFirstLevels = 5;  // held to nine wins in ten; the levels after them are harder
+
 struct LevelTally {
-    int played = 0;
+    int reached = 0;  // seeds whose play-through came to the level
     int won = 0;
     double healthLeft = 0;  // the sources' share of health left at the wins, summed
     int idlePlayed = 0;
     int idleLost = 0;
 };
-std::map<int, LevelTally>& Table() {
-    static std::map<int, LevelTally> table;
-    return table;
+
+// Losses a level may have over `seeds` first attempts: one in ten for the first levels, three in
+// ten for the later ones, and at least one either way, so that five seeds judge as fairly as
+// twenty (no loss at all in five would ask more than nine in ten).
+int LossesAllowed(int level, int seeds) {
+    return std::max(1, seeds * (level <= kFirstLevels ? 1 : 3) / 10);
 }
 
-class SeededPlayTest : public ScriptedPlayerTest, public ::testing::WithParamInterface<uint32_t> {
-protected:
-    SeededPlayTest() : ScriptedPlayerTest(false, GetParam()) {}
+class SeededPlayer : public ScriptedPlayer {
+public:
+    explicit SeededPlayer(uint32_t seed) : ScriptedPlayer(false, seed) {}
 
     static double SourcesHealthLeft() {
         Board* board = CurrentBoard();
@@ -406,60 +426,75 @@ protected:
         return sources ? left / sources : 0;
     }
 
-    static void TearDownTestSuite() {
-        std::string out = "level  won/played  sources' health left  idle lost/played\n";
-        bool fair = true;
-        for (const auto& [level, t] : Table()) {
-            out += fmt::format("{:5}  {:4}/{:<6}  {:20.0f}%", level, t.won, t.played,
-                               t.won ? 100.0 * t.healthLeft / t.won : 0.0);
-            if (t.idlePlayed) out += fmt::format("  {:4}/{}", t.idleLost, t.idlePlayed);
-            out += "\n";
-            fair = fair && t.won * 10 >= t.played * 9 && t.idleLost == t.idlePlayed;
+    // Levels 1 to `levels` in a row; a lost level is played again (up to twice more) so the later
+    // levels still get their turn, and the table counts the first attempt only. A level never won
+    // ends the play-through.
+    void PlayLevels(int levels, std::map<int, LevelTally>& table) {
+        for (int level = 1; level <= levels; ++level) {
+            bool won = false;
+            for (int attempt = 0; attempt < 3 && !won; ++attempt) {
+                ASSERT_EQ(Levels().CurrentLevelNo(), level);
+                const Outcome outcome = PlayLevel(true);
+                ASSERT_NE(outcome, Outcome::Stuck) << "level " << level << "\n" << journal;
+                won = outcome == Outcome::Won;
+                if (attempt == 0) ++table[level].reached;
+                if (attempt == 0 && won) {
+                    ++table[level].won;
+                    table[level].healthLeft += SourcesHealthLeft();
+                }
+                if (level == levels && won) return;
+                ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level << "\n" << journal;
+            }
+            if (!won) return;
         }
-        std::printf("%s", out.c_str());
-        EXPECT_TRUE(fair) << out;
-        Table().clear();
+    }
+
+    // Level 1 won, then level 2 left to the enemies.
+    void PlayIdleSecond(LevelTally& t) {
+        ASSERT_EQ(PlayLevel(true), Outcome::Won) << journal;
+        ASSERT_TRUE(ContinueToNextLevel(false));  // nor does it shop
+        const Outcome outcome = PlayLevel(false);
+        ASSERT_NE(outcome, Outcome::Stuck) << journal;
+        ++t.idlePlayed;
+        t.idleLost += outcome == Outcome::Lost ? 1 : 0;
     }
 };
 
-// A lost level is played again (up to twice more) so the later levels still get their turn; the
-// table counts the first attempt only.
-TEST_P(SeededPlayTest, WinsTheFirstLevels) {
-    ASSERT_TRUE(booted);
-    constexpr int kLevels = 5;
-    for (int level = 1; level <= kLevels; ++level) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            ASSERT_EQ(Levels().CurrentLevelNo(), level);
-            const Outcome outcome = PlayLevel(true);
-            ASSERT_NE(outcome, Outcome::Stuck) << "level " << level << "\n" << journal;
-            if (attempt == 0) {
-                LevelTally& t = Table()[level];
-                ++t.played;
-                if (outcome == Outcome::Won) {
-                    ++t.won;
-                    t.healthLeft += SourcesHealthLeft();
-                }
-            }
-            if (level == kLevels && outcome == Outcome::Won) return;
-            ASSERT_TRUE(ContinueToNextLevel()) << "after level " << level << "\n" << journal;
-            if (outcome == Outcome::Won) break;
+// Every level is won on nine seeds in ten (the later ones on seven), and the idle player loses
+// the second on every seed.
+TEST(Seeds, EveryLevelIsFairOverTheSeeds) {
+    const int levels = EnvCount("HEXPULSE_LEVELS", kFirstLevels, 8);
+    std::map<int, LevelTally> table;
+    for (const uint32_t seed : Seeds()) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        {
+            SeededPlayer player(seed);
+            ASSERT_TRUE(player.booted);
+            player.PlayLevels(levels, table);
+            if (std::getenv("HEXPULSE_JOURNAL"))
+                std::cout << "seed " << seed << "\n" << player.journal;
         }
-        ASSERT_EQ(Levels().CurrentLevelNo(), level + 1) << "level " << level << " never won\n"
-                                                        << journal;
+        if (::testing::Test::HasFatalFailure()) return;
+        SeededPlayer idle(seed);
+        ASSERT_TRUE(idle.booted);
+        idle.PlayIdleSecond(table[2]);
+        if (::testing::Test::HasFatalFailure()) return;
     }
+    // A level a seed never reached counts as lost on it.
+    const int seeds = static_cast<int>(Seeds().size());
+    std::string out = "level  won/reached/seeds  sources' health left  idle lost/played\n";
+    bool fair = true;
+    for (int level = 1; level <= levels; ++level) {
+        const LevelTally& t = table[level];
+        out += fmt::format("{:5}  {:4}/{:2}/{:<8}  {:20.0f}%", level, t.won, t.reached, seeds,
+                           t.won ? 100.0 * t.healthLeft / t.won : 0.0);
+        if (t.idlePlayed) out += fmt::format("  {:4}/{}", t.idleLost, t.idlePlayed);
+        out += "\n";
+        fair = fair && seeds - t.won <= LossesAllowed(level, seeds) && t.idleLost == t.idlePlayed;
+    }
+    std::printf("%s", out.c_str());
+    EXPECT_TRUE(fair) << out;
 }
-
-TEST_P(SeededPlayTest, AnIdlePlayerLosesTheSecondLevel) {
-    ASSERT_TRUE(booted);
-    ASSERT_EQ(PlayLevel(true), Outcome::Won) << journal;
-    ASSERT_TRUE(ContinueToNextLevel(false));  // nor does it shop
-    const Outcome outcome = PlayLevel(false);
-    LevelTally& t = Table()[2];
-    ++t.idlePlayed;
-    t.idleLost += outcome == Outcome::Lost ? 1 : 0;
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededPlayTest, ::testing::ValuesIn(Seeds()));
 
 }  // namespace
 
