@@ -117,6 +117,10 @@ void World::Call(Component& c, void (Component::*hook)()) {
 void World::Register(Component& c) {
     c.registryIndex_ = components_.size();
     components_.push_back(&c);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        c.hookIndex_[h] = hooks_[h].items.size();
+        hooks_[h].items.push_back(&c);
+    }
 }
 
 void World::Unregister(Component& c) {
@@ -125,6 +129,15 @@ void World::Unregister(Component& c) {
         ++removedCount_;
     }
     c.registryIndex_ = static_cast<size_t>(-1);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        HookList& list = hooks_[h];
+        const size_t i = c.hookIndex_[h];
+        if (i < list.items.size() && list.items[i] == &c) {
+            list.items[i] = nullptr;
+            ++list.removed;
+        }
+        c.hookIndex_[h] = static_cast<size_t>(-1);
+    }
 }
 
 size_t World::componentCount() const { return components_.size() - removedCount_; }
@@ -192,13 +205,26 @@ void World::PropagateActive(GameObject& go, bool nowActive) {
     activeKids_.resize(kidBase);
 }
 
-void World::RunFixedUpdate() {
+void World::RunFixedUpdate() { RunHook(Component::kFixedUpdateHook, &Component::FixedUpdate); }
+
+void World::RunHook(int hook, void (Component::*fn)()) {
     ++iterating_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->enabledNotified_ && c->started_) Call(*c, &Component::FixedUpdate);
+    HookList& list = hooks_[hook];
+    const uint8_t bit = static_cast<uint8_t>(1u << hook);
+    // By index, re-reading the size: a hook may add components (they join at the end).
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        Component* c = list.items[i];
+        if (!c || !c->enabledNotified_ || !c->started_) continue;
+        Call(*c, fn);
+        // Still there (a destroyed one was nulled), and its class left this hook to the engine.
+        if (list.items[i] == c && (c->emptyHooks_ & bit)) {
+            list.items[i] = nullptr;
+            c->hookIndex_[hook] = static_cast<size_t>(-1);
+            ++list.removed;
+        }
     }
     --iterating_;
+    CompactHooks();
 }
 
 void World::RunStart() {
@@ -216,23 +242,9 @@ void World::RunStart() {
     }
 }
 
-void World::RunUpdate() {
-    ++iterating_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->enabledNotified_ && c->started_) Call(*c, &Component::Update);
-    }
-    --iterating_;
-}
+void World::RunUpdate() { RunHook(Component::kUpdateHook, &Component::Update); }
 
-void World::RunLateUpdate() {
-    ++iterating_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->enabledNotified_ && c->started_) Call(*c, &Component::LateUpdate);
-    }
-    --iterating_;
-}
+void World::RunLateUpdate() { RunHook(Component::kLateUpdateHook, &Component::LateUpdate); }
 
 void World::QueueDestroy(GameObject& go) {
     go.SetDestroyQueued();
@@ -256,10 +268,22 @@ void World::FlushDestroys() {
 }
 
 void World::Compact() {
+    CompactHooks();
     if (iterating_ > 0 || removedCount_ == 0) return;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     removedCount_ = 0;
+}
+
+void World::CompactHooks() {
+    if (iterating_ > 0) return;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        HookList& list = hooks_[h];
+        if (list.removed == 0) continue;
+        std::erase(list.items, nullptr);
+        for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->hookIndex_[h] = i;
+        list.removed = 0;
+    }
 }
 
 void World::MarkSubtree(GameObject& go) {
