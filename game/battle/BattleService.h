@@ -101,7 +101,7 @@ private:
     };
 
     std::vector<std::pair<int, TroopList>> _troops;  // in the order each team registered first
-    std::vector<TeamGrid> _grids;                      // by the index in _troops
+    std::vector<TeamGrid> _grids;                    // by the index in _troops
     uint64_t _registryVersion = 1;
     // Only while the troops take their turns does nobody move, so only then is a grid sound.
     bool _troopsStandStill = false;

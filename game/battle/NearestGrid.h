@@ -79,8 +79,8 @@ int NearestGrid::Nearest(const glm::vec3& from, float limit, Accept&& accept,
                     x = x1 - 1;  // the inside of the ring was searched before
                     continue;
                 }
-                const size_t cellIndex = static_cast<size_t>(z) * static_cast<size_t>(width_) +
-                                         static_cast<size_t>(x);
+                const size_t cellIndex =
+                    static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x);
                 for (uint32_t i = cellStart_[cellIndex]; i < cellStart_[cellIndex + 1]; ++i)
                     consider(sorted_[i]);
             }

@@ -93,8 +93,8 @@ TEST(NearestGridTest, AnswersAsTheScanOverRandomLayouts) {
 
 TEST(NearestGridTest, PointsOffThePlaneAndQueriesFromNowhere) {
     const float nan = std::nanf("");
-    const std::vector<glm::vec3> points{{1, 0, 1}, {nan, 0, 0}, {INFINITY, 0, 2}, {1, 0, 1},
-                                        {-2, 0, 0}};
+    const std::vector<glm::vec3> points{
+        {1, 0, 1}, {nan, 0, 0}, {INFINITY, 0, 2}, {1, 0, 1}, {-2, 0, 0}};
     const std::vector<bool> alive(points.size(), true);
     NearestGrid grid;
     for (size_t i = 0; i < points.size(); ++i) grid.Add(static_cast<int>(i), points[i]);
