@@ -120,6 +120,15 @@ void World::Register(Component& c) {
     for (int h = 0; h < Component::kHookCount; ++h) {
         c.hookIndex_[h] = hooks_[h].items.size();
         hooks_[h].items.push_back(&c);
+        hooks_[h].live.push_back(0);
+    }
+}
+
+void World::UpdateLive(Component& c) {
+    const uint8_t live = c.enabledNotified_ && c.started_ ? 1 : 0;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        const size_t i = c.hookIndex_[h];
+        if (i < hooks_[h].items.size() && hooks_[h].items[i] == &c) hooks_[h].live[i] = live;
     }
 }
 
@@ -134,6 +143,7 @@ void World::Unregister(Component& c) {
         const size_t i = c.hookIndex_[h];
         if (i < list.items.size() && list.items[i] == &c) {
             list.items[i] = nullptr;
+            list.live[i] = 0;
             ++list.removed;
         }
         c.hookIndex_[h] = static_cast<size_t>(-1);
@@ -162,6 +172,7 @@ void World::WakeIfReady(Component& c) {
 void World::NotifyEnabled(Component& c) {
     if (c.enabledNotified_ || !c.awoken_) return;
     c.enabledNotified_ = true;
+    UpdateLive(c);
     Call(c, &Component::OnEnable);
     if (!c.started_) pendingStart_.emplace_back(&c);
 }
@@ -169,6 +180,7 @@ void World::NotifyEnabled(Component& c) {
 void World::NotifyDisabled(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
+    UpdateLive(c);
     Call(c, &Component::OnDisable);
 }
 
@@ -213,12 +225,14 @@ void World::RunHook(int hook, void (Component::*fn)()) {
     const uint8_t bit = static_cast<uint8_t>(1u << hook);
     // By index, re-reading the size: a hook may add components (they join at the end).
     for (size_t i = 0; i < list.items.size(); ++i) {
+        if (!list.live[i]) continue;
         Component* c = list.items[i];
         if (!c || !c->enabledNotified_ || !c->started_) continue;
         Call(*c, fn);
         // Still there (a destroyed one was nulled), and its class left this hook to the engine.
         if (list.items[i] == c && (c->emptyHooks_ & bit)) {
             list.items[i] = nullptr;
+            list.live[i] = 0;
             c->hookIndex_[hook] = static_cast<size_t>(-1);
             ++list.removed;
         }
@@ -236,6 +250,7 @@ void World::RunStart() {
             Component* c = r.get();
             if (c && c->enabledNotified_ && !c->started_) {
                 c->started_ = true;
+                UpdateLive(*c);
                 Call(*c, &Component::Start);
             }
         }
@@ -280,8 +295,17 @@ void World::CompactHooks() {
     for (int h = 0; h < Component::kHookCount; ++h) {
         HookList& list = hooks_[h];
         if (list.removed == 0) continue;
-        std::erase(list.items, nullptr);
-        for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->hookIndex_[h] = i;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Component* c = list.items[i];
+            if (!c) continue;
+            c->hookIndex_[h] = kept;
+            list.items[kept] = c;
+            list.live[kept] = list.live[i];
+            ++kept;
+        }
+        list.items.resize(kept);
+        list.live.resize(kept);
         list.removed = 0;
     }
 }
