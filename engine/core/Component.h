@@ -2,6 +2,8 @@
 // A piece of behaviour attached to a game object, with the engine's lifecycle hooks:
 // Awake (creation), OnEnable/OnDisable (active and enabled changes), Start (before the first
 // Update), Update, LateUpdate, FixedUpdate, OnDestroy and OnApplicationQuit.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +48,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The engine's own per-frame hooks do nothing but note that they ran: a component whose
+    // class does not override one is then left out of that walk (see World::RunHook).
+    virtual void Update() { emptyHooks_ |= 1u << kUpdateHook; }
+    virtual void LateUpdate() { emptyHooks_ |= 1u << kLateUpdateHook; }
+    virtual void FixedUpdate() { emptyHooks_ |= 1u << kFixedUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -57,6 +61,8 @@ private:
     friend class GameObject;
     friend class World;
 
+    enum PerFrameHook : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -64,7 +70,11 @@ private:
     bool started_ = false;
     bool inBuild_ = false;  // created inside a build scope; woken when the scope ends
     bool removed_ = false;
+    uint8_t emptyHooks_ = 0;  // bits of the per-frame hooks whose engine default ran
     size_t registryIndex_ = static_cast<size_t>(-1);
+    // Where this component sits in each per-frame hook's list; -1 once it left it.
+    size_t hookIndex_[kHookCount] = {static_cast<size_t>(-1), static_cast<size_t>(-1),
+                                     static_cast<size_t>(-1)};
     std::unique_ptr<CancellationTokenSource> destroyCts_;
 };
 

@@ -2,8 +2,11 @@
 // A scene object: a name, an active flag, a transform, components and child objects.
 // A parent owns its children; a scene owns its root objects. Code outside holds objects through
 // Ref<GameObject> or Ref<Component>, never through owning pointers.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -16,6 +19,38 @@ namespace engine {
 
 class Scene;
 class World;
+
+namespace detail {
+// dynamic_cast<T*> of a component, with the answer remembered per most-derived class: where a T
+// sits inside an object (or that it has none) depends on that class alone, so the walk of the
+// class tree (and its type-name comparisons) runs once per class instead of on every look-up.
+// Each thread keeps its own small table; a slot taken by another class is simply cast again.
+template <typename T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        struct Slot {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+        };
+        constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+        constexpr size_t kSlots = 16;
+        thread_local Slot slots[kSlots];
+        const std::type_info* type = &typeid(*c);
+        const auto key = reinterpret_cast<std::uintptr_t>(type);
+        Slot& slot = slots[((key >> 3) ^ (key >> 9)) % kSlots];
+        char* base = reinterpret_cast<char*>(c);
+        if (slot.type != type) {
+            T* t = dynamic_cast<T*>(c);
+            slot.type = type;
+            slot.offset = t ? reinterpret_cast<char*>(t) - base : kNone;
+            return t;
+        }
+        return slot.offset == kNone ? nullptr : reinterpret_cast<T*>(base + slot.offset);
+    }
+}
+}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -57,7 +92,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->removed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -65,7 +100,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->removed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Calls fn(T&) for each component that is a T, with no list made; fn must neither add nor
@@ -74,14 +109,14 @@ public:
     void ForEachComponent(Fn&& fn) const {
         for (auto& c : components_)
             if (!c->removed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+                if (auto* t = detail::ComponentCast<T>(c.get())) fn(*t);
     }
     // GetComponents into the end of `out`, for walks that keep their list between calls.
     template <typename T>
     void AppendComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
             if (!c->removed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     }
     template <typename T>
     T* GetComponentExact() const {
@@ -132,7 +167,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
             if (!c->removed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
         for (auto& child : children_)
             if (includeInactive || child->activeSelf_)
                 child->CollectInChildren(out, includeInactive);

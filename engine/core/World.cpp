@@ -117,6 +117,19 @@ void World::Call(Component& c, void (Component::*hook)()) {
 void World::Register(Component& c) {
     c.registryIndex_ = components_.size();
     components_.push_back(&c);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        c.hookIndex_[h] = hooks_[h].items.size();
+        hooks_[h].items.push_back(&c);
+        hooks_[h].live.push_back(0);
+    }
+}
+
+void World::UpdateLive(Component& c) {
+    const uint8_t live = c.enabledNotified_ && c.started_ ? 1 : 0;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        const size_t i = c.hookIndex_[h];
+        if (i < hooks_[h].items.size() && hooks_[h].items[i] == &c) hooks_[h].live[i] = live;
+    }
 }
 
 void World::Unregister(Component& c) {
@@ -125,6 +138,16 @@ void World::Unregister(Component& c) {
         ++removedCount_;
     }
     c.registryIndex_ = static_cast<size_t>(-1);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        HookList& list = hooks_[h];
+        const size_t i = c.hookIndex_[h];
+        if (i < list.items.size() && list.items[i] == &c) {
+            list.items[i] = nullptr;
+            list.live[i] = 0;
+            ++list.removed;
+        }
+        c.hookIndex_[h] = static_cast<size_t>(-1);
+    }
 }
 
 size_t World::componentCount() const { return components_.size() - removedCount_; }
@@ -149,6 +172,7 @@ void World::WakeIfReady(Component& c) {
 void World::NotifyEnabled(Component& c) {
     if (c.enabledNotified_ || !c.awoken_) return;
     c.enabledNotified_ = true;
+    UpdateLive(c);
     Call(c, &Component::OnEnable);
     if (!c.started_) pendingStart_.emplace_back(&c);
 }
@@ -156,6 +180,7 @@ void World::NotifyEnabled(Component& c) {
 void World::NotifyDisabled(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
+    UpdateLive(c);
     Call(c, &Component::OnDisable);
 }
 
@@ -192,13 +217,28 @@ void World::PropagateActive(GameObject& go, bool nowActive) {
     activeKids_.resize(kidBase);
 }
 
-void World::RunFixedUpdate() {
+void World::RunFixedUpdate() { RunHook(Component::kFixedUpdateHook, &Component::FixedUpdate); }
+
+void World::RunHook(int hook, void (Component::*fn)()) {
     ++iterating_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->enabledNotified_ && c->started_) Call(*c, &Component::FixedUpdate);
+    HookList& list = hooks_[hook];
+    const uint8_t bit = static_cast<uint8_t>(1u << hook);
+    // By index, re-reading the size: a hook may add components (they join at the end).
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (!list.live[i]) continue;
+        Component* c = list.items[i];
+        if (!c || !c->enabledNotified_ || !c->started_) continue;
+        Call(*c, fn);
+        // Still there (a destroyed one was nulled), and its class left this hook to the engine.
+        if (list.items[i] == c && (c->emptyHooks_ & bit)) {
+            list.items[i] = nullptr;
+            list.live[i] = 0;
+            c->hookIndex_[hook] = static_cast<size_t>(-1);
+            ++list.removed;
+        }
     }
     --iterating_;
+    CompactHooks();
 }
 
 void World::RunStart() {
@@ -210,29 +250,16 @@ void World::RunStart() {
             Component* c = r.get();
             if (c && c->enabledNotified_ && !c->started_) {
                 c->started_ = true;
+                UpdateLive(*c);
                 Call(*c, &Component::Start);
             }
         }
     }
 }
 
-void World::RunUpdate() {
-    ++iterating_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->enabledNotified_ && c->started_) Call(*c, &Component::Update);
-    }
-    --iterating_;
-}
+void World::RunUpdate() { RunHook(Component::kUpdateHook, &Component::Update); }
 
-void World::RunLateUpdate() {
-    ++iterating_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->enabledNotified_ && c->started_) Call(*c, &Component::LateUpdate);
-    }
-    --iterating_;
-}
+void World::RunLateUpdate() { RunHook(Component::kLateUpdateHook, &Component::LateUpdate); }
 
 void World::QueueDestroy(GameObject& go) {
     go.SetDestroyQueued();
@@ -256,10 +283,31 @@ void World::FlushDestroys() {
 }
 
 void World::Compact() {
+    CompactHooks();
     if (iterating_ > 0 || removedCount_ == 0) return;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     removedCount_ = 0;
+}
+
+void World::CompactHooks() {
+    if (iterating_ > 0) return;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        HookList& list = hooks_[h];
+        if (list.removed == 0) continue;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Component* c = list.items[i];
+            if (!c) continue;
+            c->hookIndex_[h] = kept;
+            list.items[kept] = c;
+            list.live[kept] = list.live[i];
+            ++kept;
+        }
+        list.items.resize(kept);
+        list.live.resize(kept);
+        list.removed = 0;
+    }
 }
 
 void World::MarkSubtree(GameObject& go) {

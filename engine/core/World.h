@@ -76,7 +76,11 @@ public:
 
 private:
     void Call(Component& c, void (Component::*hook)());
+    // Calls one per-frame hook on every enabled, started component of its list, in creation
+    // order; a component whose hook turned out to be the engine's empty one leaves the list.
+    void RunHook(int hook, void (Component::*fn)());
     void Compact();
+    void CompactHooks();
     void MarkSubtree(GameObject& go);
     void DisableSubtree(GameObject& go);
     void DestroySubtreeCallbacks(GameObject& go);
@@ -88,6 +92,17 @@ private:
 
     std::vector<Component*> components_;  // creation order; null where one was removed
     size_t removedCount_ = 0;
+    // Per per-frame hook: the components that may override it, in creation order (null where one
+    // left), beside each one whether it is enabled and started (so the walk passes over switched
+    // off ones without reaching into them), and how many left since the last compaction.
+    struct HookList {
+        std::vector<Component*> items;
+        std::vector<uint8_t> live;
+        size_t removed = 0;
+    };
+    // Copies a component's enabled-and-started state into its places in the hook lists.
+    void UpdateLive(Component& c);
+    HookList hooks_[Component::kHookCount];
     std::vector<Ref<Component>> pendingStart_;
     // The handles PropagateActive walks, kept so switching objects on and off allocates nothing.
     std::vector<Ref<Component>> activeComps_;

@@ -47,6 +47,7 @@ void BattleService::GameStateChangeListener(GameState gameState, GameState previ
 void BattleService::DeInit() {
     _allTroops.clear();
     _troops.clear();
+    _grids.clear();
     if (_stateHandle && Service::Exists()) {
         try {
             Service::GameFlow().OnStateChanged.Remove(_stateHandle);
@@ -59,6 +60,7 @@ void BattleService::DeInit() {
 void BattleService::CreateBattleGrid() {
     if (IBattleBoard* board = _board.get()) board->RebuildNavigationSurface();
     if (_isCreated) return;
+    InvalidateGrids();
     _allTroops.clear();
     _troops.clear();
     _isCreated = true;
@@ -86,6 +88,7 @@ BattleService::TroopList* BattleService::TeamList(int teamId) {
 }
 
 void BattleService::AddTroop(TroopActor& troop) {
+    InvalidateGrids();
     TroopList* list = TeamList(troop.TeamId());
     if (!list) list = &_troops.emplace_back(troop.TeamId(), TroopList{}).second;
     list->emplace_back(troop);
@@ -93,6 +96,7 @@ void BattleService::AddTroop(TroopActor& troop) {
 }
 
 void BattleService::RemoveTroop(TroopActor& troop) {
+    InvalidateGrids();
     auto drop = [&](TroopList& list) {
         auto it = std::find_if(list.begin(), list.end(),
                                [&](const engine::Ref<TroopActor>& r) { return r.get() == &troop; });
@@ -105,6 +109,7 @@ void BattleService::RemoveTroop(TroopActor& troop) {
 void BattleService::RemoveAllRemainingTroops() {
     // A copy: despawning may reach back into the registry.
     TroopList troops = _allTroops;
+    InvalidateGrids();
     for (auto& ref : troops)
         if (TroopActor* t = ref.get()) t->Despawn();
     for (auto& entry : _troops) entry.second.clear();
@@ -112,6 +117,7 @@ void BattleService::RemoveAllRemainingTroops() {
 }
 
 void BattleService::ClearTroopReferences() {
+    InvalidateGrids();
     for (auto& entry : _troops) entry.second.clear();
     _allTroops.clear();
 }
@@ -120,6 +126,15 @@ void BattleService::OnUpdate() {
     if (!_isCreated || _troops.empty()) return;
     if (Service::GameFlow().State != GameState::Gameplay) return;
     const float dt = engine::Time::deltaTime;
+    // The crowd moved the troops since the last frame: every grid is built again when asked.
+    InvalidateGrids();
+    // A troop's turn changes states, targets and paths but moves nobody (the crowd does, later in
+    // the frame), so target queries may use grids until the last turn.
+    _troopsStandStill = true;
+    struct EndOfTurns {
+        bool& flag;
+        ~EndOfTurns() { flag = false; }
+    } endOfTurns{_troopsStandStill};
     // By index, re-reading the sizes: a troop's update may kill, despawn or clear others.
     for (size_t team = 0; team < _troops.size(); ++team) {
         size_t i = 0;
@@ -182,20 +197,50 @@ IDamageReceiver* BattleService::FindNearestEnemy(TroopActor& currentTroop) {
     return FindNearestEnemy(currentTroop.TeamId(), currentTroop.transform());
 }
 
+TroopActor* BattleService::NearestTroop(size_t team, const glm::vec3& from, float& distance) {
+    const TroopList& list = _troops[team].second;
+    constexpr float kFar = 10000000.0f;
+    if (!_troopsStandStill) {
+        distance = kFar;
+        TroopActor* result = nullptr;
+        for (const auto& ref : list) {
+            TroopActor* troop = Live(ref);
+            if (!troop) continue;
+            const float d = glm::distance(from, troop->transform().position());
+            if (d < distance) {
+                distance = d;
+                result = troop;
+            }
+        }
+        return result;
+    }
+    if (_grids.size() < _troops.size()) _grids.resize(_troops.size());
+    TeamGrid& g = _grids[team];
+    if (g.builtAt != _registryVersion) {
+        g.builtAt = _registryVersion;
+        g.troops.assign(list.begin(), list.end());
+        g.grid.Clear();
+        for (size_t i = 0; i < g.troops.size(); ++i)
+            if (TroopActor* troop = Live(g.troops[i]))
+                g.grid.Add(static_cast<int>(i), troop->transform().position());
+        // About two cells of the board: a fight's neighbours sit in the next few buckets.
+        g.grid.Build(2.0f);
+    }
+    const int id = g.grid.Nearest(
+        from, kFar, [&](int i) { return Live(g.troops[static_cast<size_t>(i)]) != nullptr; },
+        distance);
+    return id == NearestGrid::kNone ? nullptr : g.troops[static_cast<size_t>(id)].get();
+}
+
 IDamageReceiver* BattleService::FindNearestEnemy(int TeamID, const engine::Transform& target) {
     float best = 10000000.0f;
     IDamageReceiver* result = nullptr;
     const glm::vec3 from = target.position();
-    if (TroopList* list = TeamList(Teams::Opposing(TeamID))) {
-        for (const auto& ref : *list) {
-            TroopActor* troop = Live(ref);
-            if (!troop) continue;
-            const float d = glm::distance(from, troop->transform().position());
-            if (d < best) {
-                best = d;
-                result = troop;
-            }
-        }
+    const int opposing = Teams::Opposing(TeamID);
+    for (size_t team = 0; team < _troops.size(); ++team) {
+        if (_troops[team].first != opposing) continue;
+        result = NearestTroop(team, from, best);
+        break;
     }
     if (IDamageReceiver* base = OpposingBase(TeamID)) {
         if (glm::distance(from, base->Transform().position()) < best) result = base;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/IBattleBoard.h"
 #include "game/battle/IDamageReceiver.h"
+#include "game/battle/NearestGrid.h"
 #include "game/core/IService.h"
 #include "game/economy/CurrencyType.h"
 #include "game/flow/GameState.h"
@@ -87,8 +88,23 @@ public:
 private:
     TroopList* TeamList(int teamId);
     IDamageReceiver* OpposingBase(int teamId);
+    // The nearest live troop of the list by a scan, or (while the troops stand still) by the
+    // list's grid; both give the same troop.
+    TroopActor* NearestTroop(size_t team, const glm::vec3& from, float& distance);
+    void InvalidateGrids() { ++_registryVersion; }
+
+    // A grid of one team's troops where they stood when it was built, and the troops by id.
+    struct TeamGrid {
+        NearestGrid grid;
+        TroopList troops;
+        uint64_t builtAt = 0;  // the registry version it was built at; 0: never
+    };
 
     std::vector<std::pair<int, TroopList>> _troops;  // in the order each team registered first
+    std::vector<TeamGrid> _grids;                    // by the index in _troops
+    uint64_t _registryVersion = 1;
+    // Only while the troops take their turns does nobody move, so only then is a grid sound.
+    bool _troopsStandStill = false;
     TroopList _allTroops;
     bool _isCreated = false;
     bool _firstPulseAfterBattleStart = false;

@@ -53,7 +53,7 @@ IDamageReceiver* TroopActor::Target() {
     IDamageReceiver* t = CurrentTarget.get();
     if (!t) return nullptr;
     // A troop the wave has despawned (or whose object is gone) is nobody's target any more.
-    if (auto* actor = dynamic_cast<BaseActor*>(t); actor && actor->IsDespawned()) {
+    if (_targetActor && _targetActor->IsDespawned()) {
         RemoveCurrentTarget();
         return nullptr;
     }
@@ -160,6 +160,7 @@ void TroopActor::SwitchState(game::ActorState s) {
 
 void TroopActor::AssignNewTarget(IDamageReceiver& target) {
     CurrentTarget = engine::Ref<IDamageReceiver>(&target);
+    _targetActor = dynamic_cast<BaseActor*>(&target);
     engine::Ref<TroopActor> self(*this);
     target.AddOnDeath(
         [self](IDamageReceiver& dead) {
@@ -171,6 +172,7 @@ void TroopActor::AssignNewTarget(IDamageReceiver& target) {
 void TroopActor::RemoveCurrentTarget() {
     if (IDamageReceiver* t = CurrentTarget.get()) t->RemoveOnDeath(this);
     CurrentTarget.reset();
+    _targetActor = nullptr;
 }
 
 void TroopActor::TargetDeadListner(IDamageReceiver& dead) {

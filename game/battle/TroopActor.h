@@ -52,6 +52,8 @@ private:
     void SetFacing(bool faceRight);
 
     engine::Ref<IDamageReceiver> CurrentTarget;
+    // The target as an actor (null for a base): alive exactly as long as CurrentTarget reads so.
+    BaseActor* _targetActor = nullptr;
     float _currentUpdateDelay = 0.0f;
     float _attackDelay = 0.0f;
     engine::Tween _flashTween;  // the hit flash of visualSprite, restarted on every hit

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "game/battle/AIMovement.h"
 #include "game/battle/EnemyCastle.h"
 #include "game/battle/Teams.h"
@@ -143,4 +146,60 @@ TEST_F(TargetingTest, AHunterDestroyedOnItsOwnLeavesNoHandlerOnItsPrey) {
     EXPECT_EQ(prey.OnDeath.Count(), watched - 1);
     prey.ApplyDamage(DamageData(10000, {}, nullptr));
     EXPECT_TRUE(prey.IsDead());
+}
+
+// The targets the troops pick during their turns are the nearest of a plain look over the
+// registry, ties included, while between the turns troops move across the board, fall, vanish
+// and join.
+TEST_F(TargetingTest, TargetsPickedInTheTurnsAreTheNearestOfAPlainLook) {
+    board->AddSource({0, 0, -30}, 500);
+    StartBattle();
+    std::mt19937 rng(7);
+    // Half-cell lattice points, so many troops stand at exactly the same distance.
+    auto lattice = [&] {
+        return glm::vec3(0.5f * static_cast<float>(rng() % 25) - 6.0f, 0.0f,
+                         0.5f * static_cast<float>(rng() % 25) - 6.0f);
+    };
+    std::vector<engine::Ref<TroopActor>> troops;
+    auto join = [&] {
+        const bool player = rng() % 2 == 0;
+        troops.emplace_back(&Spawn(player ? Swordsman() : Grunt(),
+                                   player ? Teams::Player : Teams::Enemy, lattice()));
+    };
+    for (int i = 0; i < 40; ++i) join();
+    for (int round = 0; round < 12; ++round) {
+        for (size_t i = 0; i < troops.size(); ++i) {
+            TroopActor* t = troops[i].get();
+            if (!t || !t->IsAvailable()) continue;
+            switch (rng() % 10) {
+                case 0:
+                case 1:
+                case 2:
+                    t->transform().SetPosition(lattice());
+                    break;
+                case 3:
+                    t->ApplyDamage(DamageData(100000, {}, nullptr));
+                    break;
+                case 4:
+                    t->Despawn();
+                    break;
+                default:
+                    break;
+            }
+            if (!t->IsAvailable()) continue;
+            // Every troop looks again in this turn.
+            t->RemoveCurrentTarget();
+            t->SwitchState(ActorState::IDLE);
+        }
+        for (int i = 0; i < 4; ++i) join();
+        battle->OnUpdate();
+        int looked = 0;
+        for (auto& ref : troops) {
+            TroopActor* t = ref.get();
+            if (!t || !t->IsAvailable()) continue;
+            ASSERT_EQ(t->Target(), battle->FindNearestEnemy(*t)) << "round " << round;
+            ++looked;
+        }
+        EXPECT_GT(looked, 20);
+    }
 }
