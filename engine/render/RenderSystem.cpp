@@ -128,12 +128,13 @@ void RenderSystem::DrawToTexture(const RenderTexture& target, const Color& clear
 void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
     std::vector<WorldItem>& items = worldItems_;  // kept between frames
     items.clear();
+    WorldDrawContext ctx{list, camera};
     uint32_t seq = 0;
     for (const Renderer* r : Renderer::All()) {
         if (!r->isActiveAndEnabled()) continue;
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(camera.cullingMask() >> layer & 1u)) continue;
-        const float z = camera.WorldToScreenPoint(r->transform().position()).z;
+        const float z = ctx.view.ToViewport(r->transform().position()).z;
         if (z < camera.nearClipPlane() - 1e-4f || z > camera.farClipPlane()) continue;
         items.push_back({r, r->sortingOrder(), z, seq++});
     }
@@ -144,7 +145,6 @@ void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.seq < b.seq;
     });
-    WorldDrawContext ctx{list, camera};
     for (const WorldItem& it : items) it.r->Draw(ctx);
 }
 

@@ -18,9 +18,12 @@ void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,
     // The shape turns inside its box; clips stay in the box's frame.
     const float a = glm::radians(rotationDegrees);
     const float c = std::cos(a), s = std::sin(a);
-    ShapeMesh turned = mesh;
-    for (auto& v : turned.vertices) v = {v.x * c - v.y * s, v.x * s + v.y * c};
-    list.AddShape(turned, at, color, clips);
+    // Turned into a kept buffer: a turned sprite costs no allocation once the buffer has grown.
+    thread_local std::vector<glm::vec2> turned;
+    turned.clear();
+    for (const glm::vec2& v : mesh.vertices)
+        turned.push_back({v.x * c - v.y * s, v.x * s + v.y * c});
+    list.AddShape(turned, mesh.indices, at, color, clips);
 }
 
 void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,

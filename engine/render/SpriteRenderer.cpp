@@ -17,14 +17,28 @@ const int kOutlineFade = Shader::PropertyToID("_OuterOutlineFade");
 const int kOutlineColor = Shader::PropertyToID("_OuterOutlineColor");
 }  // namespace
 
+const Sprite* SpriteRenderer::Found() const {
+    const uint64_t generation = SpriteLibrary::generation();
+    if (foundIn_ != generation) {
+        found_ = sprite_.empty() ? nullptr : SpriteLibrary::Current().Find(sprite_);
+        foundIn_ = generation;
+    }
+    return found_;
+}
+
 glm::vec2 SpriteRenderer::size() const {
     if (size_.x >= 0) return size_;
-    const Sprite* s = SpriteLibrary::Current().Find(sprite_);
+    return SizeOf(Found());
+}
+
+glm::vec2 SpriteRenderer::SizeOf(const Sprite* s) const {
+    if (size_.x >= 0) return size_;
     return s ? s->size / s->pixelsPerUnit : glm::vec2(1.0f);
 }
 
-Color SpriteRenderer::DrawColor() const {
-    const Sprite* s = sprite_.empty() ? nullptr : SpriteLibrary::Current().Find(sprite_);
+Color SpriteRenderer::DrawColor() const { return ColorOf(Found()); }
+
+Color SpriteRenderer::ColorOf(const Sprite* s) const {
     Color c = (s ? s->color : Colors::white) * color_;
     const float sat = std::clamp(EffectiveFloat(kSaturation, 1.0f), 0.0f, 1.0f);
     const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -38,8 +52,8 @@ Color SpriteRenderer::DrawColor() const {
 }
 
 void SpriteRenderer::Draw(WorldDrawContext& ctx) const {
-    const Sprite* s = sprite_.empty() ? nullptr : SpriteLibrary::Current().Find(sprite_);
-    const glm::vec2 sz = size();
+    const Sprite* s = Found();
+    const glm::vec2 sz = SizeOf(s);
     const Transform& t = transform();
     // The unit square's corners in the world, then on the screen: any turn or scale carries over.
     const glm::vec2 fx{flipX_ ? -sz.x : sz.x, flipY_ ? -sz.y : sz.y};
@@ -58,8 +72,8 @@ void SpriteRenderer::Draw(WorldDrawContext& ctx) const {
         DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, grown, ToColor32(oc), {});
     }
     const glm::vec4 st = EffectiveVector(kMainTexST, glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
-    DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, at, ToColor32(DrawColor()),
-                    {}, {st.z, st.w});
+    DrawSpriteShape(ctx.list, kind, s ? s->param : 0.0f, aspect, rot, at, ToColor32(ColorOf(s)), {},
+                    {st.z, st.w});
 }
 
 }  // namespace engine
