@@ -29,7 +29,7 @@ void Fan(ShapeMesh& m) {
     }
 }
 
-ShapeMesh Build(ShapeKind kind, float param, float aspect) {
+ShapeMesh Build(ShapeKind kind, float param, float aspect, int segments) {
     ShapeMesh m;
     const float tau = glm::two_pi<float>();
     switch (kind) {
@@ -55,20 +55,19 @@ ShapeMesh Build(ShapeKind kind, float param, float aspect) {
             break;
         case ShapeKind::Circle:
         case ShapeKind::Ring: {
-            constexpr int kSegments = 48;
-            for (int i = 0; i < kSegments; ++i) {
-                const float a = tau * static_cast<float>(i) / kSegments;
+            for (int i = 0; i < segments; ++i) {
+                const float a = tau * static_cast<float>(i) / segments;
                 m.outline.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
             }
             if (kind == ShapeKind::Ring) {
                 const float inner = param > 0.0f && param < 1.0f ? param : 0.7f;
-                for (int i = 0; i < kSegments; ++i) {
+                for (int i = 0; i < segments; ++i) {
                     m.vertices.push_back(m.outline[static_cast<size_t>(i)]);
                     m.vertices.push_back(m.outline[static_cast<size_t>(i)] * inner);
                 }
-                for (uint32_t i = 0; i < kSegments; ++i) {
-                    const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % kSegments),
-                                   d = c + 1;
+                const uint32_t n = static_cast<uint32_t>(segments);
+                for (uint32_t i = 0; i < n; ++i) {
+                    const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % n), d = c + 1;
                     m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
                 }
                 return m;
@@ -101,7 +100,7 @@ ShapeMesh Build(ShapeKind kind, float param, float aspect) {
 
 struct Store {
     std::mutex mutex;
-    std::map<std::tuple<int, int, int>, ShapeMesh> meshes;
+    std::map<std::tuple<int, int, int, int>, ShapeMesh> meshes;
 };
 Store& TheStore() {
     static Store s;
@@ -125,6 +124,22 @@ bool FromString(std::string_view name, ShapeKind& out) {
 }
 
 const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
+    return Get(kind, param, aspect, kFullSegments);
+}
+
+int ShapeCache::SegmentsFor(float radiusPixels) {
+    // The chord of a segment strays r * (1 - cos(pi / n)) inside the circle.
+    constexpr float kTolerance = 0.25f;
+    for (int n : {12, 16, 24, 32})
+        if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(n))) <=
+            kTolerance)
+            return n;
+    return kFullSegments;
+}
+
+const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect, int segments) {
+    const bool round = kind == ShapeKind::Circle || kind == ShapeKind::Ring;
+    const int n = !round || segments <= 0 ? kFullSegments : std::clamp(segments, 3, kFullSegments);
     // Parameters are quantised so stretching a rounded box by a pixel does not grow the cache
     // forever.
     const int p = static_cast<int>(std::lround(param * 100.0f));
@@ -135,12 +150,12 @@ const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
     }
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    const auto key = std::make_tuple(static_cast<int>(kind), p, a);
+    const auto key = std::make_tuple(static_cast<int>(kind), p, a, n);
     auto it = s.meshes.find(key);
     if (it == s.meshes.end())
         it = s.meshes
                  .emplace(key, Build(kind, static_cast<float>(p) / 100.0f,
-                                     std::exp2(static_cast<float>(a) / 16.0f)))
+                                     std::exp2(static_cast<float>(a) / 16.0f), n))
                  .first;
     return it->second;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/ShapeDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace engine {
 void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,
                      float rotationDegrees, const ShapePlacement& at, Color32 color,
                      std::span<const ClipRegion> clips) {
-    const ShapeMesh& mesh = ShapeCache::Get(kind, param, aspect);
+    // Round edges get as many segments as their size on the screen needs.
+    const float radius = 0.5f * std::max(glm::length(at.axisX), glm::length(at.axisY));
+    const ShapeMesh& mesh = ShapeCache::Get(kind, param, aspect, ShapeCache::SegmentsFor(radius));
     if (rotationDegrees == 0.0f) {
         list.AddShape(mesh, at, color, clips);
         return;
