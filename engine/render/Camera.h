@@ -38,6 +38,11 @@ struct ScreenProjection {
         const glm::vec3 vp = ToViewport(world);
         return {vp.x * pixels.x, vp.y * pixels.y, vp.z};
     }
+    // A world direction (a difference of points) in screen pixels.
+    glm::vec2 ToScreenVector(const glm::vec3& direction) const {
+        const glm::vec3 v = inverseRotation * direction;
+        return {v.x / viewportSize.x * pixels.x, v.y / viewportSize.y * pixels.y};
+    }
 };
 
 class Camera : public Component {

@@ -1,6 +1,7 @@
 #include "engine/render/Shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -128,12 +129,18 @@ const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
 }
 
 int ShapeCache::SegmentsFor(float radiusPixels) {
-    // The chord of a segment strays r * (1 - cos(pi / n)) inside the circle.
+    // The chord of a segment strays r * (1 - cos(pi / n)) inside the circle: each step serves up
+    // to the radius where that reaches the tolerance.
     constexpr float kTolerance = 0.25f;
-    for (int n : {12, 16, 24, 32})
-        if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(n))) <=
-            kTolerance)
-            return n;
+    static const auto steps = [] {
+        std::array<std::pair<float, int>, 4> out{};
+        const int counts[4] = {12, 16, 24, 32};
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = {kTolerance / (1.0f - std::cos(glm::pi<float>() / counts[i])), counts[i]};
+        return out;
+    }();
+    for (const auto& [maxRadius, n] : steps)
+        if (radiusPixels <= maxRadius) return n;
     return kFullSegments;
 }
 
@@ -148,6 +155,17 @@ const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect, int 
         const float clamped = std::clamp(aspect, 1.0f / 64.0f, 64.0f);
         a = static_cast<int>(std::lround(std::log2(clamped) * 16.0f));
     }
+    // Meshes are never dropped, so each thread keeps the ones it met last without the lock.
+    struct Recent {
+        uint64_t key = 0;
+        const ShapeMesh* mesh = nullptr;
+    };
+    thread_local std::array<Recent, 64> recent{};
+    const uint64_t packed = static_cast<uint64_t>(static_cast<uint32_t>(p)) << 32 |
+                            static_cast<uint64_t>(static_cast<uint16_t>(a)) << 16 |
+                            static_cast<uint64_t>(n) << 8 | static_cast<uint64_t>(kind);
+    Recent& slot = recent[(packed ^ packed >> 29 ^ packed >> 13) % recent.size()];
+    if (slot.mesh && slot.key == packed) return *slot.mesh;
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     const auto key = std::make_tuple(static_cast<int>(kind), p, a, n);
@@ -157,6 +175,7 @@ const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect, int 
                  .emplace(key, Build(kind, static_cast<float>(p) / 100.0f,
                                      std::exp2(static_cast<float>(a) / 16.0f), n))
                  .first;
+    slot = {packed, &it->second};
     return it->second;
 }
 
