@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/SdlBackend.h"
 
 namespace engine::render {
@@ -167,7 +168,12 @@ void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
         return a.key != b.key ? a.key < b.key : a.seq < b.seq;
     });
     for (size_t i = 0; i < items.size(); ++i) {
-        if (i + kAhead < items.size()) __builtin_prefetch(items[i + kAhead].r);
+        if (i + kAhead < items.size()) {
+            // A renderer's look parameters and sprite lie a few lines into it.
+            const char* next = reinterpret_cast<const char*>(items[i + kAhead].r);
+            for (size_t line = 0; line < sizeof(SpriteRenderer); line += 64)
+                __builtin_prefetch(next + line);
+        }
         items[i].r->Draw(ctx);
     }
 }
