@@ -138,7 +138,26 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::Touch() {
     version_ = ++g_transformStamp;
+    MarkWorldStale();
     OnTransformChanged();
+}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (const auto& child : gameObject().children()) child->transform().MarkWorldStale();
+}
+
+const glm::mat4& Transform::WorldMatrix() const {
+    if (worldStale_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        const Transform* p = parent();
+        world_ = p ? p->WorldMatrix() * local : local;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 uint64_t Transform::version() const {
@@ -162,12 +181,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(EulerToQuat(d)); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
-}
+glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 // Inverted level by level, so a zero scale (a card popping in from nothing) leaves the axis
 // collapsed instead of making the whole matrix singular: points map to finite local values.
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -184,7 +198,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
     if (!p) return localPosition_;
-    return glm::vec3(p->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
+    return glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& pos) {
@@ -213,7 +227,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(WorldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));

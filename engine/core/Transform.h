@@ -67,11 +67,18 @@ protected:
 private:
     friend class GameObject;
     void Touch();
+    // Marks this transform's world matrix and those of everything below it as stale. A stale
+    // transform's children are always stale too, so the walk stops at the first one it meets.
+    void MarkWorldStale();
+    // The local-to-world matrix, kept until this transform or one above it changes.
+    const glm::mat4& WorldMatrix() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t version_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldStale_ = true;
 };
 
 // The engine's Euler convention, in degrees.

@@ -59,13 +59,18 @@ float Camera::unitsPerPixel() const {
     return h > 0 ? 2.0f * orthographicSize_ / static_cast<float>(h) : 0.0f;
 }
 
-glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+ScreenProjection Camera::projection() const {
     const Transform& t = transform();
-    const glm::quat inv = glm::inverse(t.rotation());
-    const glm::vec3 v = inv * (world - t.position());
     const float halfH = orthographicSize_ != 0 ? orthographicSize_ : 1e-6f;
     const float halfW = halfH * aspect();
-    return {v.x / (2.0f * halfW) + 0.5f, v.y / (2.0f * halfH) + 0.5f, v.z};
+    return {glm::inverse(t.rotation()),
+            t.position(),
+            {2.0f * halfW, 2.0f * halfH},
+            {static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())}};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    return projection().ToViewport(world);
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& vp) const {
@@ -77,9 +82,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& vp) const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    const glm::vec3 vp = WorldToViewportPoint(world);
-    return {vp.x * static_cast<float>(pixelWidth()), vp.y * static_cast<float>(pixelHeight()),
-            vp.z};
+    return projection().ToScreen(world);
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -20,6 +21,28 @@ struct Ray {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f, 0.0f, 1.0f};
     glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// A camera's world-to-screen map with everything that stays fixed over a frame worked out once:
+// the same numbers as Camera::WorldToScreenPoint, for drawing thousands of points.
+struct ScreenProjection {
+    glm::quat inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 position{0.0f};
+    glm::vec2 viewportSize{1.0f};  // world units across the viewport
+    glm::vec2 pixels{1.0f};
+    glm::vec3 ToViewport(const glm::vec3& world) const {
+        const glm::vec3 v = inverseRotation * (world - position);
+        return {v.x / viewportSize.x + 0.5f, v.y / viewportSize.y + 0.5f, v.z};
+    }
+    glm::vec3 ToScreen(const glm::vec3& world) const {
+        const glm::vec3 vp = ToViewport(world);
+        return {vp.x * pixels.x, vp.y * pixels.y, vp.z};
+    }
+    // A world direction (a difference of points) in screen pixels.
+    glm::vec2 ToScreenVector(const glm::vec3& direction) const {
+        const glm::vec3 v = inverseRotation * direction;
+        return {v.x / viewportSize.x * pixels.x, v.y / viewportSize.y * pixels.y};
+    }
 };
 
 class Camera : public Component {
@@ -55,6 +78,7 @@ public:
     // World units per screen pixel.
     float unitsPerPixel() const;
 
+    ScreenProjection projection() const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;

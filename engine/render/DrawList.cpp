@@ -29,20 +29,32 @@ DrawList::Command& DrawList::Batch(Kind kind, uint64_t texture) {
 
 void DrawList::AddShape(const ShapeMesh& mesh, const ShapePlacement& at, Color32 color,
                         std::span<const ClipRegion> clips) {
-    if (color.a == 0 || mesh.indices.empty()) return;
+    AddShape(mesh.vertices, mesh.indices, at, color, clips);
+}
+
+void DrawList::AddShape(std::span<const glm::vec2> points, std::span<const uint32_t> triangles,
+                        const ShapePlacement& at, Color32 color,
+                        std::span<const ClipRegion> clips) {
+    if (color.a == 0 || triangles.empty()) return;
     if (clips.empty()) {
+        // Written in place: the lists keep their room between frames, so this only grows them.
         Command& cmd = Batch(Kind::Triangles);
-        const uint32_t base = static_cast<uint32_t>(vertices_.size());
-        for (const auto& v : mesh.vertices) vertices_.push_back({at.Apply(v), color});
-        for (uint32_t i : mesh.indices) indices_.push_back(base + i);
-        cmd.count += static_cast<uint32_t>(mesh.indices.size());
+        const size_t base = vertices_.size();
+        vertices_.resize(base + points.size());
+        Vertex* v = vertices_.data() + base;
+        for (const glm::vec2& p : points) *v++ = Vertex{at.Apply(p), color};
+        const size_t first = indices_.size();
+        indices_.resize(first + triangles.size());
+        uint32_t* out = indices_.data() + first;
+        const uint32_t offset = static_cast<uint32_t>(base);
+        for (uint32_t i : triangles) *out++ = offset + i;
+        cmd.count += static_cast<uint32_t>(triangles.size());
         return;
     }
     for (const auto& clip : clips)
-        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const glm::vec2 tri[3] = {mesh.vertices[mesh.indices[i]],
-                                      mesh.vertices[mesh.indices[i + 1]],
-                                      mesh.vertices[mesh.indices[i + 2]]};
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const glm::vec2 tri[3] = {points[triangles[i]], points[triangles[i + 1]],
+                                      points[triangles[i + 2]]};
             AddClippedTriangle(tri, at, color, clip);
         }
 }

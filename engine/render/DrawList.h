@@ -71,6 +71,9 @@ public:
     // (several regions: the union of their pieces, for fills that turn past half a circle).
     void AddShape(const ShapeMesh& mesh, const ShapePlacement& at, Color32 color,
                   std::span<const ClipRegion> clips = {});
+    // The same for a mesh given by its points and triangles (a turned copy of a cached one).
+    void AddShape(std::span<const glm::vec2> points, std::span<const uint32_t> triangles,
+                  const ShapePlacement& at, Color32 color, std::span<const ClipRegion> clips = {});
     void AddQuad(const std::array<glm::vec2, 4>& corners, Color32 color);
     void AddPolygon(std::span<const glm::vec2> convexOutline, Color32 color);
     void AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, Color32 color);

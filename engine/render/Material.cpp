@@ -37,11 +37,13 @@ const std::string& Shader::IdToName(int id) {
 }
 
 std::optional<float> MaterialProperties::FindFloat(int id) const {
+    if (floats_.empty()) return std::nullopt;  // most renderers set nothing: skip the hashing
     if (auto it = floats_.find(id); it != floats_.end()) return it->second;
     return std::nullopt;
 }
 
 std::optional<glm::vec4> MaterialProperties::FindVector(int id) const {
+    if (vectors_.empty()) return std::nullopt;
     if (auto it = vectors_.find(id); it != vectors_.end()) return it->second;
     return std::nullopt;
 }

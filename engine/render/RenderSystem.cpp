@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 
@@ -10,9 +11,23 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/SdlBackend.h"
 
 namespace engine::render {
+namespace {
+
+// The sorting order in the high half, the depth (far first) in the low: comparing the numbers
+// compares the pairs, so a frame's thousand renderers sort on one comparison each.
+uint64_t SortKey(int order, float depth) {
+    const uint32_t high = static_cast<uint32_t>(order) ^ 0x80000000u;
+    uint32_t bits = std::bit_cast<uint32_t>(depth + 0.0f);  // -0 and 0 are one depth
+    // Floats' bits ordered as their values: negative ones reversed below positive ones.
+    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return static_cast<uint64_t>(high) << 32 | static_cast<uint64_t>(~bits);
+}
+
+}  // namespace
 
 const char* ToString(Backend b) {
     switch (b) {
@@ -128,24 +143,39 @@ void RenderSystem::DrawToTexture(const RenderTexture& target, const Color& clear
 void RenderSystem::DrawWorld(const Camera& camera, DrawList& list) {
     std::vector<WorldItem>& items = worldItems_;  // kept between frames
     items.clear();
+    WorldDrawContext ctx{list, camera};
     uint32_t seq = 0;
-    for (const Renderer* r : Renderer::All()) {
+    const std::vector<Renderer*>& all = Renderer::All();
+    // The renderers lie all over the heap: fetching the next ones while this one is worked on
+    // hides much of the wait for memory, which is most of the cost of a renderer here.
+    // In steps: the renderer, then its object, then its transform (each read from the one before).
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + 3 * kAhead < all.size()) __builtin_prefetch(all[i + 3 * kAhead]);
+        if (i + 2 * kAhead < all.size()) __builtin_prefetch(&all[i + 2 * kAhead]->gameObject());
+        if (i + kAhead < all.size()) __builtin_prefetch(&all[i + kAhead]->transform());
+        const Renderer* r = all[i];
         if (!r->isActiveAndEnabled()) continue;
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(camera.cullingMask() >> layer & 1u)) continue;
-        const float z = camera.WorldToScreenPoint(r->transform().position()).z;
+        const float z = ctx.view.ToViewport(r->transform().position()).z;
         if (z < camera.nearClipPlane() - 1e-4f || z > camera.farClipPlane()) continue;
-        items.push_back({r, r->sortingOrder(), z, seq++});
+        items.push_back({r, SortKey(r->sortingOrder(), z), seq++});
     }
     // Sorting order first, then far to near; equal ones keep the order they were enabled in
     // (which the sequence number says, so the sort needs no buffer as a stable one does).
     std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.seq < b.seq;
+        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
     });
-    WorldDrawContext ctx{list, camera};
-    for (const WorldItem& it : items) it.r->Draw(ctx);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size()) {
+            // A renderer's look parameters and sprite lie a few lines into it.
+            const char* next = reinterpret_cast<const char*>(items[i + kAhead].r);
+            for (size_t line = 0; line < sizeof(SpriteRenderer); line += 64)
+                __builtin_prefetch(next + line);
+        }
+        items[i].r->Draw(ctx);
+    }
 }
 
 void RenderSystem::RenderFrame() {

@@ -116,8 +116,7 @@ private:
     Color clearColor_{0, 0, 0, 1};
     struct WorldItem {
         const Renderer* r;
-        int order;
-        float depth;
+        uint64_t key;  // sorting order, then far to near, as one number
         uint32_t seq;
     };
     std::vector<WorldItem> worldItems_;

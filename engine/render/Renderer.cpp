@@ -13,7 +13,7 @@ std::vector<Renderer*>& Registry() {
 }  // namespace
 
 glm::vec2 WorldDrawContext::Project(const glm::vec3& world) const {
-    return glm::vec2(camera.WorldToScreenPoint(world));
+    return glm::vec2(view.ToScreen(world));
 }
 float WorldDrawContext::pixelsPerUnit() const {
     const float u = camera.unitsPerPixel();

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
-class Camera;
 class DrawList;
 
 struct WorldDrawContext {
     DrawList& list;
     const Camera& camera;
+    ScreenProjection view = camera.projection();  // worked out once for the camera's pass
     glm::vec2 Project(const glm::vec3& world) const;
     float pixelsPerUnit() const;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -29,7 +30,7 @@ void Fan(ShapeMesh& m) {
     }
 }
 
-ShapeMesh Build(ShapeKind kind, float param, float aspect) {
+ShapeMesh Build(ShapeKind kind, float param, float aspect, int segments) {
     ShapeMesh m;
     const float tau = glm::two_pi<float>();
     switch (kind) {
@@ -55,20 +56,19 @@ ShapeMesh Build(ShapeKind kind, float param, float aspect) {
             break;
         case ShapeKind::Circle:
         case ShapeKind::Ring: {
-            constexpr int kSegments = 48;
-            for (int i = 0; i < kSegments; ++i) {
-                const float a = tau * static_cast<float>(i) / kSegments;
+            for (int i = 0; i < segments; ++i) {
+                const float a = tau * static_cast<float>(i) / segments;
                 m.outline.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
             }
             if (kind == ShapeKind::Ring) {
                 const float inner = param > 0.0f && param < 1.0f ? param : 0.7f;
-                for (int i = 0; i < kSegments; ++i) {
+                for (int i = 0; i < segments; ++i) {
                     m.vertices.push_back(m.outline[static_cast<size_t>(i)]);
                     m.vertices.push_back(m.outline[static_cast<size_t>(i)] * inner);
                 }
-                for (uint32_t i = 0; i < kSegments; ++i) {
-                    const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % kSegments),
-                                   d = c + 1;
+                const uint32_t n = static_cast<uint32_t>(segments);
+                for (uint32_t i = 0; i < n; ++i) {
+                    const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % n), d = c + 1;
                     m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
                 }
                 return m;
@@ -101,7 +101,7 @@ ShapeMesh Build(ShapeKind kind, float param, float aspect) {
 
 struct Store {
     std::mutex mutex;
-    std::map<std::tuple<int, int, int>, ShapeMesh> meshes;
+    std::map<std::tuple<int, int, int, int>, ShapeMesh> meshes;
 };
 Store& TheStore() {
     static Store s;
@@ -125,6 +125,28 @@ bool FromString(std::string_view name, ShapeKind& out) {
 }
 
 const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
+    return Get(kind, param, aspect, kFullSegments);
+}
+
+int ShapeCache::SegmentsFor(float radiusPixels) {
+    // The chord of a segment strays r * (1 - cos(pi / n)) inside the circle: each step serves up
+    // to the radius where that reaches the tolerance.
+    constexpr float kTolerance = 0.25f;
+    static const auto steps = [] {
+        std::array<std::pair<float, int>, 4> out{};
+        const int counts[4] = {12, 16, 24, 32};
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = {kTolerance / (1.0f - std::cos(glm::pi<float>() / counts[i])), counts[i]};
+        return out;
+    }();
+    for (const auto& [maxRadius, n] : steps)
+        if (radiusPixels <= maxRadius) return n;
+    return kFullSegments;
+}
+
+const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect, int segments) {
+    const bool round = kind == ShapeKind::Circle || kind == ShapeKind::Ring;
+    const int n = !round || segments <= 0 ? kFullSegments : std::clamp(segments, 3, kFullSegments);
     // Parameters are quantised so stretching a rounded box by a pixel does not grow the cache
     // forever.
     const int p = static_cast<int>(std::lround(param * 100.0f));
@@ -133,15 +155,27 @@ const ShapeMesh& ShapeCache::Get(ShapeKind kind, float param, float aspect) {
         const float clamped = std::clamp(aspect, 1.0f / 64.0f, 64.0f);
         a = static_cast<int>(std::lround(std::log2(clamped) * 16.0f));
     }
+    // Meshes are never dropped, so each thread keeps the ones it met last without the lock.
+    struct Recent {
+        uint64_t key = 0;
+        const ShapeMesh* mesh = nullptr;
+    };
+    thread_local std::array<Recent, 64> recent{};
+    const uint64_t packed = static_cast<uint64_t>(static_cast<uint32_t>(p)) << 32 |
+                            static_cast<uint64_t>(static_cast<uint16_t>(a)) << 16 |
+                            static_cast<uint64_t>(n) << 8 | static_cast<uint64_t>(kind);
+    Recent& slot = recent[(packed ^ packed >> 29 ^ packed >> 13) % recent.size()];
+    if (slot.mesh && slot.key == packed) return *slot.mesh;
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    const auto key = std::make_tuple(static_cast<int>(kind), p, a);
+    const auto key = std::make_tuple(static_cast<int>(kind), p, a, n);
     auto it = s.meshes.find(key);
     if (it == s.meshes.end())
         it = s.meshes
                  .emplace(key, Build(kind, static_cast<float>(p) / 100.0f,
-                                     std::exp2(static_cast<float>(a) / 16.0f)))
+                                     std::exp2(static_cast<float>(a) / 16.0f), n))
                  .first;
+    slot = {packed, &it->second};
     return it->second;
 }
 

@@ -25,6 +25,12 @@ public:
     // param: corner radius as a fraction of the shorter side (rounded rect, with aspect = w/h so
     // the corners stay round when stretched) or inner radius as a fraction of the outer (ring).
     static const ShapeMesh& Get(ShapeKind kind, float param = 0.0f, float aspect = 1.0f);
+    // The same with round edges (circles, rings) cut into `segments` (0: the full kFullSegments).
+    static const ShapeMesh& Get(ShapeKind kind, float param, float aspect, int segments);
+    // The fewest segments that keep a round edge of this radius on the screen within a quarter
+    // of a pixel of the true circle (a few fixed steps, so the cache stays small).
+    static int SegmentsFor(float radiusPixels);
+    static constexpr int kFullSegments = 48;
     static size_t cachedCount();
 };
 

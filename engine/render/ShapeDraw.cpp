@@ -1,5 +1,6 @@
 #include "engine/render/ShapeDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace engine {
 void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,
                      float rotationDegrees, const ShapePlacement& at, Color32 color,
                      std::span<const ClipRegion> clips) {
-    const ShapeMesh& mesh = ShapeCache::Get(kind, param, aspect);
+    // Round edges get as many segments as their size on the screen needs.
+    const float radius = 0.5f * std::max(glm::length(at.axisX), glm::length(at.axisY));
+    const ShapeMesh& mesh = ShapeCache::Get(kind, param, aspect, ShapeCache::SegmentsFor(radius));
     if (rotationDegrees == 0.0f) {
         list.AddShape(mesh, at, color, clips);
         return;
@@ -18,9 +21,12 @@ void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,
     // The shape turns inside its box; clips stay in the box's frame.
     const float a = glm::radians(rotationDegrees);
     const float c = std::cos(a), s = std::sin(a);
-    ShapeMesh turned = mesh;
-    for (auto& v : turned.vertices) v = {v.x * c - v.y * s, v.x * s + v.y * c};
-    list.AddShape(turned, at, color, clips);
+    // Turned into a kept buffer: a turned sprite costs no allocation once the buffer has grown.
+    thread_local std::vector<glm::vec2> turned;
+    turned.clear();
+    for (const glm::vec2& v : mesh.vertices)
+        turned.push_back({v.x * c - v.y * s, v.x * s + v.y * c});
+    list.AddShape(turned, mesh.indices, at, color, clips);
 }
 
 void DrawSpriteShape(DrawList& list, ShapeKind kind, float param, float aspect,

@@ -1,10 +1,15 @@
 #include "engine/render/Sprite.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/resources/AssetTypes.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
+namespace {
+std::atomic<uint64_t> g_generation{1};
+}  // namespace
 
 void Sprite::Read(const AssetReader& r) {
     r.Field("Name", name);
@@ -22,6 +27,7 @@ void SpriteLibrary::RegisterAssetTypes() {
 }
 
 SpriteLibrary::SpriteLibrary(Application&) {
+    ++g_generation;
     RegisterAssetTypes();
     try {
         for (auto& table : Resources::LoadAll<SpriteTable>("Sprites"))
@@ -31,6 +37,10 @@ SpriteLibrary::SpriteLibrary(Application&) {
         Debug::LogError(std::string("The sprite table cannot be read: ") + e.what());
     }
 }
+
+SpriteLibrary::~SpriteLibrary() { ++g_generation; }
+
+uint64_t SpriteLibrary::generation() { return g_generation.load(std::memory_order_relaxed); }
 
 SpriteLibrary& SpriteLibrary::Current() {
     return Application::Current().GetExtension<SpriteLibrary>();
@@ -48,6 +58,7 @@ const Sprite* SpriteLibrary::Find(const std::string& name) {
 void SpriteLibrary::Register(Sprite sprite) {
     std::string key = sprite.name;
     sprites_[key] = std::move(sprite);
+    ++g_generation;
 }
 
 }  // namespace engine

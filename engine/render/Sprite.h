@@ -40,7 +40,11 @@ public:
 class SpriteLibrary : public ApplicationExtension {
 public:
     explicit SpriteLibrary(Application& app);
+    ~SpriteLibrary() override;
     static SpriteLibrary& Current();
+    // Changes whenever any library's sprites may have changed (made, changed, gone): whoever keeps
+    // a found sprite finds it again when this moves.
+    static uint64_t generation();
     static void RegisterAssetTypes();
 
     // Null for an unknown name (logged once per name).
