@@ -44,6 +44,9 @@ public:
         return h;
     }
 
+    // Makes room for `n` listeners at once now (when the owner is made) rather than on later adds.
+    void Reserve(size_t n) { State().entries.reserve(n); }
+
     bool Remove(EventHandle handle) {
         if (!state_ || !handle) return false;
         for (auto& e : state_->entries) {
