@@ -6,7 +6,9 @@
 // Counters (microseconds per frame): frame (everything), targeting (the troops' state machines
 // and target queries), pulses (the sources' timers, bounces and ring walks: the frame with the
 // board's pulses minus the same battle once they have stopped), crowd (the navigation crowd
-// step) and projectiles (their flight), and the allocations per frame.
+// step) and projectiles (their flight), and the allocations per frame: over all frames, and over
+// the steady frames, those that made no new object (a building's troop is always a new object,
+// and a pool grows when more of its items are out at once than ever before).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
@@ -191,8 +194,13 @@ void BattleFrame(benchmark::State& state) {
     double frame = 0, targeting = 0, boardUpdate = 0, crowd = 0;
     long allocations = 0;
     long frames = 0;
+    // Frames that made no new object (no troop from a building, no new item in a pool): the
+    // steady state. Troops are always new objects, so frames that make one allocate by design.
+    long steadyAllocations = 0, steadyFrames = 0;
+    auto& world = engine::World::Current();
     double walking = 0, agents = 0;
     for (auto _ : state) {
+        const size_t componentsBefore = world.componentCount();
         hexpulse::test::AllocationCount count;
         const auto t0 = Clock::now();
         b.battle->OnUpdate();
@@ -205,6 +213,10 @@ void BattleFrame(benchmark::State& state) {
         b.app.Step();
         const auto t3 = Clock::now();
         allocations += count.count();
+        if (world.componentCount() <= componentsBefore) {
+            steadyAllocations += count.count();
+            ++steadyFrames;
+        }
         frame += Micros(t0, t3);
         targeting += Micros(t0, t1);
         boardUpdate += Micros(t1, t2);
@@ -243,6 +255,10 @@ void BattleFrame(benchmark::State& state) {
     state.counters["crowd_us"] = crowd / n;
     state.counters["projectiles_us"] = Micros(c1, c2) / kParts;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["steady_allocs_per_frame"] =
+        static_cast<double>(steadyAllocations) /
+        static_cast<double>(steadyFrames ? steadyFrames : 1);
+    state.counters["frames_making_objects"] = static_cast<double>(frames - steadyFrames) / n;
     state.counters["troops"] =
         static_cast<double>(b.battle->LiveTroopCount(0) + b.battle->LiveTroopCount(1));
     state.counters["walking"] = walking / n;

@@ -44,6 +44,9 @@ public:
         return h;
     }
 
+    // Makes room for `n` listeners at once now (when the owner is made) rather than on later adds.
+    void Reserve(size_t n) { State().entries.reserve(n); }
+
     bool Remove(EventHandle handle) {
         if (!state_ || !handle) return false;
         for (auto& e : state_->entries) {
@@ -150,9 +153,15 @@ private:
     }
 
     StateData& State() {
-        if (!state_) state_ = std::make_shared<StateData>();
+        if (!state_) {
+            state_ = std::make_shared<StateData>();
+            // Room for a few listeners at once (a troop's death is watched by every troop chasing
+            // it, and chasers come and go), so the list does not grow step by step in a fight.
+            state_->entries.reserve(kFirstCapacity);
+        }
         return *state_;
     }
+    static constexpr size_t kFirstCapacity = 8;
     static void CompactState(StateData& s) {
         std::erase_if(s.entries, [](const Entry& e) { return !e.handler; });
     }

@@ -26,13 +26,40 @@ std::exception_ptr Canceled() { return std::make_exception_ptr(OperationCanceled
 
 void TaskScheduler::AddWait(std::function<bool()> poll, CancellationToken token,
                             std::function<void(std::exception_ptr)> done) {
-    if (token.IsCancellationRequested()) {
-        done(Canceled());
+    Wait w;
+    w.poll = std::move(poll);
+    w.token = std::move(token);
+    w.done = std::move(done);
+    Add(std::move(w));
+}
+
+void TaskScheduler::Add(Wait w) {
+    if (w.token.IsCancellationRequested()) {
+        Complete(w, Canceled());
         return;
     }
-    Wait w{std::move(poll), std::move(token), std::move(done)};
     if (ticking_) added_.push_back(std::move(w));
     else waits_.push_back(std::move(w));
+}
+
+bool TaskScheduler::Poll(Wait& w) {
+    if (!w.timed) return w.poll();
+    Timer& t = w.timer;
+    // The frame the wait was made in does not count towards it.
+    if (Time::frameCount == t.startFrame) return false;
+    t.elapsed += t.type == DelayType::DeltaTime ? Time::deltaTime : Time::unscaledDeltaTime;
+    return t.elapsed >= t.seconds;
+}
+
+void TaskScheduler::Complete(Wait& w, std::exception_ptr error) {
+    if (!w.state) {
+        w.done(error);
+        return;
+    }
+    // Taken out first: the wait's slot may be reused while the continuation runs.
+    auto state = std::move(w.state);
+    if (error) state->TrySetException(error);
+    else state->TrySetResult();
 }
 
 void TaskScheduler::Post(std::function<void()> fn) {
@@ -61,19 +88,19 @@ void TaskScheduler::Tick() {
     waits_.clear();
     for (auto& w : current_) {
         if (w.token.IsCancellationRequested()) {
-            w.done(Canceled());
+            Complete(w, Canceled());
             continue;
         }
         bool ready = false;
         std::exception_ptr error;
         try {
-            ready = w.poll();
+            ready = Poll(w);
         } catch (...) {
             // A throwing predicate ends its wait with that failure.
             error = std::current_exception();
         }
-        if (error) w.done(error);
-        else if (ready) w.done(nullptr);
+        if (error) Complete(w, error);
+        else if (ready) Complete(w, nullptr);
         else waits_.push_back(std::move(w));
     }
     current_.clear();
@@ -91,7 +118,7 @@ void TaskScheduler::OnShutdown() {
         waits_.clear();
         for (auto& w : added_) list.push_back(std::move(w));
         added_.clear();
-        for (auto& w : list) w.done(Canceled());
+        for (auto& w : list) Complete(w, Canceled());
         DrainPosts();
     }
 }
@@ -144,18 +171,33 @@ void TaskScheduler::StopWorkers() {
     workers_.clear();
 }
 
-namespace {
-
-Task<> MakeWait(std::function<bool()> poll, CancellationToken token) {
-    auto state = std::make_shared<detail::TaskState<void>>();
-    TaskScheduler::Current().AddWait(std::move(poll), std::move(token),
-                                     [state](std::exception_ptr error) {
-                                         if (error) state->TrySetException(error);
-                                         else state->TrySetResult();
-                                     });
+Task<> MakePolledWait(std::function<bool()> poll, CancellationToken token) {
+    auto state = detail::MakeTaskState<void>();
+    TaskScheduler::Wait w;
+    w.poll = std::move(poll);
+    w.token = std::move(token);
+    w.state = state;
+    TaskScheduler::Current().Add(std::move(w));
     return Task<>(state);
 }
 
+Task<> MakeTimedWait(float seconds, DelayType type, CancellationToken token) {
+    auto state = detail::MakeTaskState<void>();
+    TaskScheduler::Wait w;
+    w.token = std::move(token);
+    w.state = state;
+    w.timed = true;
+    w.timer.seconds = seconds;
+    w.timer.startFrame = Time::frameCount;
+    w.timer.type = type;
+    TaskScheduler::Current().Add(std::move(w));
+    return Task<>(state);
+}
+
+namespace {
+Task<> MakeWait(std::function<bool()> poll, CancellationToken token) {
+    return MakePolledWait(std::move(poll), std::move(token));
+}
 }  // namespace
 
 Task<> NextFrame(CancellationToken token) {
@@ -173,17 +215,7 @@ Task<> DelayFrame(int frames, CancellationToken token) {
 }
 
 Task<> Delay(int milliseconds, DelayType type, CancellationToken token) {
-    const float seconds = static_cast<float>(milliseconds) / 1000.0f;
-    const int startFrame = Time::frameCount;
-    auto elapsed = std::make_shared<float>(0.0f);
-    return MakeWait(
-        [=] {
-            // The frame the wait was made in does not count towards it.
-            if (Time::frameCount == startFrame) return false;
-            *elapsed += type == DelayType::DeltaTime ? Time::deltaTime : Time::unscaledDeltaTime;
-            return *elapsed >= seconds;
-        },
-        std::move(token));
+    return MakeTimedWait(static_cast<float>(milliseconds) / 1000.0f, type, std::move(token));
 }
 
 Task<> Delay(int milliseconds, bool ignoreTimeScale, CancellationToken token) {

@@ -42,11 +42,28 @@ public:
     void OnShutdown() override;
 
 private:
+    // A timed wait of the scheduler's own: counted here, so it needs no predicate of its own.
+    struct Timer {
+        float seconds = 0.0f;
+        float elapsed = 0.0f;
+        int startFrame = 0;
+        DelayType type = DelayType::DeltaTime;
+    };
     struct Wait {
         std::function<bool()> poll;
         CancellationToken token;
         std::function<void(std::exception_ptr)> done;
+        // The scheduler's own waits complete their task's state directly and poll their timer
+        // (when `timed`), so the common waits cost no function objects.
+        std::shared_ptr<detail::TaskState<void>> state;
+        bool timed = false;
+        Timer timer;
     };
+    friend Task<> MakeTimedWait(float seconds, DelayType type, CancellationToken token);
+    friend Task<> MakePolledWait(std::function<bool()> poll, CancellationToken token);
+    void Add(Wait w);
+    static bool Poll(Wait& w);
+    static void Complete(Wait& w, std::exception_ptr error);
     void DrainPosts();
     void StopWorkers();
     void WorkerLoop();

@@ -17,6 +17,7 @@
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Log.h"
+#include "engine/task/BlockRecycler.h"
 
 namespace engine {
 
@@ -36,7 +37,9 @@ public:
             RunGuarded(fn);
             return;
         }
-        continuations_.push_back(std::move(fn));
+        // Most tasks have one awaiter: it waits inline, so the state needs no list for it.
+        if (!first_) first_ = std::move(fn);
+        else more_.push_back(std::move(fn));
     }
 
     bool TrySetException(std::exception_ptr e) {
@@ -63,9 +66,12 @@ public:
 
 protected:
     void Finish() {
-        auto list = std::move(continuations_);
-        continuations_.clear();
-        for (auto& fn : list) RunGuarded(fn);
+        auto first = std::move(first_);
+        first_ = nullptr;
+        auto more = std::move(more_);
+        more_.clear();
+        if (first) RunGuarded(first);
+        for (auto& fn : more) RunGuarded(fn);
     }
 
 private:
@@ -78,7 +84,8 @@ private:
             Debug::Write(LogType::Exception, "unknown exception in a task continuation");
         }
     }
-    std::vector<std::function<void()>> continuations_;
+    std::function<void()> first_;
+    std::vector<std::function<void()>> more_;
 };
 
 template <typename T>
@@ -109,6 +116,12 @@ public:
     }
     void Get() const { Rethrow(); }
 };
+
+// A new pending state, in a recycled block.
+template <typename T>
+std::shared_ptr<TaskState<T>> MakeTaskState() {
+    return std::allocate_shared<TaskState<T>>(RecyclingAllocator<TaskState<T>>{});
+}
 
 template <typename T>
 struct TaskPromise;
@@ -176,8 +189,13 @@ namespace detail {
 
 template <typename T>
 struct TaskPromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = MakeTaskState<T>();
     Task<T> get_return_object() { return Task<T>(state); }
+    // Coroutine frames come from the recycled blocks: a pulse or a bounce starts one every time.
+    static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        BlockRecycler::Free(frame, size);
+    }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() { state->TrySetException(std::current_exception()); }
@@ -202,13 +220,13 @@ struct TaskPromise<void> : TaskPromiseBase<void> {
 inline Task<> CompletedTask() { return Task<>(); }
 template <typename T>
 Task<T> FromResult(T value) {
-    auto s = std::make_shared<detail::TaskState<T>>();
+    auto s = detail::MakeTaskState<T>();
     s->TrySetResult(std::move(value));
     return Task<T>(s);
 }
 template <typename T = void>
 Task<T> FromException(std::exception_ptr e) {
-    auto s = std::make_shared<detail::TaskState<T>>();
+    auto s = detail::MakeTaskState<T>();
     s->TrySetException(e);
     return Task<T>(s);
 }
@@ -222,9 +240,11 @@ template <typename T>
 void Forget(const Task<T>& task) {
     auto s = task.state();
     if (!s) return;
-    s->OnCompleted([w = std::weak_ptr<detail::TaskState<T>>(s)] {
-        auto st = w.lock();
-        if (st && st->status == TaskStatus::Faulted) Debug::LogException(st->error);
+    // The state runs its continuations itself, so it is alive whenever this one runs; a state
+    // dropped unfinished drops the continuation without running it.
+    detail::TaskState<T>* st = s.get();
+    s->OnCompleted([st] {
+        if (st->status == TaskStatus::Faulted) Debug::LogException(st->error);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/task/BlockRecycler.h"
 #include "engine/tween/detail/SequenceCore.h"
 #include "engine/tween/detail/TweenFactory.h"
 
@@ -37,7 +38,8 @@ Tween Int(int from, int to, float duration, std::function<void(int)> onUpdate) {
 }
 
 engine::Sequence Sequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = std::allocate_shared<detail::SequenceCore>(
+        detail::RecyclingAllocator<detail::SequenceCore>{});
     engine::Sequence handle{std::weak_ptr<detail::TweenCore>(core)};
     TweenManager::Current().Add(std::move(core));
     return handle;

@@ -30,6 +30,8 @@ void BaseActor::Init(std::shared_ptr<const ActorData> actorData, int teamId, int
     ActorStats = game::ActorStats{};
     GetStatsFromUpgradeData();
     _health.emplace(ActorStats.Health);
+    // A troop's death is watched by every enemy chasing it; a crowd of them fits from the start.
+    OnDeath.Reserve(kDeathWatchers);
     if (healthBar) {
         healthBar.SetHp(_health->MaxHealth());
         healthBar.ApplyStyle(teamId);

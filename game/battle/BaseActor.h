@@ -22,6 +22,7 @@ public:
     int Level = 1;
     std::shared_ptr<const ActorData> Data;
     game::ActorStats ActorStats;
+    static constexpr size_t kDeathWatchers = 16;
 
     engine::Transform& Transform() override { return transform(); }
     float ApplyDamage(const DamageData& damage) override;

@@ -23,12 +23,11 @@ void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& c
     const float strength = color.a;
     material.SetFloat(StrongTintFadeID(), strength);
     material.SetColor(StrongTintTintID(), color);
-    engine::Ref<engine::SpriteRenderer> target(sprite);
+    // Bound to the sprite, the tween is killed before it could reach a sprite that is gone, so
+    // it may hold the sprite itself (small enough to need no heap block).
+    engine::SpriteRenderer* target = &sprite;
     engine::Tweens::Float(strength, 0.0f, duration,
-                          [target](float s) {
-                              if (auto* r = target.get())
-                                  r->material().SetFloat(StrongTintFadeID(), s);
-                          })
+                          [target](float s) { target->material().SetFloat(StrongTintFadeID(), s); })
         .SetEase(engine::Ease::InQuad)
         .SetTarget(sprite);
 }
@@ -42,12 +41,10 @@ void FlashFX::FlashSprite(engine::SpriteRenderer& sprite, const engine::Color& c
         kept.Restart();
         return;
     }
-    engine::Ref<engine::SpriteRenderer> target(sprite);
-    kept = engine::Tweens::Float(color.a, 0.0f, duration,
-                                 [target](float s) {
-                                     if (auto* r = target.get())
-                                         r->material().SetFloat(StrongTintFadeID(), s);
-                                 })
+    engine::SpriteRenderer* target = &sprite;  // bound below, as above
+    kept = engine::Tweens::Float(
+               color.a, 0.0f, duration,
+               [target](float s) { target->material().SetFloat(StrongTintFadeID(), s); })
                .SetEase(engine::Ease::InQuad)
                .SetTarget(sprite)
                .SetAutoKill(false);

@@ -159,14 +159,13 @@ void TroopActor::SwitchState(game::ActorState s) {
 }
 
 void TroopActor::AssignNewTarget(IDamageReceiver& target) {
+    // The troop watches its current target only, and leaves that watch whenever it drops the
+    // target or is destroyed (OnDestroy), so the handler may hold the troop itself: a capture
+    // that small fits in the handler without a heap block, and troops re-target all the time.
+    RemoveCurrentTarget();
     CurrentTarget = engine::Ref<IDamageReceiver>(&target);
     _targetActor = dynamic_cast<BaseActor*>(&target);
-    engine::Ref<TroopActor> self(*this);
-    target.AddOnDeath(
-        [self](IDamageReceiver& dead) {
-            if (TroopActor* troop = self.get()) troop->TargetDeadListner(dead);
-        },
-        this);
+    target.AddOnDeath([this](IDamageReceiver& dead) { TargetDeadListner(dead); }, this);
 }
 
 void TroopActor::RemoveCurrentTarget() {

@@ -502,18 +502,27 @@ std::vector<Cell*> Board::CellsInRange(const Cell* center, int range) const {
     return out;
 }
 
-std::vector<Cell*> Board::GetCellsAtExactRange(const Cell* center, int range) const {
-    std::vector<Cell*> out;
-    if (!center || range <= 0) return out;
+template <typename Visit>
+void Board::WalkRing(const Cell* center, int range, Visit&& visit) const {
+    if (!center || range <= 0) return;
     const auto& dirs = HexaFormulas::CubeDirections();
     CubeIndex at = center->CubeIndex + dirs[4] * range;
     for (size_t i = 0; i < dirs.size(); ++i) {
         for (int step = 0; step < range; ++step) {
-            if (Cell* c = CellAt(at)) out.push_back(c);
+            if (Cell* c = CellAt(at)) visit(c);
             at = at + dirs[i];
         }
     }
+}
+
+std::vector<Cell*> Board::GetCellsAtExactRange(const Cell* center, int range) const {
+    std::vector<Cell*> out;
+    WalkRing(center, range, [&](Cell* c) { out.push_back(c); });
     return out;
+}
+
+void Board::FillRing(const Cell* center, int range, std::vector<engine::Ref<Cell>>& out) const {
+    WalkRing(center, range, [&](Cell* c) { out.emplace_back(c); });
 }
 
 std::vector<Cell*> Board::CellsInSpiralRing(const Cell* center, int range) const {

@@ -135,6 +135,8 @@ public:
     // touch nothing) once the board is gone.
     engine::Task<> TriggerNeighbours(Cell& centerCell, int amount);
     engine::Task<> TriggerCells(std::vector<Cell*> neighbours, int amount);
+    // Appends the ring at exactly `range` steps (the order of GetCellsAtExactRange) to `out`.
+    void FillRing(const Cell* center, int range, std::vector<engine::Ref<Cell>>& out) const;
     // The lose trigger: the level is lost when the last source has fallen.
     void PulseSourceDestroyListner(IDamageReceiver& receiver);
     int DestroyedPulseSourceCount() const { return _destroyedPulseSourceCount; }
@@ -204,6 +206,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <typename Visit>
+    void WalkRing(const Cell* center, int range, Visit&& visit) const;
+    // The pulse through one ring; its list comes from and goes back to the kept rings, since
+    // every node of a chain sends a pulse into its ring on every cycle.
+    engine::Task<> PulseRing(std::vector<engine::Ref<Cell>> cells, int amount);
+    std::vector<engine::Ref<Cell>> TakeRing();
+    void GiveBackRing(std::vector<engine::Ref<Cell>> ring);
+    std::vector<std::vector<engine::Ref<Cell>>> _keptRings;
+
     // A touch begun on the board, the over-UI test already passed.
     void BeginTouch(const glm::vec3& screenPos);
     bool AcceptsForcedDragStart(const Cell& cell) const;

@@ -157,17 +157,39 @@ void Board::UpdateLinkVisuals() {
 }
 
 engine::Task<> Board::TriggerNeighbours(Cell& centerCell, int amount) {
-    co_await TriggerCells(CellsInSpiralRing(&centerCell, NeighbourRange()), amount);
+    std::vector<engine::Ref<Cell>> ring = TakeRing();
+    FillRing(&centerCell, NeighbourRange(), ring);
+    co_await PulseRing(std::move(ring), amount);
 }
 
 engine::Task<> Board::TriggerCells(std::vector<Cell*> neighbours, int amount) {
-    const size_t n = neighbours.size();
-    if (n == 0) co_return;
+    std::vector<engine::Ref<Cell>> ring = TakeRing();
+    for (Cell* c : neighbours) ring.emplace_back(c);
+    co_await PulseRing(std::move(ring), amount);
+}
+
+std::vector<engine::Ref<Cell>> Board::TakeRing() {
+    if (_keptRings.empty()) return {};
+    std::vector<engine::Ref<Cell>> ring = std::move(_keptRings.back());
+    _keptRings.pop_back();
+    return ring;
+}
+
+void Board::GiveBackRing(std::vector<engine::Ref<Cell>> ring) {
+    constexpr size_t kKept = 64;  // more rings than pulse at once on any board
+    if (_keptRings.size() >= kKept) return;
+    ring.clear();
+    _keptRings.push_back(std::move(ring));
+}
+
+engine::Task<> Board::PulseRing(std::vector<engine::Ref<Cell>> cells, int amount) {
+    const size_t n = cells.size();
+    if (n == 0) {
+        GiveBackRing(std::move(cells));
+        co_return;
+    }
     // Weak handles: the board and its cells may be torn down while this waits.
     engine::Ref<Board> self(*this);
-    std::vector<engine::Ref<Cell>> cells;
-    cells.reserve(n);
-    for (Cell* c : neighbours) cells.emplace_back(c);
     engine::CancellationToken token = destroyCancellationToken();
     const int delayMs = static_cast<int>(BoardContext::Settings()->NeighbourTriggerDelay * 1000.0f);
     for (size_t k = n - 1; k-- > 0;) {
@@ -179,6 +201,7 @@ engine::Task<> Board::TriggerCells(std::vector<Cell*> neighbours, int amount) {
     }
     if (!self) co_return;
     if (Cell* last = cells[n - 1].get()) last->PulseListner(amount);
+    if (Board* board = self.get()) board->GiveBackRing(std::move(cells));
 }
 
 }  // namespace game

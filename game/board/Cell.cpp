@@ -184,11 +184,11 @@ void Cell::BounceAnimation() {
     auto s = BoardContext::Settings();
     engine::Ref<Cell> self(*this);
     if (!s->UseCustomAnimation) {
+        // The tween is bound to the holder, a child of this cell, so it is killed before it
+        // could call back into a cell that is gone; a capture this small needs no heap block.
         engine::DOLocalJump(t, _originalPos, s->CellBounceY, 1, s->CellBounceDuration)
             .SetEase(s->CellBounceEase)
-            .OnUpdate([self] {
-                if (Cell* c = self.get()) c->FollowBounce();
-            });
+            .OnUpdate([this] { FollowBounce(); });
         return;
     }
     const float duration = s->CellBounceDuration;

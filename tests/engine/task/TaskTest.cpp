@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -163,6 +164,36 @@ TEST_F(TaskTest, WorkerResultResumesOnTheMainThread) {
     ASSERT_TRUE(app.StepUntilReal([&] { return t.IsCompleted(); }));
     EXPECT_EQ(t.GetResult(), 42);
     EXPECT_EQ(resumedOn, mainId);
+}
+
+Task<int> ValueAfter(int value, int milliseconds) {
+    co_await Delay(milliseconds);
+    if (value < 0) throw std::runtime_error("negative");
+    co_return value;
+}
+
+Task<> Record(Task<int> task, std::vector<int>* out, int tag) {
+    try {
+        out->push_back(co_await task * 10 + tag);
+    } catch (const std::runtime_error&) {
+        out->push_back(-tag);
+    }
+}
+
+// Frames, states and waits of finished tasks are reused by the next ones: each round's awaiters
+// must run once, in the order they came, with their own round's result or failure.
+TEST_F(TaskTest, ReusedTaskMemoryCarriesNothingOverFromEarlierTasks) {
+    std::vector<int> seen;
+    const int values[] = {1, -1, 2, 3};
+    for (int v : values) {
+        Task<int> t = ValueAfter(v, 20);
+        Task<> first = Record(t, &seen, 1);
+        Task<> second = Record(t, &seen, 2);
+        Forget(t);
+        ASSERT_TRUE(app.StepUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 10));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{11, 12, -1, -2, 21, 22, 31, 32}));
+    EXPECT_EQ(app.log().Count(LogType::Exception), 1u);  // the one detached failure
 }
 
 TEST(TaskShutdown, PendingWaitsUnwindWhenTheApplicationEnds) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/FlashFX.h"
 #include "game/battle/Health.h"
 #include "game/battle/Teams.h"
@@ -118,4 +119,23 @@ TEST_F(DamageModelTest, AFlashDuringOrAfterAnotherStartsAgainFromFullStrength) {
     EXPECT_NEAR(fade(), partWay, 1e-4f);
     app.Step(20);
     EXPECT_FLOAT_EQ(fade(), 0.0f);
+}
+
+TEST_F(DamageModelTest, ASpriteDestroyedMidFlashEndsItsFlashUntouched) {
+    ConfigsData::Board()->DamageFlashDuration = 0.2f;
+    auto& kept = engine::GameObject::Create("Kept");
+    auto& keptSprite = kept.AddComponent<engine::SpriteRenderer>();
+    auto& flash = kept.AddComponent<FlashFX>();
+    flash.visualSprite = {engine::Ref<engine::SpriteRenderer>(keptSprite)};
+    auto& once = engine::GameObject::Create("Once");
+    auto& onceSprite = once.AddComponent<engine::SpriteRenderer>();
+    flash.Flash();
+    FlashFX::FlashSprite(onceSprite, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.2f);
+    app.Step(2);
+    const int before = engine::Tweens::TotalActiveTweens();
+    engine::DestroyImmediate(&kept);
+    engine::DestroyImmediate(&once);
+    // The sanitizer build would see a fade that still reached either sprite.
+    app.Step(20);
+    EXPECT_LE(engine::Tweens::TotalActiveTweens(), before - 2);
 }

@@ -203,3 +203,26 @@ TEST_F(TargetingTest, TargetsPickedInTheTurnsAreTheNearestOfAPlainLook) {
         EXPECT_GT(looked, 20);
     }
 }
+
+TEST_F(TargetingTest, AHunterThatSwitchesPreyWatchesOnlyTheNewOneAndLeavesItWhenDestroyed) {
+    board->AddSource({0, 0, -20}, 500);
+    StartBattle();
+    TroopActor& far = Spawn(Swordsman(), Teams::Player, {0, 0, 0});
+    TroopActor& hunter = Spawn(Grunt(), Teams::Enemy, {0, 0, 10});
+    Frame(2);
+    ASSERT_EQ(hunter.Target(), &far);
+    const size_t farWatchers = far.OnDeath.Count();
+    TroopActor& near = Spawn(Swordsman(), Teams::Player, {0, 0, 9});
+    const size_t nearWatchers = near.OnDeath.Count();
+    Frame(8);
+    ASSERT_EQ(hunter.Target(), &near);
+    EXPECT_EQ(far.OnDeath.Count(), farWatchers - 1);
+    EXPECT_EQ(near.OnDeath.Count(), nearWatchers + 1);
+    engine::DestroyImmediate(&hunter.gameObject());
+    EXPECT_EQ(near.OnDeath.Count(), nearWatchers);
+    // Neither death reaches the destroyed hunter (the sanitizer build would see it).
+    far.ApplyDamage(DamageData(10000, {}, nullptr));
+    near.ApplyDamage(DamageData(10000, {}, nullptr));
+    EXPECT_TRUE(far.IsDead());
+    EXPECT_TRUE(near.IsDead());
+}
