@@ -241,11 +241,29 @@ void World::RunHook(int hook, void (Component::*fn)()) {
     CompactHooks();
 }
 
+namespace {
+// Takes a queue's items for one batch, leaving the queue the spare's (empty) storage. A batch run
+// inside another (a Start that instantiates and starts at once) finds no spare and takes a list
+// of its own; GiveBack keeps whichever buffer is larger.
+template <class T>
+std::vector<T> TakeBatch(std::vector<T>& queue, std::vector<T>& spare) {
+    std::vector<T> batch = std::move(spare);
+    spare = {};
+    batch.clear();
+    batch.swap(queue);
+    return batch;
+}
+template <class T>
+void GiveBack(std::vector<T>&& batch, std::vector<T>& spare) {
+    batch.clear();
+    if (batch.capacity() > spare.capacity()) spare = std::move(batch);
+}
+}  // namespace
+
 void World::RunStart() {
     int rounds = 0;
     while (!pendingStart_.empty() && rounds++ < 64) {
-        auto list = std::move(pendingStart_);
-        pendingStart_.clear();
+        auto list = TakeBatch(pendingStart_, startSpare_);
         for (auto& r : list) {
             Component* c = r.get();
             if (c && c->enabledNotified_ && !c->started_) {
@@ -254,6 +272,7 @@ void World::RunStart() {
                 Call(*c, &Component::Start);
             }
         }
+        GiveBack(std::move(list), startSpare_);
     }
 }
 
@@ -270,14 +289,14 @@ void World::QueueDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
 void World::FlushDestroys() {
     int rounds = 0;
     while ((!destroyObjects_.empty() || !destroyComponents_.empty()) && rounds++ < 64) {
-        auto comps = std::move(destroyComponents_);
-        destroyComponents_.clear();
+        auto comps = TakeBatch(destroyComponents_, destroyComponentsSpare_);
         for (auto& r : comps)
             if (Component* c = r.get()) DestroyNow(*c);
-        auto objs = std::move(destroyObjects_);
-        destroyObjects_.clear();
+        GiveBack(std::move(comps), destroyComponentsSpare_);
+        auto objs = TakeBatch(destroyObjects_, destroyObjectsSpare_);
         for (auto& r : objs)
             if (GameObject* g = r.get()) DestroyNow(*g);
+        GiveBack(std::move(objs), destroyObjectsSpare_);
     }
     Compact();
 }

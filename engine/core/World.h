@@ -110,6 +110,11 @@ private:
     std::vector<Ref<Component>> pendingWake_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    // Spare storage for the queues above while a batch of them runs: the queue and its spare
+    // trade buffers, so starting and destroying objects frame after frame allocates nothing.
+    std::vector<Ref<Component>> startSpare_;
+    std::vector<Ref<GameObject>> destroyObjectsSpare_;
+    std::vector<Ref<Component>> destroyComponentsSpare_;
     int buildDepth_ = 0;
     int iterating_ = 0;
 };

@@ -44,6 +44,18 @@ struct Thing : Component, IThing {
     int Value() const override { return 7; }
 };
 
+// Each Start makes a child probe and destroys its own object, so every frame's start and destroy
+// batches make more of the same while they run.
+struct Spawner : Component {
+    int* left = nullptr;
+    void Start() override {
+        if (g_calls) g_calls->push_back("s.Start");
+        if (left && (*left)-- > 0) GameObject::Create("next").AddComponent<Spawner>().left = left;
+        gameObject().AddComponent<Probe>("c");
+        Destroy(&gameObject());
+    }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_calls = &calls; }
@@ -68,6 +80,26 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderAcrossAFrame) {
     app.Step();  // the deferred destroy happens at the end of the frame
     EXPECT_EQ(calls,
               (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+}
+
+// Starting and destroying reuse their batches' storage frame after frame; what a batch adds while
+// it runs still starts in the same frame, and every object is started and destroyed once.
+TEST_F(LifecycleTest, StartsAndDestroysQueuedWhileTheirBatchRunsHappenOnce) {
+    int left = 5;
+    GameObject::Create("first").AddComponent<Spawner>().left = &left;
+    app.Step();
+    // Each round starts the spawner made in the round before, then the probe made beside it.
+    std::vector<std::string> want{"s.Start", "c.Awake", "c.OnEnable"};
+    for (int i = 0; i < 5; ++i)
+        want.insert(want.end(), {"s.Start", "c.Awake", "c.OnEnable", "c.Start"});
+    want.push_back("c.Start");
+    want.insert(want.end(), 6, "c.Update");
+    want.insert(want.end(), 6, "c.LateUpdate");
+    for (int i = 0; i < 6; ++i) want.insert(want.end(), {"c.OnDisable", "c.OnDestroy"});
+    EXPECT_EQ(calls, want);
+    calls.clear();
+    app.Step();
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(LifecycleTest, InactiveObjectIsWokenOnFirstActivationOnly) {
