@@ -103,7 +103,11 @@ public:
         const size_t n = st->entries.size();
         for (size_t i = 0; i < n; ++i) {
             std::shared_ptr<Handler> h = st->entries[i].handler;
-            if (h) (*h)(args...);
+            if (!h) continue;
+            (*h)(args...);
+            // A handler that removed itself (a chaser leaving its dead target) could not give its
+            // holder back while it ran; once it has returned, the holder is free for reuse.
+            if (!st->entries[i].handler) Recycle(std::move(h));
         }
     }
 
@@ -143,13 +147,16 @@ private:
 
     // Drops an entry's handler (and what it captured); its holder is kept for reuse unless a
     // raise in progress still holds it.
-    void Release(Entry& e) {
+    void Release(Entry& e) { Recycle(std::move(e.handler)); }
+
+    // Keeps a holder nobody else holds (a raise in progress may still) for a later add.
+    static void Recycle(std::shared_ptr<Handler>&& held) {
         auto* spare = Spare();
-        if (spare && e.handler.use_count() == 1 && spare->size() < kMaxSpare) {
-            *e.handler = nullptr;
-            spare->push_back(std::move(e.handler));
+        if (spare && held.use_count() == 1 && spare->size() < kMaxSpare) {
+            *held = nullptr;
+            spare->push_back(std::move(held));
         }
-        e.handler.reset();
+        held.reset();
     }
 
     StateData& State() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "tests/support/AllocationCount.h"
 
 namespace {
 
@@ -60,6 +61,39 @@ TEST(EventTest, AHandlerRemovedDuringARaiseIsNotCalledAndNotReusedUnderIt) {
     log.clear();
     e.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+}
+
+// Chasers leave a dying target's event from inside its raise and go on to watch someone else:
+// the holders they left must serve those next watches, or every death costs an allocation per
+// chaser.
+struct Prey {};  // a signature of its own, so no other test's holders are on hand
+TEST(EventTest, WatchersLeavingDuringARaiseLeaveTheirHoldersForTheNextWatches) {
+    Event<const Prey&> dying, next;
+    struct Watcher {
+        Event<const Prey&>* watched = nullptr;
+        engine::EventHandle handle;
+        int calls = 0;
+    };
+    std::vector<Watcher> watchers(20);
+    for (auto& w : watchers) {
+        w.watched = &dying;
+        w.handle = dying.Add([self = &w](const Prey&) {
+            ++self->calls;
+            self->watched->Remove(self->handle);
+        });
+    }
+    dying.Invoke(Prey{});
+    EXPECT_EQ(dying.Count(), 0u);
+    next.Reserve(watchers.size());
+    long allocations = 0;
+    {
+        hexpulse::test::AllocationCount counting;
+        for (auto& w : watchers) next.Add([self = &w](const Prey&) { ++self->calls; });
+        allocations = counting.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    next.Invoke(Prey{});
+    for (const auto& w : watchers) EXPECT_EQ(w.calls, 2);
 }
 
 }  // namespace
