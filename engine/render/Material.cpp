@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -37,14 +39,12 @@ const std::string& Shader::IdToName(int id) {
 }
 
 std::optional<float> MaterialProperties::FindFloat(int id) const {
-    if (floats_.empty()) return std::nullopt;  // most renderers set nothing: skip the hashing
-    if (auto it = floats_.find(id); it != floats_.end()) return it->second;
+    if (const float* v = floats_.Find(id)) return *v;
     return std::nullopt;
 }
 
 std::optional<glm::vec4> MaterialProperties::FindVector(int id) const {
-    if (vectors_.empty()) return std::nullopt;
-    if (auto it = vectors_.find(id); it != vectors_.end()) return it->second;
+    if (const glm::vec4* v = vectors_.Find(id)) return *v;
     return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ void MaterialProperties::SetMainTextureOffset(glm::vec2 offset) {
     glm::vec4 v = FindVector(st).value_or(glm::vec4(1, 1, 0, 0));
     v.z = offset.x;
     v.w = offset.y;
-    vectors_[st] = v;
+    vectors_.Set(st, v);
 }
 
 }  // namespace engine

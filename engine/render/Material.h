@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/render/PropertyList.h"
 
 namespace engine {
 
@@ -24,13 +24,13 @@ public:
 
 class MaterialProperties {
 public:
-    void SetFloat(int id, float v) { floats_[id] = v; }
+    void SetFloat(int id, float v) { floats_.Set(id, v); }
     void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
-    void SetColor(int id, const Color& c) { vectors_[id] = c; }
+    void SetColor(int id, const Color& c) { vectors_.Set(id, c); }
     void SetColor(std::string_view name, const Color& c) {
         SetColor(Shader::PropertyToID(name), c);
     }
-    void SetVector(int id, const glm::vec4& v) { vectors_[id] = v; }
+    void SetVector(int id, const glm::vec4& v) { vectors_.Set(id, v); }
     void SetVector(std::string_view name, const glm::vec4& v) {
         SetVector(Shader::PropertyToID(name), v);
     }
@@ -45,7 +45,7 @@ public:
     glm::vec4 GetVector(std::string_view name) const {
         return GetVector(Shader::PropertyToID(name));
     }
-    bool HasProperty(int id) const { return floats_.count(id) || vectors_.count(id); }
+    bool HasProperty(int id) const { return floats_.Find(id) || vectors_.Find(id); }
     bool HasProperty(std::string_view name) const {
         return HasProperty(Shader::PropertyToID(name));
     }
@@ -60,8 +60,8 @@ public:
     void SetMainTextureOffset(glm::vec2 offset);
 
 private:
-    std::unordered_map<int, float> floats_;
-    std::unordered_map<int, glm::vec4> vectors_;
+    PropertyList<float> floats_;
+    PropertyList<glm::vec4> vectors_;
 };
 
 // A renderer's own material: its name and its parameters.
