@@ -188,8 +188,9 @@ double Micros(Clock::time_point a, Clock::time_point b) {
 
 void BattleFrame(benchmark::State& state) {
     Battle b;
-    // Let the armies set out and the pools fill before measuring.
-    for (int i = 0; i < 1000; ++i) b.Frame(true);
+    // Let the armies set out and the pools and recycled lists reach their peaks (pulses landing
+    // together, the most hunters on one troop) before measuring.
+    for (int i = 0; i < 3000; ++i) b.Frame(true);
     auto& nav = engine::NavigationSystem::Current();
     double frame = 0, targeting = 0, boardUpdate = 0, crowd = 0;
     long allocations = 0;

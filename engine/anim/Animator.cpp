@@ -47,6 +47,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     time_ = 0.0f;
     ++epoch_;
     if (!controller_) return;
+    // Room for the object's event listeners now, not on the first event in the middle of a fight.
+    if (listeners_.capacity() == 0) listeners_.reserve(kListenersRoom);
     for (const auto& p : controller_->parameters())
         values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     state_ = controller_->states().empty() ? -1 : 0;

@@ -93,6 +93,7 @@ private:
     float time_ = 0.0f;  // seconds in the current state (not wrapped)
     float speed_ = 1.0f;
     uint64_t epoch_ = 0;  // bumped on every state change, so event dispatch sees one
+    static constexpr size_t kListenersRoom = 8;
     std::vector<IAnimationEventListener*> listeners_;  // an event's listeners, kept between events
 };
 

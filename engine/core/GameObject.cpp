@@ -34,7 +34,7 @@ GameObject& GameObject::CreateImpl(std::string name, Transform* parent,
     if (parent) {
         GameObject& p = parent->gameObject();
         go->parent_ = &p;
-        p.children_.push_back(std::move(go));
+        p.AdoptChild(std::move(go));
     } else {
         Scene& scene = world.activeScene();
         go->rootScene_ = &scene;
@@ -89,12 +89,19 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     return owned;
 }
 
+void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+    // A parent's first child makes room for a few: a troop is built with some and later takes a
+    // hit number or two under it mid-fight, which should not grow the list then.
+    if (children_.capacity() == 0) children_.reserve(kFirstChildren);
+    children_.push_back(std::move(child));
+}
+
 void GameObject::Reparent(GameObject* newParent, Scene* rootScene) {
     const bool was = activeInHierarchy();
     auto owned = DetachFromOwner();
     if (newParent) {
         parent_ = newParent;
-        newParent->children_.push_back(std::move(owned));
+        newParent->AdoptChild(std::move(owned));
     } else {
         rootScene_ = rootScene;
         rootScene->roots_.push_back(std::move(owned));

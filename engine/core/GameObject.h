@@ -175,6 +175,8 @@ private:
 
     // Moves ownership of this object to a new parent (or scene root list when null).
     void Reparent(GameObject* newParent, Scene* rootScene);
+    void AdoptChild(std::unique_ptr<GameObject> child);
+    static constexpr size_t kFirstChildren = 8;
     std::unique_ptr<GameObject> DetachFromOwner();
 
     std::string name_;

@@ -22,7 +22,8 @@ public:
     int Level = 1;
     std::shared_ptr<const ActorData> Data;
     game::ActorStats ActorStats;
-    static constexpr size_t kDeathWatchers = 16;
+    // A front-line troop can be the nearest enemy of most of the other side at once.
+    static constexpr size_t kDeathWatchers = 64;
 
     engine::Transform& Transform() override { return transform(); }
     float ApplyDamage(const DamageData& damage) override;

@@ -218,6 +218,8 @@ TroopActor* BattleService::NearestTroop(size_t team, const glm::vec3& from, floa
     TeamGrid& g = _grids[team];
     if (g.builtAt != _registryVersion) {
         g.builtAt = _registryVersion;
+        if (g.troops.capacity() < NearestGrid::kPointsRoom)
+            g.troops.reserve(NearestGrid::kPointsRoom);
         g.troops.assign(list.begin(), list.end());
         g.grid.Clear();
         for (size_t i = 0; i < g.troops.size(); ++i)

@@ -4,11 +4,16 @@ namespace game {
 namespace {
 // Enough cells for the largest board at a troop's reach; a wider spread gets larger cells.
 constexpr int kMaxCells = 64;
+
 }  // namespace
 
 void NearestGrid::Clear() {
     added_.clear();
     sorted_.clear();
+    if (added_.capacity() < kPointsRoom) {
+        added_.reserve(kPointsRoom);
+        sorted_.reserve(kPointsRoom);
+    }
     width_ = depth_ = 0;
 }
 

@@ -16,6 +16,9 @@ namespace game {
 class NearestGrid {
 public:
     static constexpr int kNone = -1;
+    // Room for a big battle's side from the first build, so the lists do not grow as the armies
+    // do.
+    static constexpr size_t kPointsRoom = 256;
 
     // Forgets every point; the lists are kept for the next build.
     void Clear();
