@@ -2,7 +2,8 @@
 // layout, every source pulsing), with 150 troops of both teams, most of them walking to their
 // targets, and 50 projectiles always in flight.
 //   ninja -C build/default bench_battle && build/default/bench/bench_battle
-// Goal: the whole frame under 1 ms on one core, and no allocation per frame once it runs steady.
+// Goal: the whole frame under 0.33 ms on one core (2% of a 60 fps frame; frame_of_goal below 1),
+// and no allocation per frame once it runs steady.
 // Counters (microseconds per frame): frame (everything), targeting (the troops' state machines
 // and target queries), pulses (the sources' timers, bounces and ring walks: the frame with the
 // board's pulses minus the same battle once they have stopped), crowd (the navigation crowd
@@ -251,6 +252,8 @@ void BattleFrame(benchmark::State& state) {
             if (s && s->IsInFlight()) s->Movement();
     const auto c2 = Clock::now();
     state.counters["frame_us"] = frame / n;
+    constexpr double kFrameGoalUs = 330.0;
+    state.counters["frame_of_goal"] = frame / n / kFrameGoalUs;
     state.counters["targeting_us"] = targeting / n;
     state.counters["pulses_us"] = std::max(boardUpdate / n, frame / n - quiet / kQuiet);
     state.counters["crowd_us"] = crowd / n;
