@@ -108,8 +108,11 @@ public:
         // The player knows the game: the tutorials are done (the end-to-end tests follow them).
         hexpulse::test::SaveCompletedTutorials();
         engine::SceneLoader::LoadScene(Scenes::Preload);
-        booted =
-            StepUntil([] { return Service::TryGet<GameFlowService>() && InLevel(); }, 60 * kSecond);
+        // The clock's name lookup answers from a thread of its own, raced against a real-time
+        // timeout: on a busy machine the boot's frames can run out before either comes, so the
+        // boot may go on for some seconds of real time after them.
+        const auto inLevel = [] { return Service::TryGet<GameFlowService>() && InLevel(); };
+        booted = StepUntil(inLevel, 60 * kSecond) || app->StepUntilReal(inLevel, 20.0);
     }
     virtual ~ScriptedPlayer() {
         hand.reset();
