@@ -51,7 +51,9 @@
 #include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelService.h"
 #include "game/input/CameraService.h"
+#include "game/screens/GameplayWindow.h"
 #include "game/ui/UIService.h"
+#include "game/ui/WindowGroup.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/TestApp.h"
 
@@ -286,6 +288,11 @@ void DrawFrame(benchmark::State& state) {
     camera.transform().SetPosition(centre + glm::vec3(0.0f, 20.0f, 0.0f));
     camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
     camera.AddComponent<engine::Camera>().SetOrthographicSize(9.0f);
+    // The battle's HUD over it: opened in the preparation, as a level starts, and the battle
+    // started from its button.
+    game::Service::GameFlow().SetState(game::GameState::Prepare);
+    auto& hud = game::Service::UI().CreateWindow<game::GameplayWindow>(game::WindowGroup::Default);
+    if (auto* start = hud._nextStageButton.get()) start->onClick.Invoke();
     for (int i = 0; i < 300; ++i) b.Frame(true);
     double build = 0, raster = 0;
     long buildAllocations = 0, rasterAllocations = 0;
