@@ -4,7 +4,6 @@ namespace game {
 namespace {
 // Enough cells for the largest board at a troop's reach; a wider spread gets larger cells.
 constexpr int kMaxCells = 64;
-
 }  // namespace
 
 void NearestGrid::Clear() {
