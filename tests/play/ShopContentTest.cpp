@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Templates.h"
 #include "game/board/PulseElement.h"
 #include "game/core/ConfigsData.h"
@@ -64,8 +65,9 @@ TEST_F(ShopContentTest, EveryStepTheShopSellsChangesAStatTheFightReads) {
     EXPECT_TRUE(source) << "the crystal source's health is on sale";
     for (const auto& data : onSale) {
         SCOPED_TRACE(data->name);
-        // The card shows and tests its price in coins.
+        // The card shows and tests its price in coins, beside the definition's own picture.
         EXPECT_EQ(data->PriceType(), CurrencyType::Coin);
+        EXPECT_TRUE(engine::SpriteLibrary::Current().Find(data->Icon())) << data->Icon();
         ASSERT_FALSE(data->Stats.empty());
         for (const auto& group : data->Stats)
             EXPECT_TRUE(ReadInBattle(*data, *group))
