@@ -185,9 +185,9 @@ TEST(ConfigsDataElements, TheShippedElementsAreLoadedAndTheUpgradesShareThem) {
     }
     EXPECT_TRUE(elements->GetConfig("PulseSource")->IsSourceDefinition());
     // The upgrade list names the buildings by the same assets.
-    bool barracks = false;
+    bool tower = false;
     for (const auto& u : ConfigsData::Upgrades()->UpgradeDatas)
-        barracks |= u.get() == elements->GetConfig("Barracks").get();
-    EXPECT_TRUE(barracks);
+        tower |= u.get() == elements->GetConfig("CannonTower").get();
+    EXPECT_TRUE(tower);
     ConfigsData::ResetForTests();
 }
