@@ -357,11 +357,11 @@ void TutorialService::Delay(Continuation callback) {
 }
 
 engine::Task<> TutorialService::WaitThen(float seconds, bool uncover, Continuation callback) {
-    // Waits run on the unscaled clock: a tutorial may pause the game, and a wait inside the pause
-    // would otherwise never end.
+    // Waits run in game time: they stand still while the game is paused, so a lesson that waits
+    // for the game to move on sees it move.
     const int ms = static_cast<int>(std::max(0.0f, seconds) * 1000.0f);
     const engine::CancellationToken run = _runCancel.Token();
-    co_await engine::Delay(ms, engine::DelayType::UnscaledDeltaTime, run);
+    co_await engine::Delay(ms, engine::DelayType::DeltaTime, run);
     if (run.IsCancellationRequested()) co_return;
     if (uncover) LockCover(false);
     callback();

@@ -69,9 +69,10 @@ void UseTestTutorials() {
         Tutorial("C", 6, {manual, manual}),
         Tutorial("Empty", 9, {}),
         Tutorial("Quick", 1, {Step(Kind::PauseGame), Step(Kind::UnpauseGame)}),
-        Tutorial("PausedWait", 1,
-                 {Step(Kind::PauseGame), Wait(Kind::Delay, 0.5f), Wait(Kind::LockUIInput, 0.5f),
-                  Step(Kind::UnpauseGame)}),
+        Tutorial("PausedDelay", 1,
+                 {Step(Kind::PauseGame), Wait(Kind::Delay, 0.5f), Step(Kind::UnpauseGame)}),
+        Tutorial("PausedLock", 1,
+                 {Step(Kind::PauseGame), Wait(Kind::LockUIInput, 0.5f), Step(Kind::UnpauseGame)}),
         Tutorial("Slow", 1, {Wait(Kind::Delay, 1.0f), manual}),
         Tutorial("StartBattle", 1, {Tap(ButtonName::BattleStageButton)}),
         Tutorial("NoButton", 1, {Tap(ButtonName::SampleButton), manual}),
@@ -176,10 +177,34 @@ TEST_F(TutorialServiceTest, ACompletedTutorialIsSavedAndNotStartedAgainAfterARel
     EXPECT_FALSE(reloaded.IsTutorialRunning());
 }
 
-TEST_F(TutorialServiceTest, WaitsInsideAPauseEndAndLateContinuationsMoveNothing) {
-    // The waits run on the unscaled clock, so a pause made by the tutorial does not hold them.
-    tutorials.StartTutorial("PausedWait", false, -1);
-    ASSERT_TRUE(app.StepUntil([&] { return !tutorials.IsTutorialRunning(); }, 2 * kSecond));
+TEST_F(TutorialServiceTest, WaitsStandStillWhileTheGameIsPausedAndLateContinuationsMoveNothing) {
+    // The waits run in game time: after the tutorial's own pause they hold until time runs again.
+    const struct {
+        const char* tutorial;
+        bool covered;  // a LockUIInput wait covers the screen while it lasts
+    } cases[] = {{"PausedDelay", false}, {"PausedLock", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        tutorials.StopTutorial();
+        tutorials.StartTutorial(c.tutorial, false, -1);
+        app.Step(6);
+        ASSERT_EQ(tutorials.CurrentTutorialStep(), 1);
+        ASSERT_TRUE(Service::GameFlow().IsPaused);
+        app.Step(3 * kSecond);
+        EXPECT_EQ(tutorials.CurrentTutorialStep(), 1) << "a wait ended inside the pause";
+        TutorialWindow* overlay = Open<TutorialWindow>();
+        ASSERT_NE(overlay, nullptr);
+        const auto* hole =
+            overlay->_invertedMaskImage->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_EQ(overlay->_maskHolder->gameObject().activeSelf() && hole->sizeDelta().x == 0.0f,
+                  c.covered);
+        // Time runs again: the half-second wait ends, the unpause step follows, the tutorial ends.
+        Service::GameFlow().UnpauseGame();
+        app.Step(kSecond / 2 - 4);
+        EXPECT_EQ(tutorials.CurrentTutorialStep(), 1);
+        EXPECT_TRUE(app.StepUntil([&] { return !tutorials.IsTutorialRunning(); }, 12));
+        EXPECT_TRUE(tutorials.WasTutorialCompleted(c.tutorial));
+    }
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 
     // A replaced tutorial's wait ends later and advances nobody.
