@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -477,6 +478,41 @@ TEST_F(PlayThroughTest, TheLobbysLeaderboardTabOpensTheBoardOfBotsWithThePlayers
 
 }  // namespace
 
+// The cells the board's forced drag takes for a step's coordinates, worked out here from the
+// layout and the hex conversions rather than by the board: a layout cell (column c, row r) has
+// cube y = r - floor(c / 2) and z = -c - y, and its offset row is z + floor(c / 2); the start is
+// the cell of column start.x whose offset row is start.y + 1, the end the layout cell
+// (end.x, end.y + 1).
+static Cell* LayoutCell(const Board& board, int column, int row) {
+    for (const auto& [key, ref] : board.Grid())
+        if (Cell* c = ref.get(); c && c->Coord() == glm::ivec2(column, row)) return c;
+    return nullptr;
+}
+
+static Cell* ForcedStartCell(const Board& board, glm::ivec2 start) {
+    const int half = static_cast<int>(std::floor(start.x / 2.0));
+    for (int row = 0; row < board.Height; ++row) {
+        const int cubeY = row - half;
+        const int cubeZ = -start.x - cubeY;
+        if (cubeZ + half == start.y + 1) return LayoutCell(board, start.x, row);
+    }
+    return nullptr;
+}
+
+static Cell* ForcedEndCell(const Board& board, glm::ivec2 end) {
+    return LayoutCell(board, end.x, end.y + 1);
+}
+
+// The guided drag of the second wave's lesson, as shipped.
+static TutorialStep ShippedGuidedDrag() {
+    for (const TutorialStep& step :
+         ConfigsData::Tutorial()->FindTutorial("Battle1_Wave2")->TutorialSteps())
+        if (step.UITutorialInteractionType() == UITutorialInteractionType::DragDropOnHexMap)
+            return step;
+    ADD_FAILURE() << "Battle1_Wave2 has no guided drag";
+    return {};
+}
+
 class FirstLaunchTutorialTest : public PlayThroughTest {
 protected:
     FirstLaunchTutorialTest() : PlayThroughTest(false) {}
@@ -513,13 +549,10 @@ TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon)
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(BoardHand::NetworkCells(*board).size(), network + 1);
     EXPECT_TRUE(board->IsPurchasingEnabled());
-    for (const TutorialStep& step :
-         ConfigsData::Tutorial()->FindTutorial("Battle1_Wave2")->TutorialSteps())
-        if (step.UITutorialInteractionType() == UITutorialInteractionType::DragDropOnHexMap) {
-            Cell* end = tutorial_points::DragEndCell(*board, step.HexDragEndCoords);
-            ASSERT_NE(end, nullptr);
-            EXPECT_NE(dynamic_cast<PulseElement*>(end->CellElement.get()), nullptr);
-        }
+    const TutorialStep drag = ShippedGuidedDrag();
+    Cell* end = ForcedEndCell(*board, drag.HexDragEndCoords);
+    ASSERT_NE(end, nullptr);
+    EXPECT_NE(dynamic_cast<PulseElement*>(end->CellElement.get()), nullptr);
     EXPECT_EQ(State(), GameState::Gameplay);
 
     AllEnemiesOfTheWaveDown();
@@ -573,9 +606,24 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
     auto* building = dynamic_cast<BuildingElement*>(barracks->CellElement.get());
     ASSERT_FALSE(building->costInfo->activeSelf());
 
+    // A guided tap points at the grid position of its column and cube y: the cell drawn there,
+    // in every column (from column 2 on, another cell carries those numbers as its layout
+    // coordinate).
+    {
+        auto& probe = Service::UI().CreateWindow<ClickTutorialWindow>(WindowGroup::Overlay);
+        for (const auto& [key, ref] : board->Grid()) {
+            probe.SetupHexClick({ref->CubeIndex.x, ref->CubeIndex.y}, [] {});
+            EXPECT_LT(glm::distance(probe.ClickPosition(), ref->transform().position()), 1e-3f)
+                << key;
+        }
+        Service::UI().TryClose<ClickTutorialWindow>();
+        app->Step(4);
+    }
+
     TutorialStep tap;
     tap._uiTutorialInteractionType = UITutorialInteractionType::ClickOnHexMap;
-    tap.HexClickCoords = barracks->Coord();
+    // A guided tap names its cell by column and cube y.
+    tap.HexClickCoords = {barracks->CubeIndex.x, barracks->CubeIndex.y};
     AddTutorial("GuidedTap", {tap});
     hexpulse::test::TutorialPlayer player(*ui);
     Service::Tutorial().StartTutorial("GuidedTap", false, -1);
@@ -597,18 +645,27 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
                                  c->CellElement->gameObject().name() == std::string("GoldDeposit"))
             gold = c;
     ASSERT_NE(gold, nullptr);
-    TutorialStep drag;
-    drag._uiTutorialInteractionType = UITutorialInteractionType::DragDropOnHexMap;
-    drag.HexDragStartCoords = {2, -1};
-    drag.HexDragEndCoords = {1, 1};
+    const TutorialStep drag = ShippedGuidedDrag();
     AddTutorial("GuidedDrag", {drag});
     Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
+    DragDropTutorialWindow* pointer = nullptr;
     ASSERT_TRUE(StepUntil(
-        [] { return hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>() != nullptr; },
+        [&] {
+            pointer = hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>();
+            return pointer != nullptr;
+        },
         4));
-    Cell* start = tutorial_points::DragStartCell(*board, drag.HexDragStartCoords);
-    Cell* end = tutorial_points::DragEndCell(*board, drag.HexDragEndCoords);
+    Cell* start = ForcedStartCell(*board, drag.HexDragStartCoords);
+    Cell* end = ForcedEndCell(*board, drag.HexDragEndCoords);
     ASSERT_TRUE(start && end && start->CellElement && !end->CellElement);
+    // The hand runs from the cell the drag may start on to the cell it ends on.
+    const auto near = [](const glm::vec3& a, const glm::vec3& b) {
+        return glm::distance(a, b) < 1e-3f;
+    };
+    EXPECT_TRUE(near(pointer->DragStartPosition(), start->transform().position()))
+        << "the hand starts off the cell the drag starts on";
+    EXPECT_TRUE(near(pointer->DragEndPosition(), end->transform().position()))
+        << "the hand ends off the cell the drag ends on";
     CellElement* node = start->CellElement.get();
     // Another element held and dragged under the cover stays where it is.
     hand->DragCell(*gold, *end);

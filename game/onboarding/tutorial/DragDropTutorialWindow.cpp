@@ -33,10 +33,8 @@ void DragDropTutorialWindow::SetupHexDrag(glm::ivec2 startPosition, glm::ivec2 e
     _draggedHandle =
         board->OnElementDragged.Add([this](CellElement* element) { OnElementDragged(element); });
     _subscribed = true;
-    _dragStartPosition = tutorial_points::CellWorld(
-        *board, tutorial_points::DragStartCell(*board, startPosition), startPosition);
-    _dragEndPosition = tutorial_points::CellWorld(
-        *board, tutorial_points::DragEndCell(*board, endPosition), endPosition);
+    _dragStartPosition = tutorial_points::GridPoint(*board, startPosition);
+    _dragEndPosition = tutorial_points::GridPoint(*board, endPosition);
     StartHandAnimation();
 }
 
