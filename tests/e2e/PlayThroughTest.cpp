@@ -15,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
@@ -676,4 +677,69 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
     app->Step(4);
     // Nothing of the lesson is left: the HUD takes taps again.
     EXPECT_TRUE(Click("ExploreButton"));
+}
+
+// The guided drag's hand, loop by loop: its animator plays the press on the start cell from its
+// first state, is switched off as the hand glides to the end cell, and the hand rests there before
+// it starts over; all in game time, so a pause holds it.
+TEST_F(PlayThroughTest, TheDragHandPressesOnItsAnimatorGlidesAndStartsOver) {
+    ASSERT_TRUE(booted);
+    Board* board = BoardHand::CurrentBoard();
+    ASSERT_NE(board, nullptr);
+    Service::Wallet().Add(CurrencyType::Gold, 100);
+    ASSERT_TRUE(Click("BuyNodeButton"));
+    AddTutorial("GuidedDrag", {ShippedGuidedDrag()});
+    Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
+    DragDropTutorialWindow* pointer = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            pointer = hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>();
+            return pointer != nullptr;
+        },
+        4));
+    engine::GameObject* pointing = pointer->tutorialHandParent.get();
+    ASSERT_NE(pointing, nullptr);
+    auto* animator = pointing->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    const glm::vec2 from = tutorial_points::ToScreen(pointer->DragStartPosition());
+    const glm::vec2 to = tutorial_points::ToScreen(pointer->DragEndPosition());
+    ASSERT_GT(glm::distance(from, to), 50.0f);
+    const auto at = [&] { return glm::vec2(pointing->transform().position()); };
+    const auto pointerScale = [&] { return pointing->transform().Find("Pointer")->localScale().x; };
+
+    // Time from the loop's start, in frames of 1/64 s.
+    int frame = 0;
+    const auto until = [&](float seconds) {
+        const int target = static_cast<int>(seconds * kSecond);
+        app->Step(target - frame);
+        frame = target;
+    };
+    for (int loop = 0; loop < 2; ++loop) {
+        SCOPED_TRACE(loop);
+        const float start = loop * 2.5f;
+        until(start + 0.25f);
+        EXPECT_TRUE(animator->enabled()) << "the press is not playing";
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Press"));
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 0.1f)
+            << "the animator did not start over from its first state";
+        EXPECT_LT(pointerScale(), 0.9f) << "the finger is not pressed down";
+        EXPECT_LT(glm::distance(at(), from), 1.0f);
+        until(start + 1.25f);
+        EXPECT_FALSE(animator->enabled()) << "the animator still runs while the hand glides";
+        EXPECT_GT(glm::distance(at(), from), 10.0f);
+        EXPECT_GT(glm::distance(at(), to), 10.0f);
+        until(start + 2.25f);
+        EXPECT_LT(glm::distance(at(), to), 1.0f) << "the hand does not rest on the end cell";
+    }
+
+    // Paused mid-glide, the hand stays where it is.
+    until(5.0f + 1.0f);
+    Service::GameFlow().PauseGame();
+    const glm::vec2 held = at();
+    app->Step(kSecond);
+    EXPECT_EQ(at(), held);
+    Service::GameFlow().UnpauseGame();
+    app->Step(kSecond / 4);
+    EXPECT_NE(at(), held);
+    Service::Tutorial().StopTutorial();
 }
