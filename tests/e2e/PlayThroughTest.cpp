@@ -17,6 +17,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "game/battle/EnemyManager.h"
@@ -42,6 +43,9 @@
 #include "game/flow/tutorial/TutorialConfig.h"
 #include "game/meta/LeaderboardService.h"
 #include "game/meta/LeaderboardWindow.h"
+#include "game/onboarding/narrative/NarrativeService.h"
+#include "game/onboarding/narrative/NarrativeTextView.h"
+#include "game/onboarding/narrative/NarrativeView.h"
 #include "game/onboarding/tutorial/ClickTutorialWindow.h"
 #include "game/onboarding/tutorial/DragDropTutorialWindow.h"
 #include "game/onboarding/tutorial/TutorialBoardPoints.h"
@@ -581,6 +585,58 @@ TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon)
     ASSERT_TRUE(booted);
     EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave1"));
     EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave2"));
+}
+
+// The first lesson's opening dialog, read with the mouse as on a desktop: a click while a line
+// types shows the whole line and stays on it; only the next click moves on. Clicks come through
+// the engine's input, so the dialog's button, the touch service and the board all see them.
+TEST_F(FirstLaunchTutorialTest, AClickWhileALineTypesShowsItWholeAndOnlyTheNextMovesOn) {
+    ASSERT_TRUE(booted);
+    auto& narrative = Service::Narrative();
+    ASSERT_TRUE(StepUntil([&] { return narrative.CurrentDialog() != nullptr; }, 8));
+    auto* view = narrative.ViewObject()->GetComponent<NarrativeView>();
+    ASSERT_NE(view, nullptr);
+    NarrativeTextView& bubble = *view->TextView;
+    auto& input = engine::InputSystem::Current();
+    const glm::vec2 at(360.0f, 1100.0f);
+    struct Click {
+        const char* what;
+        int heldFrames;  // 0: pressed and released between two frames
+    };
+    const Click clicks[] = {
+        {"a quick click", 0}, {"a click over two frames", 1}, {"a held click", 8}};
+    const auto click = [&](const Click& c) {
+        input.InjectMouseMove(at);
+        input.InjectMouseButton(0, true, at);
+        for (int i = 0; i < c.heldFrames; ++i) app->Step();
+        input.InjectMouseButton(0, false, at);
+        app->Step(3);
+    };
+    int lines = 0;
+    for (int round = 0; round < 12 && narrative.CurrentDialog(); ++round) {
+        const Click& c = clicks[static_cast<size_t>(round) % std::size(clicks)];
+        SCOPED_TRACE(c.what);
+        // A line that has only begun to type.
+        if (!StepUntil([&] { return bubble.IsPlaying() && bubble.visibleCharCount() >= 1; },
+                       4 * kSecond))
+            break;
+        const int step = narrative.DialogStep();
+        const int line = view->textIndex();
+        ASSERT_LT(bubble.visibleCharCount() + 8, bubble.Text->characterCount())
+            << "the line is too short to click into";
+        click(c);
+        EXPECT_EQ(narrative.DialogStep(), step) << "the click left the step";
+        EXPECT_EQ(view->textIndex(), line) << "the click skipped the line";
+        EXPECT_FALSE(bubble.IsPlaying());
+        EXPECT_EQ(bubble.visibleCharCount(), bubble.Text->characterCount());
+        // Read; the next click goes on, to the next line or the next step.
+        app->Step(kSecond / 2);
+        EXPECT_EQ(view->textIndex(), line);
+        click(c);
+        EXPECT_TRUE(view->textIndex() == line + 1 || narrative.DialogStep() != step);
+        ++lines;
+    }
+    EXPECT_GE(lines, 5) << "the dialog has fewer lines than it ships with";
 }
 
 // A tutorial of this test, added to the shipped ones while the game runs.
