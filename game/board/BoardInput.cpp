@@ -92,11 +92,13 @@ void Board::TouchBeginListener(const glm::vec3& screenPos) {
     BeginTouch(screenPos);
 }
 
-// A tutorial step names its cells as the hand finds them: by cube x and y.
+// A tutorial step names its start cell in the offset form of the hex conversions, one row below
+// the cell: the lessons' data is written for this rule.
 bool Board::AcceptsForcedDragStart(const Cell& cell) const {
     if (!_forcedDragStartPosition) return true;
-    return cell.CubeIndex.x == _forcedDragStartPosition->x &&
-           cell.CubeIndex.y == _forcedDragStartPosition->y;
+    const OffsetIndex offset = HexaFormulas::CubeToOddFlat(cell.CubeIndex);
+    return offset.col == _forcedDragStartPosition->x &&
+           offset.row - 1 == _forcedDragStartPosition->y;
 }
 
 bool Board::IsForcedDragStart(const glm::vec3& screenPos) const {
@@ -195,9 +197,9 @@ void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
 
     bool hitCollider = false;
     Cell* target = RaycastCell(screenPos, hitCollider);
+    // A forced end names its cell by layout coordinate, one row below it.
     if (target && _forcedDragEndPosition)
-        target = CellAt(_forcedDragEndPosition->x, _forcedDragEndPosition->y,
-                        -_forcedDragEndPosition->x - _forcedDragEndPosition->y);
+        target = CellAt(glm::ivec2(_forcedDragEndPosition->x, _forcedDragEndPosition->y + 1));
     const bool open = target && target->IsInteractable() && !target->IsLocked;
 
     if (open && dragged && !target->CellElement) {

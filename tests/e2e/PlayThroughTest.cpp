@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,7 +15,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "game/battle/EnemyManager.h"
@@ -40,6 +43,9 @@
 #include "game/flow/tutorial/TutorialConfig.h"
 #include "game/meta/LeaderboardService.h"
 #include "game/meta/LeaderboardWindow.h"
+#include "game/onboarding/narrative/NarrativeService.h"
+#include "game/onboarding/narrative/NarrativeTextView.h"
+#include "game/onboarding/narrative/NarrativeView.h"
 #include "game/onboarding/tutorial/ClickTutorialWindow.h"
 #include "game/onboarding/tutorial/DragDropTutorialWindow.h"
 #include "game/onboarding/tutorial/TutorialBoardPoints.h"
@@ -477,6 +483,41 @@ TEST_F(PlayThroughTest, TheLobbysLeaderboardTabOpensTheBoardOfBotsWithThePlayers
 
 }  // namespace
 
+// The cells the board's forced drag takes for a step's coordinates, worked out here from the
+// layout and the hex conversions rather than by the board: a layout cell (column c, row r) has
+// cube y = r - floor(c / 2) and z = -c - y, and its offset row is z + floor(c / 2); the start is
+// the cell of column start.x whose offset row is start.y + 1, the end the layout cell
+// (end.x, end.y + 1).
+static Cell* LayoutCell(const Board& board, int column, int row) {
+    for (const auto& [key, ref] : board.Grid())
+        if (Cell* c = ref.get(); c && c->Coord() == glm::ivec2(column, row)) return c;
+    return nullptr;
+}
+
+static Cell* ForcedStartCell(const Board& board, glm::ivec2 start) {
+    const int half = static_cast<int>(std::floor(start.x / 2.0));
+    for (int row = 0; row < board.Height; ++row) {
+        const int cubeY = row - half;
+        const int cubeZ = -start.x - cubeY;
+        if (cubeZ + half == start.y + 1) return LayoutCell(board, start.x, row);
+    }
+    return nullptr;
+}
+
+static Cell* ForcedEndCell(const Board& board, glm::ivec2 end) {
+    return LayoutCell(board, end.x, end.y + 1);
+}
+
+// The guided drag of the second wave's lesson, as shipped.
+static TutorialStep ShippedGuidedDrag() {
+    for (const TutorialStep& step :
+         ConfigsData::Tutorial()->FindTutorial("Battle1_Wave2")->TutorialSteps())
+        if (step.UITutorialInteractionType() == UITutorialInteractionType::DragDropOnHexMap)
+            return step;
+    ADD_FAILURE() << "Battle1_Wave2 has no guided drag";
+    return {};
+}
+
 class FirstLaunchTutorialTest : public PlayThroughTest {
 protected:
     FirstLaunchTutorialTest() : PlayThroughTest(false) {}
@@ -513,13 +554,10 @@ TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon)
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(BoardHand::NetworkCells(*board).size(), network + 1);
     EXPECT_TRUE(board->IsPurchasingEnabled());
-    for (const TutorialStep& step :
-         ConfigsData::Tutorial()->FindTutorial("Battle1_Wave2")->TutorialSteps())
-        if (step.UITutorialInteractionType() == UITutorialInteractionType::DragDropOnHexMap) {
-            Cell* end = tutorial_points::DragEndCell(*board, step.HexDragEndCoords);
-            ASSERT_NE(end, nullptr);
-            EXPECT_NE(dynamic_cast<PulseElement*>(end->CellElement.get()), nullptr);
-        }
+    const TutorialStep drag = ShippedGuidedDrag();
+    Cell* end = ForcedEndCell(*board, drag.HexDragEndCoords);
+    ASSERT_NE(end, nullptr);
+    EXPECT_NE(dynamic_cast<PulseElement*>(end->CellElement.get()), nullptr);
     EXPECT_EQ(State(), GameState::Gameplay);
 
     AllEnemiesOfTheWaveDown();
@@ -549,6 +587,58 @@ TEST_F(FirstLaunchTutorialTest, LevelOnesTutorialsRunToTheirEndAndTheLevelIsWon)
     EXPECT_TRUE(Service::Tutorial().WasTutorialCompleted("Battle1_Wave2"));
 }
 
+// The first lesson's opening dialog, read with the mouse as on a desktop: a click while a line
+// types shows the whole line and stays on it; only the next click moves on. Clicks come through
+// the engine's input, so the dialog's button, the touch service and the board all see them.
+TEST_F(FirstLaunchTutorialTest, AClickWhileALineTypesShowsItWholeAndOnlyTheNextMovesOn) {
+    ASSERT_TRUE(booted);
+    auto& narrative = Service::Narrative();
+    ASSERT_TRUE(StepUntil([&] { return narrative.CurrentDialog() != nullptr; }, 8));
+    auto* view = narrative.ViewObject()->GetComponent<NarrativeView>();
+    ASSERT_NE(view, nullptr);
+    NarrativeTextView& bubble = *view->TextView;
+    auto& input = engine::InputSystem::Current();
+    const glm::vec2 at(360.0f, 1100.0f);
+    struct Click {
+        const char* what;
+        int heldFrames;  // 0: pressed and released between two frames
+    };
+    const Click clicks[] = {
+        {"a quick click", 0}, {"a click over two frames", 1}, {"a held click", 8}};
+    const auto click = [&](const Click& c) {
+        input.InjectMouseMove(at);
+        input.InjectMouseButton(0, true, at);
+        for (int i = 0; i < c.heldFrames; ++i) app->Step();
+        input.InjectMouseButton(0, false, at);
+        app->Step(3);
+    };
+    int lines = 0;
+    for (int round = 0; round < 12 && narrative.CurrentDialog(); ++round) {
+        const Click& c = clicks[static_cast<size_t>(round) % std::size(clicks)];
+        SCOPED_TRACE(c.what);
+        // A line that has only begun to type.
+        if (!StepUntil([&] { return bubble.IsPlaying() && bubble.visibleCharCount() >= 1; },
+                       4 * kSecond))
+            break;
+        const int step = narrative.DialogStep();
+        const int line = view->textIndex();
+        ASSERT_LT(bubble.visibleCharCount() + 8, bubble.Text->characterCount())
+            << "the line is too short to click into";
+        click(c);
+        EXPECT_EQ(narrative.DialogStep(), step) << "the click left the step";
+        EXPECT_EQ(view->textIndex(), line) << "the click skipped the line";
+        EXPECT_FALSE(bubble.IsPlaying());
+        EXPECT_EQ(bubble.visibleCharCount(), bubble.Text->characterCount());
+        // Read; the next click goes on, to the next line or the next step.
+        app->Step(kSecond / 2);
+        EXPECT_EQ(view->textIndex(), line);
+        click(c);
+        EXPECT_TRUE(view->textIndex() == line + 1 || narrative.DialogStep() != step);
+        ++lines;
+    }
+    EXPECT_GE(lines, 5) << "the dialog has fewer lines than it ships with";
+}
+
 // A tutorial of this test, added to the shipped ones while the game runs.
 static void AddTutorial(const std::string& name, std::vector<TutorialStep> steps) {
     auto t = std::make_shared<TutorialDataConfig>();
@@ -573,9 +663,24 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
     auto* building = dynamic_cast<BuildingElement*>(barracks->CellElement.get());
     ASSERT_FALSE(building->costInfo->activeSelf());
 
+    // A guided tap points at the grid position of its column and cube y: the cell drawn there,
+    // in every column (from column 2 on, another cell carries those numbers as its layout
+    // coordinate).
+    {
+        auto& probe = Service::UI().CreateWindow<ClickTutorialWindow>(WindowGroup::Overlay);
+        for (const auto& [key, ref] : board->Grid()) {
+            probe.SetupHexClick({ref->CubeIndex.x, ref->CubeIndex.y}, [] {});
+            EXPECT_LT(glm::distance(probe.ClickPosition(), ref->transform().position()), 1e-3f)
+                << key;
+        }
+        Service::UI().TryClose<ClickTutorialWindow>();
+        app->Step(4);
+    }
+
     TutorialStep tap;
     tap._uiTutorialInteractionType = UITutorialInteractionType::ClickOnHexMap;
-    tap.HexClickCoords = barracks->Coord();
+    // A guided tap names its cell by column and cube y.
+    tap.HexClickCoords = {barracks->CubeIndex.x, barracks->CubeIndex.y};
     AddTutorial("GuidedTap", {tap});
     hexpulse::test::TutorialPlayer player(*ui);
     Service::Tutorial().StartTutorial("GuidedTap", false, -1);
@@ -597,18 +702,27 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
                                  c->CellElement->gameObject().name() == std::string("GoldDeposit"))
             gold = c;
     ASSERT_NE(gold, nullptr);
-    TutorialStep drag;
-    drag._uiTutorialInteractionType = UITutorialInteractionType::DragDropOnHexMap;
-    drag.HexDragStartCoords = {2, -1};
-    drag.HexDragEndCoords = {1, 1};
+    const TutorialStep drag = ShippedGuidedDrag();
     AddTutorial("GuidedDrag", {drag});
     Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
+    DragDropTutorialWindow* pointer = nullptr;
     ASSERT_TRUE(StepUntil(
-        [] { return hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>() != nullptr; },
+        [&] {
+            pointer = hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>();
+            return pointer != nullptr;
+        },
         4));
-    Cell* start = tutorial_points::DragStartCell(*board, drag.HexDragStartCoords);
-    Cell* end = tutorial_points::DragEndCell(*board, drag.HexDragEndCoords);
+    Cell* start = ForcedStartCell(*board, drag.HexDragStartCoords);
+    Cell* end = ForcedEndCell(*board, drag.HexDragEndCoords);
     ASSERT_TRUE(start && end && start->CellElement && !end->CellElement);
+    // The hand runs from the cell the drag may start on to the cell it ends on.
+    const auto near = [](const glm::vec3& a, const glm::vec3& b) {
+        return glm::distance(a, b) < 1e-3f;
+    };
+    EXPECT_TRUE(near(pointer->DragStartPosition(), start->transform().position()))
+        << "the hand starts off the cell the drag starts on";
+    EXPECT_TRUE(near(pointer->DragEndPosition(), end->transform().position()))
+        << "the hand ends off the cell the drag ends on";
     CellElement* node = start->CellElement.get();
     // Another element held and dragged under the cover stays where it is.
     hand->DragCell(*gold, *end);
@@ -619,4 +733,69 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
     app->Step(4);
     // Nothing of the lesson is left: the HUD takes taps again.
     EXPECT_TRUE(Click("ExploreButton"));
+}
+
+// The guided drag's hand, loop by loop: its animator plays the press on the start cell from its
+// first state, is switched off as the hand glides to the end cell, and the hand rests there before
+// it starts over; all in game time, so a pause holds it.
+TEST_F(PlayThroughTest, TheDragHandPressesOnItsAnimatorGlidesAndStartsOver) {
+    ASSERT_TRUE(booted);
+    Board* board = BoardHand::CurrentBoard();
+    ASSERT_NE(board, nullptr);
+    Service::Wallet().Add(CurrencyType::Gold, 100);
+    ASSERT_TRUE(Click("BuyNodeButton"));
+    AddTutorial("GuidedDrag", {ShippedGuidedDrag()});
+    Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
+    DragDropTutorialWindow* pointer = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            pointer = hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>();
+            return pointer != nullptr;
+        },
+        4));
+    engine::GameObject* pointing = pointer->tutorialHandParent.get();
+    ASSERT_NE(pointing, nullptr);
+    auto* animator = pointing->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    const glm::vec2 from = tutorial_points::ToScreen(pointer->DragStartPosition());
+    const glm::vec2 to = tutorial_points::ToScreen(pointer->DragEndPosition());
+    ASSERT_GT(glm::distance(from, to), 50.0f);
+    const auto at = [&] { return glm::vec2(pointing->transform().position()); };
+    const auto pointerScale = [&] { return pointing->transform().Find("Pointer")->localScale().x; };
+
+    // Time from the loop's start, in frames of 1/64 s.
+    int frame = 0;
+    const auto until = [&](float seconds) {
+        const int target = static_cast<int>(seconds * kSecond);
+        app->Step(target - frame);
+        frame = target;
+    };
+    for (int loop = 0; loop < 2; ++loop) {
+        SCOPED_TRACE(loop);
+        const float start = loop * 2.5f;
+        until(start + 0.25f);
+        EXPECT_TRUE(animator->enabled()) << "the press is not playing";
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Press"));
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 0.1f)
+            << "the animator did not start over from its first state";
+        EXPECT_LT(pointerScale(), 0.9f) << "the finger is not pressed down";
+        EXPECT_LT(glm::distance(at(), from), 1.0f);
+        until(start + 1.25f);
+        EXPECT_FALSE(animator->enabled()) << "the animator still runs while the hand glides";
+        EXPECT_GT(glm::distance(at(), from), 10.0f);
+        EXPECT_GT(glm::distance(at(), to), 10.0f);
+        until(start + 2.25f);
+        EXPECT_LT(glm::distance(at(), to), 1.0f) << "the hand does not rest on the end cell";
+    }
+
+    // Paused mid-glide, the hand stays where it is.
+    until(5.0f + 1.0f);
+    Service::GameFlow().PauseGame();
+    const glm::vec2 held = at();
+    app->Step(kSecond);
+    EXPECT_EQ(at(), held);
+    Service::GameFlow().UnpauseGame();
+    app->Step(kSecond / 4);
+    EXPECT_NE(at(), held);
+    Service::Tutorial().StopTutorial();
 }

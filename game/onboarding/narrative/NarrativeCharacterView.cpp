@@ -58,16 +58,14 @@ void NarrativeCharacterView::StartRotate(float duration) {
     if (!PrefabParent) return;
     PrefabParent->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // Edge-on: a quarter turn about the vertical axis hides the portrait while it is swapped.
-    // Unscaled like the waits around it, so a dialog over the paused game never stays edge-on.
-    _currentTween =
-        engine::DOLocalRotate(*PrefabParent, {0.0f, 90.0f, 0.0f}, duration).SetUpdate(true);
+    // In game time, like the wait between the two halves, so the swap always happens edge-on.
+    _currentTween = engine::DOLocalRotate(*PrefabParent, {0.0f, 90.0f, 0.0f}, duration);
 }
 
 void NarrativeCharacterView::EndRotate(float duration) {
     CompleteTween();
     if (!PrefabParent) return;
-    _currentTween =
-        engine::DOLocalRotate(*PrefabParent, {0.0f, 0.0f, 0.0f}, duration).SetUpdate(true);
+    _currentTween = engine::DOLocalRotate(*PrefabParent, {0.0f, 0.0f, 0.0f}, duration);
 }
 
 }  // namespace game

@@ -102,7 +102,7 @@ engine::Task<> NarrativeView::Wait(float seconds) {
     const engine::CancellationToken token =
         _stepCancel ? _stepCancel->Token() : engine::CancellationToken{};
     const int ms = static_cast<int>(std::lround(std::max(0.0f, seconds) * 1000.0f));
-    auto delay = engine::Delay(ms, engine::DelayType::UnscaledDeltaTime, token);
+    auto delay = engine::Delay(ms, engine::DelayType::DeltaTime, token);
     co_await delay;
 }
 

@@ -45,8 +45,8 @@ public:
         if (auto* slot = CharacterRight.get()) fn(*slot, right);
     }
 
-    // A wait of a step, in unscaled time: the tutorial pauses the game around its dialogs, and a
-    // wait of game time would never end there. It ends early, as cancelled, when the step is
+    // A wait of a step, in game time: a dialog over the paused game holds at its waits while the
+    // bubble, the slides and the typing still move. It ends early, as cancelled, when the step is
     // replaced or the view goes.
     engine::Task<> Wait(float seconds);
 

@@ -35,8 +35,7 @@ void ClickTutorialWindow::SetupHexClick(glm::ivec2 clickPosition, std::function<
     _onClickCallback = std::move(callback);
     Board* board = tutorial_points::CurrentBoard();
     if (!board) return;
-    _clickPosition =
-        tutorial_points::CellWorld(*board, board->CellAt(clickPosition), clickPosition);
+    _clickPosition = tutorial_points::GridPoint(*board, clickPosition);
     const glm::vec2 screen = tutorial_points::ToScreen(_clickPosition);
     if (engine::GameObject* hand = tutorialHandParent.get()) {
         hand->transform().SetPosition({screen.x, screen.y, 0.0f});

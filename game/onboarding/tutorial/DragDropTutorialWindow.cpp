@@ -1,5 +1,6 @@
 #include "game/onboarding/tutorial/DragDropTutorialWindow.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Board.h"
@@ -33,10 +34,8 @@ void DragDropTutorialWindow::SetupHexDrag(glm::ivec2 startPosition, glm::ivec2 e
     _draggedHandle =
         board->OnElementDragged.Add([this](CellElement* element) { OnElementDragged(element); });
     _subscribed = true;
-    _dragStartPosition = tutorial_points::CellWorld(
-        *board, tutorial_points::DragStartCell(*board, startPosition), startPosition);
-    _dragEndPosition = tutorial_points::CellWorld(
-        *board, tutorial_points::DragEndCell(*board, endPosition), endPosition);
+    _dragStartPosition = tutorial_points::GridPoint(*board, startPosition);
+    _dragEndPosition = tutorial_points::GridPoint(*board, endPosition);
     StartHandAnimation();
 }
 
@@ -46,17 +45,27 @@ void DragDropTutorialWindow::StartHandAnimation() {
     const glm::vec2 from = tutorial_points::ToScreen(_dragStartPosition);
     const glm::vec2 to = tutorial_points::ToScreen(_dragEndPosition);
     engine::Transform& t = hand->transform();
+    engine::Ref<engine::Animator> animator(hand->GetComponentInChildren<engine::Animator>(true));
     t.SetPosition({from.x, from.y, 0.0f});
     hand->SetActive(true);
     _handLoop.Kill();
-    // Scaled time: the hand stands still while the game is paused.
+    // Each loop: the press on the start cell (the animator from its first state), the glide to
+    // the end cell, a rest there; then back to the start. Game time: the hand stands still while
+    // the game is paused.
     _handLoop = engine::Tweens::Sequence()
-                    .AppendCallback([&t, from] {
+                    .AppendCallback([&t, from, animator] {
                         t.SetPosition({from.x, from.y, 0.0f});
+                        if (engine::Animator* a = animator.get()) {
+                            a->SetEnabled(true);
+                            auto controller = a->controller();
+                            a->SetController(std::move(controller));
+                        }
                     })
-                    .Append(engine::DOScale(t, 0.85f, kPressTime))
+                    .AppendInterval(kPressTime)
+                    .AppendCallback([animator] {
+                        if (engine::Animator* a = animator.get()) a->SetEnabled(false);
+                    })
                     .Append(engine::DOMove(t, {to.x, to.y, 0.0f}, kMoveTime))
-                    .Join(engine::DOScale(t, 1.0f, kMoveTime))
                     .AppendInterval(kRestTime)
                     .SetLoops(-1, engine::LoopType::Restart)
                     .SetTarget(gameObject());

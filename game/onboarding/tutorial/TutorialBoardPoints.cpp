@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "game/board/Board.h"
 #include "game/board/BoardService.h"
-#include "game/board/Cell.h"
 #include "game/core/Service.h"
 #include "game/input/CameraService.h"
 #include "game/ui/UIService.h"
@@ -20,15 +19,6 @@ void SetDefaultInput(bool interactable) {
         ui->SetCanvasGroup(WindowGroup::Default, 1, interactable);
 }
 
-// The board takes a step's cells by cube x and y, the hand points at the same ones.
-Cell* DragStartCell(const Board& board, glm::ivec2 coords) {
-    return board.CellAt(coords.x, coords.y, -coords.x - coords.y);
-}
-
-Cell* DragEndCell(const Board& board, glm::ivec2 coords) {
-    return board.CellAt(coords.x, coords.y, -coords.x - coords.y);
-}
-
 glm::vec2 ToScreen(const glm::vec3& world) {
     auto* cameras = Service::TryGet<CameraService>();
     engine::Camera* camera = cameras ? cameras->Camera() : engine::Camera::main();
@@ -36,8 +26,12 @@ glm::vec2 ToScreen(const glm::vec3& world) {
     return glm::vec2(camera->WorldToScreenPoint(world));
 }
 
-glm::vec3 CellWorld(const Board& board, const Cell* cell, glm::ivec2 coords) {
-    return cell ? cell->transform().position() : board.GetWorldPosition(coords.x, coords.y);
+glm::vec3 GridPoint(const Board& board, glm::ivec2 coords) {
+    // The cells sit at these positions under the grid's parent, so the point goes through it too.
+    const glm::vec3 local = board.GetWorldPosition(coords.x, coords.y);
+    const engine::Transform* parent =
+        board.gridParent ? board.gridParent.get() : &board.transform();
+    return parent->TransformPoint(local);
 }
 
 }  // namespace game::tutorial_points

@@ -1,25 +1,24 @@
 #pragma once
-// Where a tutorial's board coordinates are on the screen. A guided drag's start and end name their
-// cells the way the board's forced drag reads them, so the hand points at the very cells the board
-// accepts; without such a cell the board's grid position stands in.
+// Where a tutorial's board coordinates are on the screen. A guided tap or drag names its cells by
+// column and cube y, the board's grid position of a cell; the board's forced drag reads the same
+// numbers by its own rules, and the lessons' data is written so that both name the same cells.
 #include <glm/glm.hpp>
 
 namespace game {
 
 class Board;
-class Cell;
 
 namespace tutorial_points {
 
-Cell* DragStartCell(const Board& board, glm::ivec2 coords);
-Cell* DragEndCell(const Board& board, glm::ivec2 coords);
 // The board of the level in play, or null.
 Board* CurrentBoard();
 // Alpha 1 and the given input for the screens below the overlay (the Default window layer).
 void SetDefaultInput(bool interactable);
 // The screen point (pixels, bottom-left origin) of a world point through the main camera.
 glm::vec2 ToScreen(const glm::vec3& world);
-glm::vec3 CellWorld(const Board& board, const Cell* cell, glm::ivec2 coords);
+// The world point of the board's grid position (column x, cube y), in the scene the board's cells
+// are placed in.
+glm::vec3 GridPoint(const Board& board, glm::ivec2 coords);
 
 }  // namespace tutorial_points
 }  // namespace game

@@ -199,6 +199,16 @@ TutorialService::Continuation TutorialService::Next() {
     };
 }
 
+TutorialService::Continuation TutorialService::NextOfRun() {
+    const engine::CancellationToken run = _runCancel.Token();
+    auto done = std::make_shared<bool>(false);
+    return [this, run, done] {
+        if (*done || run.IsCancellationRequested()) return;
+        *done = true;
+        SetNextTutorialStep();
+    };
+}
+
 void TutorialService::SetupCurrentTutorialStep() {
     const uint64_t token = ++_stepToken;
     if (TutorialWindow* w = _currentTutorialWindow.get()) w->ResetMask();
@@ -217,17 +227,20 @@ void TutorialService::ActOnStep(const TutorialStep& step) {
     switch (step.UITutorialInteractionType()) {
         case Kind::Tap:
         case Kind::Scroll_And_Tap:
-            Highlight(step);
+            Highlight(step, Next());
             break;
         case Kind::Narrative:
             PlayTutorialDialog(step.DialogName, Next());
             break;
-        case Kind::Narrative_And_Highlight:
-            // The dialog and the hole come together; the tap on the hole alone moves on, so the
-            // step advances once.
-            PlayTutorialDialog(step.DialogName, [] {});
-            Highlight(step);
+        case Kind::Narrative_And_Highlight: {
+            // The dialog's end and the tap on the hole each move the tutorial on by one step. A
+            // missing dialog ends at once, and the hole is still shown after it.
+            const TutorialStep highlighted = step;
+            Continuation instead = NextOfRun();
+            PlayTutorialDialog(highlighted.DialogName, NextOfRun());
+            if (IsTutorialRunning()) Highlight(highlighted, std::move(instead));
             break;
+        }
         case Kind::WaitForManualStep:
             break;
         case Kind::VideoTutorial:
@@ -287,15 +300,16 @@ void TutorialService::ActOnStep(const TutorialStep& step) {
     }
 }
 
-void TutorialService::Highlight(const TutorialStep& step) {
+void TutorialService::Highlight(const TutorialStep& step, const Continuation& instead) {
     TutorialButton* button = FindTutorialButton(step.ButtonName);
     TutorialWindow* window = _currentTutorialWindow.get();
     if (!window || (!button && !step.OverrideInvertedMaskSize)) {
-        // Nothing to point at: a hole of no size would cover the screen for good.
+        // Nothing to point at: a hole of no size would cover the screen for good. The tutorial
+        // moves on as the tap would have moved it.
         engine::Debug::LogWarning(
             fmt::format("No button {0} for the tutorial step; the step is skipped.",
                         ToString(step.ButtonName)));
-        Next()();
+        instead();
         return;
     }
     window->HighlightTutorialButton(button, step);
@@ -357,11 +371,11 @@ void TutorialService::Delay(Continuation callback) {
 }
 
 engine::Task<> TutorialService::WaitThen(float seconds, bool uncover, Continuation callback) {
-    // Waits run on the unscaled clock: a tutorial may pause the game, and a wait inside the pause
-    // would otherwise never end.
+    // Waits run in game time: they stand still while the game is paused, so a lesson that waits
+    // for the game to move on sees it move.
     const int ms = static_cast<int>(std::max(0.0f, seconds) * 1000.0f);
     const engine::CancellationToken run = _runCancel.Token();
-    co_await engine::Delay(ms, engine::DelayType::UnscaledDeltaTime, run);
+    co_await engine::Delay(ms, engine::DelayType::DeltaTime, run);
     if (run.IsCancellationRequested()) co_return;
     if (uncover) LockCover(false);
     callback();

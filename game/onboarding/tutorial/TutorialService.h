@@ -5,7 +5,8 @@
 //
 // Every step's continuation (a dialog's end, a wait, a pop-up's close, a guided tap or drag)
 // carries the step it belongs to: once the tutorial has moved on, stopped or been replaced, a late
-// continuation is ignored, so a step advances its tutorial exactly once.
+// continuation is ignored, so a step advances its tutorial exactly once. A dialog with a hole is
+// the exception: its dialog's end and its tap each advance one step while the tutorial runs.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,9 +92,13 @@ private:
     void SetupCurrentTutorialStep();
     engine::Task<> RunStep(uint64_t token);
     void ActOnStep(const TutorialStep& step);
-    void Highlight(const TutorialStep& step);
+    // Without a button to point at, `instead` stands in for the tap on the hole.
+    void Highlight(const TutorialStep& step, const Continuation& instead);
     // The continuation of the current step: advances once, and only while that step is current.
     Continuation Next();
+    // Advances once, whatever step is current, while this run of the tutorial lasts: the two
+    // advances of a dialog with a hole.
+    Continuation NextOfRun();
     bool IsCurrent(uint64_t token) const { return token == _stepToken && IsTutorialRunning(); }
     engine::Task<> WaitThen(float seconds, bool uncover, Continuation callback);
     engine::Task<> AwaitLesson(engine::Task<> closed, Continuation callback);

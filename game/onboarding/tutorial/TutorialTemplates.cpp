@@ -1,5 +1,6 @@
 #include "game/onboarding/tutorial/TutorialTemplates.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
@@ -8,6 +9,7 @@
 #include "game/onboarding/tutorial/DragDropTutorialWindow.h"
 #include "game/onboarding/tutorial/ImageTutorialWindow.h"
 #include "game/onboarding/tutorial/TutorialHand.h"
+#include "game/onboarding/tutorial/TutorialHandPress.h"
 #include "game/onboarding/tutorial/TutorialWindow.h"
 #include "game/onboarding/tutorial/VideoTutorialWindow.h"
 #include "game/ui/UiBuilder.h"
@@ -102,6 +104,13 @@ engine::GameObject& BuildClickTutorialWindow(engine::Transform* parent) {
 engine::GameObject& BuildDragDropTutorialWindow(engine::Transform* parent) {
     engine::GameObject* hand = nullptr;
     auto& root = BuildBoardPointer("DragDropTutorialWindow", parent, hand);
+    // The press on the start cell is the hand's animator; the pop-up switches it on each loop.
+    auto& animator = hand->AddComponent<engine::Animator>();
+    animator.SetController(TutorialHandPress::Controller());
+    animator.SetEnabled(false);
+    auto& press = hand->AddComponent<TutorialHandPress>();
+    press.animator = &animator;
+    press.pointer = hand->transform().Find("Pointer");
     auto& window = root.AddComponent<DragDropTutorialWindow>();
     window.tutorialHandParent = hand;
     return root;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -166,18 +167,31 @@ TEST_F(BoardInputTest, ABattleStartingMidDragPutsTheLiftedElementBack) {
 
 TEST_F(BoardInputTest, ForcedDragPositionsLimitWhereADragStartsAndEnds) {
     Place(*ring[0], Element("Barracks"));
-    // A tutorial step names a cell by its cube x and y, as the hand is placed over it.
-    auto step = [](const Cell& c) { return glm::ivec2(c.CubeIndex.x, c.CubeIndex.y); };
+    // The tutorial's hand finds a cell at the grid position of its column and cube y.
     for (const auto& [key, ref] : board->Grid())
-        EXPECT_EQ(board->GetWorldPosition(step(*ref).x, step(*ref).y),
+        EXPECT_EQ(board->GetWorldPosition(ref->CubeIndex.x, ref->CubeIndex.y),
                   ref->transform().localPosition())
             << key;
-    // A start elsewhere picks nothing up.
-    board->SetForcedDragPosition(step(*ring[1]), std::nullopt);
-    Drag(*ring[0], *ring[1]);
-    EXPECT_EQ(NameOn(*ring[0]), "Barracks");
+    // The drag names its start by column and offset row (cube z + floor(column / 2)) less one, and
+    // its end by layout coordinate less one row.
+    auto startOf = [](const Cell& c) {
+        const int half = static_cast<int>(std::floor(c.CubeIndex.x / 2.0));
+        return glm::ivec2(c.CubeIndex.x, c.CubeIndex.z + half - 1);
+    };
+    auto endOf = [](const Cell& c) { return glm::ivec2(c.Coord().x, c.Coord().y - 1); };
+    // A start naming another cell picks nothing up; so does the cell's own column and cube y,
+    // where that differs.
+    std::vector<glm::ivec2> elsewhere = {startOf(*ring[1])};
+    if (const glm::ivec2 cube(ring[0]->CubeIndex.x, ring[0]->CubeIndex.y);
+        cube != startOf(*ring[0]))
+        elsewhere.push_back(cube);
+    for (glm::ivec2 start : elsewhere) {
+        board->SetForcedDragPosition(start, std::nullopt);
+        Drag(*ring[0], *ring[1]);
+        EXPECT_EQ(NameOn(*ring[0]), "Barracks") << start.x << "," << start.y;
+    }
     // The start accepted, the end names ring[2] whatever the finger hits.
-    board->SetForcedDragPosition(step(*ring[0]), step(*ring[2]));
+    board->SetForcedDragPosition(startOf(*ring[0]), endOf(*ring[2]));
     Drag(*ring[0], *ring[1]);
     EXPECT_EQ(NameOn(*ring[2]), "Barracks");
     EXPECT_EQ(ring[1]->CellElement.get(), nullptr);

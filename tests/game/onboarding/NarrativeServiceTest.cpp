@@ -179,16 +179,39 @@ TEST_F(NarrativeServiceTest, DialogWithoutStepsShowsAndHidesAtOnce) {
     EXPECT_FALSE(Shown());
 }
 
-TEST_F(NarrativeServiceTest, ADialogPlayedWhileTheGameIsPausedStillEnds) {
-    engine::Time::SetTimeScale(0.0f);
+// Over the paused game a dialog holds at its waits, while its slides and its typing go on.
+TEST_F(NarrativeServiceTest, ADialogOverThePausedGameHoldsAtItsWaitsWhileItsTweensAndTypingMove) {
+    auto slide = MakeStep<SlideIn>([](SlideIn& s) {
+        s.CharacterLeftVisual = "Portrait_Warden";
+        s.Duration = 0.5f;
+    });
+    auto text = MakeStep<TextDialog>([](TextDialog& t) { t.Speech = {"A long line to type out"}; });
     int ended = 0;
-    Narrative().Play("Battle1_Wave2_Intro", [&] { ++ended; });
-    for (int i = 0; i < 400 && ended == 0; ++i) {
-        Tap();
-        Wait(0.25f);
-    }
+    engine::Time::SetTimeScale(0.0f);
+    Narrative().Play(Dialog({slide, text}), [&] { ++ended; });
+    game::NarrativeView& view = View();
+    game::NarrativeCharacterView& left = *view.CharacterLeft;
+    Wait(3.0f);
+    EXPECT_EQ(view.currentStep(), slide) << "the slide's wait ended inside the pause";
+    EXPECT_NEAR(left.PrefabParent->localPosition().x, left.SlideEnd->localPosition().x, 0.5f)
+        << "the portrait did not slide in while the game was paused";
+
+    // Time runs: the slide's wait and the bubble's end, the line starts typing, and goes on typing
+    // in a new pause.
     engine::Time::SetTimeScale(1.0f);
+    Wait(0.6f);
+    ASSERT_EQ(view.currentStep(), text);
+    EXPECT_EQ(view.textIndex(), 0) << "the bubble's wait is 0.4 s of game time";
+    Wait(0.45f);
+    ASSERT_EQ(view.textIndex(), 1);
+    engine::Time::SetTimeScale(0.0f);
+    const int typed = view.TextView->visibleCharCount();
+    Wait(0.5f);
+    EXPECT_GE(view.TextView->visibleCharCount(), typed + 4);
+    Tap();
+    Tap();
     EXPECT_EQ(ended, 1);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

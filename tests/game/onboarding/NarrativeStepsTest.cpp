@@ -1,6 +1,8 @@
 // What each kind of dialog step does to the speakers, the bubble and the effects.
 #include <string>
 
+#include "engine/core/Time.h"
+
 #include "game/onboarding/narrative/FX.h"
 #include "game/onboarding/narrative/Flash.h"
 #include "game/onboarding/narrative/Rotate.h"
@@ -88,6 +90,31 @@ TEST_F(NarrativeStepsTest, RotateSwapsThePortraitEdgeOnAndEndsAfterTheSwapWhenSh
     EXPECT_EQ(Left().CurrentCharacter, "Portrait_Scout");
     Wait(0.05f);
     EXPECT_NE(View().currentStep(), rotate);
+}
+
+// Both halves of a turn and the wait between them are game time: over the paused game the
+// portrait stays where the pause found it, and the swap waits.
+TEST_F(NarrativeStepsTest, ATurnStandsStillWhileTheGameIsPaused) {
+    auto rotate = MakeStep<Rotate>([](Rotate& r) {
+        r.CharacterLeftVisual = "Portrait_Scout";
+        r.AnimSpeed = 0.5f;
+        r.Duration = 0.5f;
+    });
+    Narrative().Play(Dialog({Both("Portrait_Warden", ""), rotate, Hold()}), nullptr);
+    Wait(0.55f);
+    ASSERT_EQ(View().currentStep(), rotate);
+    Wait(0.1f);
+    engine::Time::SetTimeScale(0.0f);
+    const float turned = Left().PrefabParent->localEulerAngles().y;
+    EXPECT_GT(std::abs(turned), 5.0f);
+    Wait(2.0f);
+    EXPECT_FLOAT_EQ(Left().PrefabParent->localEulerAngles().y, turned);
+    EXPECT_EQ(Left().CurrentCharacter, "Portrait_Warden");
+    engine::Time::SetTimeScale(1.0f);
+    Wait(0.3f);
+    EXPECT_EQ(Left().CurrentCharacter, "Portrait_Scout");
+    Wait(0.3f);
+    EXPECT_NEAR(Left().PrefabParent->localEulerAngles().y, 0.0f, 0.5f);
 }
 
 TEST_F(NarrativeStepsTest, EachEffectGoesOnItsOwnTimer) {

@@ -13,6 +13,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/ConfigPath.h"
 #include "game/flow/tutorial/TutorialConfig.h"
+#include "game/onboarding/narrative/NarrativeDialogConfig.h"
+#include "game/onboarding/narrative/NarrativeGlobalConfig.h"
+#include "game/onboarding/narrative/NarrativeService.h"
+#include "game/onboarding/narrative/SlideIn.h"
 #include "game/onboarding/tutorial/ClickTutorialWindow.h"
 #include "game/onboarding/tutorial/ImageTutorialWindow.h"
 #include "game/onboarding/tutorial/TutorialService.h"
@@ -69,15 +73,16 @@ void UseTestTutorials() {
         Tutorial("C", 6, {manual, manual}),
         Tutorial("Empty", 9, {}),
         Tutorial("Quick", 1, {Step(Kind::PauseGame), Step(Kind::UnpauseGame)}),
-        Tutorial("PausedWait", 1,
-                 {Step(Kind::PauseGame), Wait(Kind::Delay, 0.5f), Wait(Kind::LockUIInput, 0.5f),
-                  Step(Kind::UnpauseGame)}),
+        Tutorial("PausedDelay", 1,
+                 {Step(Kind::PauseGame), Wait(Kind::Delay, 0.5f), Step(Kind::UnpauseGame)}),
+        Tutorial("PausedLock", 1,
+                 {Step(Kind::PauseGame), Wait(Kind::LockUIInput, 0.5f), Step(Kind::UnpauseGame)}),
         Tutorial("Slow", 1, {Wait(Kind::Delay, 1.0f), manual}),
         Tutorial("StartBattle", 1, {Tap(ButtonName::BattleStageButton)}),
         Tutorial("NoButton", 1, {Tap(ButtonName::SampleButton), manual}),
         Tutorial("Lesson", 1, {Step(Kind::ImageTutorial), manual}),
         Tutorial("Clip", 1, {clip, manual}),
-        Tutorial("Highlight", 1, {highlight, manual}),
+        Tutorial("Highlight", 1, {highlight, manual, manual}),
     };
 }
 
@@ -176,10 +181,34 @@ TEST_F(TutorialServiceTest, ACompletedTutorialIsSavedAndNotStartedAgainAfterARel
     EXPECT_FALSE(reloaded.IsTutorialRunning());
 }
 
-TEST_F(TutorialServiceTest, WaitsInsideAPauseEndAndLateContinuationsMoveNothing) {
-    // The waits run on the unscaled clock, so a pause made by the tutorial does not hold them.
-    tutorials.StartTutorial("PausedWait", false, -1);
-    ASSERT_TRUE(app.StepUntil([&] { return !tutorials.IsTutorialRunning(); }, 2 * kSecond));
+TEST_F(TutorialServiceTest, WaitsStandStillWhileTheGameIsPausedAndLateContinuationsMoveNothing) {
+    // The waits run in game time: after the tutorial's own pause they hold until time runs again.
+    const struct {
+        const char* tutorial;
+        bool covered;  // a LockUIInput wait covers the screen while it lasts
+    } cases[] = {{"PausedDelay", false}, {"PausedLock", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        tutorials.StopTutorial();
+        tutorials.StartTutorial(c.tutorial, false, -1);
+        app.Step(6);
+        ASSERT_EQ(tutorials.CurrentTutorialStep(), 1);
+        ASSERT_TRUE(Service::GameFlow().IsPaused);
+        app.Step(3 * kSecond);
+        EXPECT_EQ(tutorials.CurrentTutorialStep(), 1) << "a wait ended inside the pause";
+        TutorialWindow* overlay = Open<TutorialWindow>();
+        ASSERT_NE(overlay, nullptr);
+        const auto* hole =
+            overlay->_invertedMaskImage->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_EQ(overlay->_maskHolder->gameObject().activeSelf() && hole->sizeDelta().x == 0.0f,
+                  c.covered);
+        // Time runs again: the half-second wait ends, the unpause step follows, the tutorial ends.
+        Service::GameFlow().UnpauseGame();
+        app.Step(kSecond / 2 - 4);
+        EXPECT_EQ(tutorials.CurrentTutorialStep(), 1);
+        EXPECT_TRUE(app.StepUntil([&] { return !tutorials.IsTutorialRunning(); }, 12));
+        EXPECT_TRUE(tutorials.WasTutorialCompleted(c.tutorial));
+    }
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 
     // A replaced tutorial's wait ends later and advances nobody.
@@ -235,8 +264,11 @@ TEST_F(TutorialServiceTest, TheHoleLiesOverTheTaggedButtonWhichItsTapPresses) {
 
 TEST_F(TutorialServiceTest, AStepAdvancesOnceAndMissingButtonsOrLessonsAreSkipped) {
     Hud();
-    // A dialog with a hole: the missing dialog ends at once, yet only the tap moves on.
+    // A dialog with a hole: the missing dialog ends at once and moves on one step; the hole still
+    // shows, and its tap moves on one more.
     tutorials.StartTutorial("Highlight", false, -1);
+    app.Step(3);
+    EXPECT_EQ(tutorials.CurrentTutorialStep(), 1);
     TutorialWindow* overlay = nullptr;
     ASSERT_TRUE(app.StepUntil(
         [&] {
@@ -244,10 +276,10 @@ TEST_F(TutorialServiceTest, AStepAdvancesOnceAndMissingButtonsOrLessonsAreSkippe
             return overlay && overlay->_invertedMaskButton->interactable();
         },
         2 * kSecond));
-    EXPECT_EQ(tutorials.CurrentTutorialStep(), 0);
+    EXPECT_EQ(tutorials.CurrentTutorialStep(), 1);
     ui.Tap(*UiDriver::ScreenCenter(overlay->_invertedMaskButton->gameObject()));
     app.Step(4);
-    EXPECT_EQ(tutorials.CurrentTutorialStep(), 1);
+    EXPECT_EQ(tutorials.CurrentTutorialStep(), 2);
     EXPECT_EQ(Running(), "Highlight");
 
     // No button of that name: a warning and the next step.
@@ -265,6 +297,35 @@ TEST_F(TutorialServiceTest, AStepAdvancesOnceAndMissingButtonsOrLessonsAreSkippe
     app.Step(4);
     EXPECT_EQ(tutorials.CurrentTutorialStep(), 1);
     EXPECT_EQ(Open<ImageTutorialWindow>(), nullptr);
+}
+
+// A dialog with a hole that plays: the dialog covers the hole while it runs, and its end moves
+// the tutorial on by exactly one step.
+TEST_F(TutorialServiceTest, ADialogWithAHoleMovesOnOnceWhenItsDialogEnds) {
+    Add<NarrativeService>();
+    auto dialog = std::make_shared<NarrativeDialogConfig>();
+    dialog->ID = "Waiting";
+    auto pause = std::make_shared<SlideIn>();
+    pause->Duration = 2.0f;
+    dialog->NarrativeSteps = {pause};
+    ConfigsData::NarrativeGlobalConfig()->Dialogs.push_back(dialog);
+    TutorialStep talk = Step(Kind::Narrative_And_Highlight);
+    talk.DialogName = "Waiting";
+    talk.ButtonName = ButtonName::BattleStageButton;
+    ConfigsData::Tutorial()->tutorialDataConfigs.push_back(
+        Tutorial("Talk", 1, {talk, Step(Kind::WaitForManualStep), Step(Kind::WaitForManualStep)}));
+    Hud();
+    tutorials.StartTutorial("Talk", false, -1);
+    app.Step(kSecond);
+    // A tap on the hole's place meets the dialog above it.
+    TutorialWindow* overlay = Open<TutorialWindow>();
+    ASSERT_NE(overlay, nullptr);
+    ui.Tap(*UiDriver::ScreenCenter(overlay->_invertedMaskButton->gameObject()));
+    EXPECT_EQ(tutorials.CurrentTutorialStep(), 0);
+    EXPECT_EQ(Service::GameFlow().State, GameState::Prepare);
+    ASSERT_TRUE(app.StepUntil([&] { return tutorials.CurrentTutorialStep() != 0; }, 2 * kSecond));
+    app.Step(kSecond);
+    EXPECT_EQ(tutorials.CurrentTutorialStep(), 1);
 }
 
 TEST_F(TutorialServiceTest, ALessonClosesByItsButtonAndAStopLeavesNothingLocked) {
