@@ -180,6 +180,7 @@ static class Program
         {
             { "Swordsman", 2 }, { "Archer", 2 }, { "Barracks", 2 }, { "ArcheryRange", 1 },
             { "CannonTower", 1 }, { "Giant", 1 }, { "HeroPaladin", 1 }, { "HeroRanger", 1 },
+            { "PulseSource", 2 },
         };
         var board = new LeaderboardData
         {
