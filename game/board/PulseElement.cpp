@@ -237,7 +237,7 @@ void PulseElement::CurrencyChangedListner(CurrencyType currencyType, int amount)
     UpdateCostInfo(_elementInfo->UpgradeCurrencyType, UpgradeCost);
 }
 
-bool PulseElement::CanUpgradeNode() const {
+bool PulseElement::CanUpgrade() const {
     if (!_elementInfo || Level >= static_cast<int>(_elementInfo->PulseUpgrade.size())) return false;
     auto* wallet = Service::TryGet<WalletService>();
     return wallet && wallet->CanSpend(_elementInfo->UpgradeCurrencyType, UpgradeCost);

@@ -315,7 +315,9 @@ TEST_F(PulseNetworkTest, OnlyNodesOfOneLevelMergeAndOnlyWhenTheWalletHoldsThePri
         PulseElement& node = PlaceExtender(a, c.level);
         PulseElement& other = PlaceExtender(b, c.otherLevel);
         wallet.Add(CurrencyType::Gold, c.gold - wallet.GetAmountOf(CurrencyType::Gold));
-        EXPECT_EQ(node.CanUpgradeNode(), c.level < 4 && c.gold >= node.UpgradeCost);
+        EXPECT_EQ(node.CanUpgrade(), c.level < 4 && c.gold >= node.UpgradeCost);
+        // A tap never opens an upgrade panel on a node: the element's own flag stays false.
+        EXPECT_FALSE(static_cast<CellElement&>(node).CanUpgrade);
         EXPECT_EQ(node.UpgradePulseNode(other), c.merges);
         EXPECT_FALSE(node.UpgradePulseNode(node));
         EXPECT_EQ(node.Level, c.levelAfter);
