@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -333,6 +335,35 @@ TEST_F(PulseNetworkTest, OnlyNodesOfOneLevelMergeAndOnlyWhenTheWalletHoldsThePri
         a.RemoveElement();
         if (b.CellElement.get() == &other) b.RemoveElement();
         app.Step();
+    }
+}
+
+TEST_F(PulseNetworkTest, ANodeMergedAwayMidBounceSendsNoPulseFromItsOldCell) {
+    Board& board = Build({{2, 2}});
+    const Cell& source = *board.PulseSources[0]->CurrentCell;
+    PulseElement& target = PlaceExtender(*board.CellAt(glm::ivec2(4, 4)));
+    for (bool merged : {false, true}) {
+        SCOPED_TRACE(merged ? "merged away" : "still on its cell");
+        // A bouncing node and a neighbour of its cell that no other node reaches.
+        Cell& cell = *board.CellAt(glm::ivec2(merged ? 0 : 4, 0));
+        PulseElement& bouncing = PlaceExtender(cell);
+        PulseElement* neighbour = nullptr;
+        for (Cell* n : board.Neighbours(&cell))
+            if (!neighbour && board.Distance(*n, source) > 2 &&
+                !Adjacent(board, *n, *target.CurrentCell))
+                neighbour = &PlaceExtender(*n);
+        ASSERT_NE(neighbour, nullptr);
+        bouncing.PulseListner(0);
+        if (merged) {
+            Service::Wallet().Add(CurrencyType::Gold, target.UpgradeCost);
+            ASSERT_TRUE(target.UpgradePulseNode(bouncing));
+            EXPECT_EQ(bouncing.CurrentCell.get(), nullptr);
+        }
+        app.Step(2 * 64);
+        const auto& taken = board.TriggeredPulse();
+        const bool reached = std::any_of(taken.begin(), taken.end(),
+                                         [&](const auto& r) { return r.get() == neighbour; });
+        EXPECT_EQ(reached, !merged);
     }
 }
 
