@@ -88,6 +88,19 @@ TEST_F(LootboxesTest, WinsBringTheTutorialBoxesThenABoxEveryThirdWin) {
     EXPECT_EQ(lootboxes->CurrentEmptySlotIndex, 4);
 }
 
+TEST_F(LootboxesTest, AServiceGoneWithoutDeInitLeavesNothingOnTheGameEndedEvent) {
+    auto& ended = Service::GameFlow().OnGameEnded;
+    const size_t before = ended.Count();
+    {
+        LootboxesService standalone;  // never registered, never de-initialised
+        EXPECT_EQ(ended.Count(), before + 1);
+    }
+    EXPECT_EQ(ended.Count(), before);
+    ended.Invoke(true);  // reaches only the registered service
+    EXPECT_EQ(lootboxes->CurrentEmptySlotIndex, 1);
+    EXPECT_TRUE(Slot(0).IsOccupied());
+}
+
 TEST_F(LootboxesTest, WithEverySlotFullAWinCountsNothingUntilOneFrees) {
     for (size_t i = 0; i < 5; ++i) Slot(i).SetOccupied(Kind("Golden"));
     lootboxes->CurrentTutorialLootboxIndex = 2;
