@@ -15,7 +15,8 @@ namespace game {
 
 class QuestsSettings;
 
-class QuestsPlacement : public ISaveable {
+// Shared by the service that ticks it; views keep a weak handle to what they listen to.
+class QuestsPlacement : public ISaveable, public std::enable_shared_from_this<QuestsPlacement> {
 public:
     QuestsPlacement() = default;
     ~QuestsPlacement() override;

@@ -432,6 +432,33 @@ TEST_F(QuestsTest, TheListPutsReadyQuestsFirstAndClaimedOnesLast) {
         EXPECT_EQ(view->ItemViews()[i]->QuestListener()->CurrentProgress(), 0);
 }
 
+TEST_F(QuestsTest, AViewLeavesTheSetItListensToEvenWhenTheServiceNowHoldsAnother) {
+    auto first = std::make_shared<SampleQuestsPlacement>(settings);
+    quests.AddQuestsPlacement(first);
+    first->Load();
+    const size_t refreshed = first->OnQuestsRefreshed.Count();
+    const size_t completed = first->OnQuestCompleted.Count();
+    const size_t claimed = first->OnQuestClaimed.Count();
+    auto& canvas = *Service::UI().GetCanvas(WindowGroup::Default);
+    engine::Ref<engine::GameObject> go =
+        engine::Instantiate("SampleQuestsView", &canvas.transform());
+    app.Step(3);
+    ASSERT_EQ(go->GetComponent<SampleQuestsView>()->ItemViews().size(), 2u);
+    EXPECT_EQ(first->OnQuestsRefreshed.Count(), refreshed + 1);
+
+    // A new quests service with a set of its own; the first set lives on elsewhere.
+    QuestsService& other = Add<QuestsService>();
+    auto second = std::make_shared<SampleQuestsPlacement>(settings);
+    other.AddQuestsPlacement(second);
+    second->Load();
+    engine::DestroyImmediate(go.get());
+    EXPECT_EQ(first->OnQuestsRefreshed.Count(), refreshed);
+    EXPECT_EQ(first->OnQuestCompleted.Count(), completed);
+    EXPECT_EQ(first->OnQuestClaimed.Count(), claimed);
+    first->ResetQuests();  // reaches no destroyed view
+    app.Step(2);
+}
+
 TEST_F(QuestsTest, AViewWithoutItsSetShowsNothing) {
     auto& canvas = *Service::UI().GetCanvas(WindowGroup::Default);
     engine::Ref<engine::GameObject> go =
