@@ -111,10 +111,16 @@ TEST_F(DebugMenuTest, TapsReachItThroughTheTouchServiceUntilItGoes) {
     app.Step();
     EXPECT_TRUE(hexpulse::test::UiDriver::Find(MainPath("Win Game")));
 
-    // Gone without DeInit: nothing of it is left on the touch service.
+    Debug().LastMenu()->CloseMenu();
+    app.Step();
+    ASSERT_FALSE(hexpulse::test::UiDriver::Find("DebugMenu"));
+
+    // Gone without DeInit: nothing of it is left on the touch service, and taps open nothing.
     debug.reset();
     EXPECT_EQ(touch.OnTouchBegin.Count(), before);
     for (int i = 0; i < 3; ++i) ui.MouseClick({10.0f, 10.0f});
+    app.Step();
+    EXPECT_FALSE(hexpulse::test::UiDriver::Find("DebugMenu"));
 }
 
 TEST_F(DebugMenuTest, WalletPageAddsTypedAmountsAndPagesStackBackAndClose) {
