@@ -301,14 +301,40 @@ TEST_F(ShopWindowsTest, UpgradeViewShowsItsDefinitionAndRedrawsOnItsOwnCurrencyO
     EXPECT_FALSE(button.interactable());
     EXPECT_EQ(LiveChildren(stats.transform()), swordsman->Stats.size());
 
-    // The list builds one card per definition.
+    // The list builds one card per definition, in order, each showing its own definition.
+    engine::Templates::Register(
+        "NameLevelPriceRow", [](engine::Transform * parent) -> auto& {
+            engine::GameObject& row = ui::UiObject("Row", parent);
+            auto& rowView = row.AddComponent<UpgradeView>();
+            rowView._upgradeNameText =
+                &ui::Label("Name", row.transform(), "", 20, ui::colors::Text);
+            rowView._levelText = &ui::Label("Level", row.transform(), "", 20, ui::colors::Text);
+            rowView._priceText = &ui::Label("Price", row.transform(), "", 20, ui::colors::Text);
+            return row;
+        });
+    SetLevel("Archer", 3);
     auto& list = ui::UiObject("List", &canvas);
     list.SetActive(false);
     auto& fill = list.AddComponent<UpgradesList>();
-    fill.upgradeViewPrefab = "TroopCardItem";  // any card template: only UpgradeViews count
+    fill.upgradeViewPrefab = "NameLevelPriceRow";
     fill.upgradeDatas = {swordsman, Definition("Archer")};
     list.SetActive(true);
-    EXPECT_EQ(LiveChildren(list.transform()), 2u);
+    ASSERT_EQ(LiveChildren(list.transform()), 2u);
+    auto row = [&list](size_t i, const char* label) {
+        engine::Transform* t = list.transform().GetChild(i)->Find(label);
+        return t ? t->gameObject().GetComponent<engine::Text>()->text() : "<missing>";
+    };
+    const struct {
+        const char *name, *level, *price;
+    } rows[] = {
+        {"Swordsman", "Lv 2", "40<sprite name=\"coin\">"},
+        {"Archer", "Lv 3", "80<sprite name=\"coin\">"},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(row(i, "Name"), rows[i].name) << i;
+        EXPECT_EQ(row(i, "Level"), rows[i].level) << i;
+        EXPECT_EQ(row(i, "Price"), rows[i].price) << i;
+    }
 }
 
 class HeroWindowTest : public ShopWindowsTest {
