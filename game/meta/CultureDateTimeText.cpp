@@ -98,7 +98,8 @@ std::optional<DateTime> CultureDateTimeText::Parse(std::string_view text) {
         strptime_l(owned.c_str(), GeneralPattern(locale.get()).c_str(), &fields, locale.get());
     if (!end) return std::nullopt;
     while (*end == ' ') ++end;
-    if (*end != '\0') return std::nullopt;
+    // The whole text, an embedded NUL included, must have been read.
+    if (end != owned.c_str() + owned.size()) return std::nullopt;
     return DateTimeUtils::FromCivil(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
                                     fields.tm_hour, fields.tm_min, fields.tm_sec,
                                     DateTimeKind::Unspecified);

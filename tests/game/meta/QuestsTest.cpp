@@ -261,8 +261,10 @@ TEST_F(QuestsTest, TheResetTimeIsWrittenInTheCulturesGeneralFormAndEarlierFormsS
     {
         // A text that is none of them, and a date that does not exist, are due now.
         CultureEnvironment culture("de_DE.UTF-8", nullptr, nullptr);
-        for (const char* text : {"31.02.2024 10:00:00", "02/31/2024 10:00:00", "20.03.2024",
-                                 "20.03.2024 20:25:20 and more", ""})
+        for (const std::string& text :
+             {std::string("31.02.2024 10:00:00"), std::string("02/31/2024 10:00:00"),
+              std::string("20.03.2024"), std::string("20.03.2024 20:25:20 and more"),
+              std::string("20.03.2024 20:25:20\0more", 24), std::string()})
             EXPECT_EQ(QuestsPlacement::ParseResetTime(text).ticks, DateTimeUtils::MinValue.ticks)
                 << text;
     }
