@@ -216,7 +216,7 @@ void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
     auto* targetNode = open ? dynamic_cast<PulseElement*>(target->CellElement.get()) : nullptr;
     if (draggedNode && targetNode && !targetNode->IsSource &&
         BoardContext::Settings()->NodeMergingOn) {
-        if (targetNode->CanUpgradeNode() && targetNode->UpgradePulseNode(*draggedNode)) {
+        if (targetNode->CanUpgrade() && targetNode->UpgradePulseNode(*draggedNode)) {
             targetNode->FlashNeighbours();
             PatchSave(selected);
             PatchSave(*target);

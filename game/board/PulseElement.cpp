@@ -237,7 +237,7 @@ void PulseElement::CurrencyChangedListner(CurrencyType currencyType, int amount)
     UpdateCostInfo(_elementInfo->UpgradeCurrencyType, UpgradeCost);
 }
 
-bool PulseElement::CanUpgradeNode() const {
+bool PulseElement::CanUpgrade() const {
     if (!_elementInfo || Level >= static_cast<int>(_elementInfo->PulseUpgrade.size())) return false;
     auto* wallet = Service::TryGet<WalletService>();
     return wallet && wallet->CanSpend(_elementInfo->UpgradeCurrencyType, UpgradeCost);
@@ -251,6 +251,9 @@ bool PulseElement::UpgradePulseNode(PulseElement& other) {
     if (!wallet || !wallet->TrySpend(_elementInfo->UpgradeCurrencyType, UpgradeCost)) return false;
     if (Cell* cell = other.CurrentCell.get(); cell && cell->CellElement.get() == &other)
         cell->RemoveElement();
+    // Off the board for good (a lifted node keeps its cell to go back to; this one never goes
+    // back), so a bounce of it still waiting sends nothing from the cell it left.
+    other.CurrentCell = nullptr;
     other.gameObject().SetActive(false);
     if (auto* v = visual.get()) {
         // Completed, so a punch cut short leaves the sprite at its rest scale for the next one.

@@ -78,8 +78,9 @@ public:
     void CheckForExtenderConnection();
     void BoardChangedListner();
     // Whether a node of the same level may merge into this one: a next level exists and the
-    // wallet holds its price.
-    bool CanUpgradeNode() const;
+    // wallet holds its price. It hides the element's tap-to-upgrade flag, which stays false for
+    // a node; code holding a CellElement still reads that flag.
+    bool CanUpgrade() const;
     // Absorbs `other` (same level, below the top): spends the price, takes other off the board
     // and deactivates it, and rises one level. False, and nothing done, when refused.
     bool UpgradePulseNode(PulseElement& other);

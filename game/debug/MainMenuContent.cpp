@@ -1,13 +1,9 @@
 #include "game/debug/MainMenuContent.h"
 
-#include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
 #include "game/core/tools/PlatformUtils.h"
 #include "game/debug/DDMButton.h"
@@ -19,48 +15,9 @@
 #include "game/debug/DebugText.h"
 #include "game/debug/WalletSubmenu.h"
 #include "game/flow/GameFlowService.h"
-#include "game/flow/LevelFunnelConfig.h"
 #include "game/flow/LevelService.h"
 
 namespace game {
-namespace {
-
-int64_t CountLevels(const std::vector<LevelGroupPrefab>& groups) {
-    int64_t n = 0;
-    for (const LevelGroupPrefab& g : groups) n += g.LevelsCount();
-    return n;
-}
-
-// Starts the typed level, or says on the page why it cannot: a number the funnel has no level for
-// would only meet the lookups' errors.
-void StartLevel(const DDMContext& context, const std::shared_ptr<engine::Ref<DDMLabel>>& message) {
-    DDMMain* main = context.Main.get();
-    if (!main) return;
-    const int levelNo = main->_levelNumber;
-    std::string refusal;
-    if (!MainMenuContent::IsLevelInFunnel(levelNo))
-        refusal = fmt::format("There is no level {0} in the level funnel.", levelNo);
-    if (!refusal.empty()) {
-        if (!*message) *message = DDMLabel::Create(context, refusal);
-        else if ((*message)->_label) (*message)->_label->SetText(refusal);
-        return;
-    }
-    if (DDMLabel* label = message->get(); label && label->_label) label->_label->SetText("");
-    Service::Level().SetCurrentLevelNo(levelNo);
-    Service::GameFlow().DebugStartGame();
-}
-
-}  // namespace
-
-bool MainMenuContent::IsLevelInFunnel(int levelNo) {
-    if (levelNo < 1) return false;
-    auto config = ConfigsData::LevelFunnel();
-    std::shared_ptr<LevelFunnelData> funnel = config ? config->LevelFunnel() : nullptr;
-    if (!funnel) return false;
-    // Past the levels played once, the looped groups go on forever when they hold any level.
-    return levelNo <= CountLevels(funnel->NonLoopedLevelGroups) ||
-           CountLevels(funnel->LoopedLevelGroups) > 0;
-}
 
 void MainMenuContent::WinWave() {
     GameFlowService& flow = Service::GameFlow();
@@ -88,8 +45,12 @@ void MainMenuContent::Build(const DDMContext& context) {
             if (std::optional<int> value = DebugText::ParseInt32OrLog(text))
                 main->_levelNumber = *value;
         });
-    auto message = std::make_shared<engine::Ref<DDMLabel>>();
-    DDMButton::Create(context, "Start Level", [context, message] { StartLevel(context, message); });
+    // No check: a number without a level meets the level lookups' errors, as any number would.
+    DDMButton::Create(context, "Start Level", [main] {
+        if (!main) return;
+        Service::Level().SetCurrentLevelNo(main->_levelNumber);
+        Service::GameFlow().DebugStartGame();
+    });
     DDMLabel::Create(context, "Version: " + PlatformUtils::ApplicationVersion());
 }
 

@@ -11,8 +11,6 @@ public:
 
     // Completes the wave only in the battle phase of a wave that is not the level's last.
     static void WinWave();
-    // Whether the level funnel has a level of this number.
-    static bool IsLevelInFunnel(int levelNo);
 };
 
 }  // namespace game

@@ -59,8 +59,8 @@ void LevelService::ValidateProperty(const SaveProperty& property) {
     constexpr int kLastRaisable = std::numeric_limits<int>::max() - 1;
     if (property.Name() == "CurrentLevelNo") {
         // A number below 1 or without a group was already refused by the setter.
-        SetCurrentLevelNo(
-            SavedRange::Clamp(SaveableName(), "CurrentLevelNo", _currentLevelNo, 1, kLastRaisable));
+        SetCurrentLevelNo(SavedRange::Clamp(SaveableName(), "CurrentLevelNo", _currentLevelNo, 1,
+                                            std::numeric_limits<int>::max()));
     } else if (property.Name() == "CurrentWaveId") {
         // Both wave ids are loaded by now (the furthest one first).
         const int waves = WavesOfLevel(_currentLevelNo);

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -27,14 +28,18 @@ public:
     std::string SaveableName() const override { return "LevelService"; }
     const SavePropertyTable& SaveProperties() const override;
     void FillInitializableProperty(const SaveProperty& property) override;
-    // A loaded level number stays one the win can still raise; loaded wave ids stay waves of
-    // that level.
+    // A loaded level number is at least 1; loaded wave ids stay waves of that level.
     void ValidateProperty(const SaveProperty& property) override;
 
     int CurrentLevelNo() const override { return _currentLevelNo; }
     int MaxReachedWave() const override { return MaxReachedWaveId; }
     // Refuses (and keeps the previous number) a level number the funnel has no group for.
     void SetCurrentLevelNo(int value);
+    // The number after levelNo; the largest number stays as it is, so raising a typed or saved
+    // number never overflows.
+    static int NextLevelNo(int levelNo) {
+        return levelNo < std::numeric_limits<int>::max() ? levelNo + 1 : levelNo;
+    }
     int CurrentWaveId() const { return _currentWaveId; }
     // Raises MaxReachedWaveId to the new id, never lowers it.
     void SetCurrentWaveId(int value);

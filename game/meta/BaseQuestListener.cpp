@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "game/core/Service.h"
+#include "game/core/tools/EnumerableRandomExtensions.h"
 #include "game/economy/WalletService.h"
 
 namespace game {
@@ -19,9 +19,13 @@ BaseQuestListener::BaseQuestListener(const game::QuestData& questData,
     OnProgressChanged.Add([](BaseQuestListener&) {});
     OnQuestCompleted.Add([](BaseQuestListener&) {});
     OnQuestClaimed.Add([](BaseQuestListener&) {});
-    const int count = static_cast<int>(_questData.TargetVariants.size());
+    const auto& targets = _questData.TargetVariants;
+    const int count = static_cast<int>(targets.size());
     if (questListenerSave.TargetVariantIndex < 0 || questListenerSave.TargetVariantIndex >= count)
-        questListenerSave.TargetVariantIndex = engine::Random::Range(0, count);
+        questListenerSave.TargetVariantIndex =
+            count > 0 ? static_cast<int>(&EnumerableRandomExtensions::RandomElement(targets) -
+                                         targets.data())
+                      : 0;
     if (count > 0)
         _questTarget =
             _questData.TargetVariants[static_cast<size_t>(questListenerSave.TargetVariantIndex)];

@@ -21,9 +21,9 @@ namespace game {
 const SavePropertyTable& LeaderboardService::SaveProperties() const {
     using namespace save_markers;
     static const SavePropertyTable table{
-        SaveProperty::Accessor<LeaderboardService>(
-            "LeaderboardData", &LeaderboardService::LeaderboardData,
-            &LeaderboardService::SetLeaderboardData, S | I | V),
+        SaveProperty::Accessor<LeaderboardService>("LeaderboardData",
+                                                   &LeaderboardService::LeaderboardData,
+                                                   &LeaderboardService::SetLeaderboardData, S | I),
     };
     return table;
 }
@@ -37,14 +37,6 @@ void LeaderboardService::FillInitializableProperty(const SaveProperty& property)
         return;
     }
     _leaderboardData = config->GetInitialLeaderboardData();
-}
-
-void LeaderboardService::ValidateProperty(const SaveProperty& property) {
-    if (property.Name() != "LeaderboardData") return;
-    // Bots never have fewer than 0 points; a hand-edited file is put back in range. Flags past the
-    // list show no flag, so they are kept as saved.
-    for (LeaderboardPlayerData& row : _leaderboardData.LeaderboardPlayersData)
-        row.points = std::max(row.points, 0);
 }
 
 void LeaderboardService::TryUpdateLeaderboards() {

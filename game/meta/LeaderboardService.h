@@ -28,7 +28,6 @@ public:
     std::string SaveableName() const override { return "LeaderboardService"; }
     const SavePropertyTable& SaveProperties() const override;
     void FillInitializableProperty(const SaveProperty& property) override;
-    void ValidateProperty(const SaveProperty& property) override;
 
 private:
     void UpdateLeaderboard(const LeaderboardConfig& config, int minutes);

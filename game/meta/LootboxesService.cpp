@@ -25,7 +25,9 @@ LootboxesService::LootboxesService() {
     Service::GameFlow().OnGameEnded.Add([this](bool isWin) { ListenGameEnded(isWin); }, this);
 }
 
-LootboxesService::~LootboxesService() = default;
+// A service replaced in the registry, or never registered, goes without DeInit: the flow must not
+// keep calling it.
+LootboxesService::~LootboxesService() { DeInit(); }
 
 void LootboxesService::DeInit() {
     if (auto* flow = Service::TryGet<GameFlowService>()) flow->OnGameEnded.RemoveOwner(this);

@@ -58,7 +58,7 @@ struct QuestListenerSave {
 struct QuestPlacementSave {
     int32_t CompletedQuestsCount = 0;
     int32_t ClaimedQuestsCount = 0;
-    std::string ResetQuestsTime;  // ISO 8601 in UTC, whatever the device's culture
+    std::string ResetQuestsTime;  // UTC, in the device culture's general form
     std::vector<UsedQuestIdentifier> UsedQuestsVariants;
     std::vector<QuestListenerSave> QuestsData;
 

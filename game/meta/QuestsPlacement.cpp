@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Service.h"
 #include "game/core/tools/EnumerableRandomExtensions.h"
+#include "game/meta/CultureDateTimeText.h"
 #include "game/meta/QuestsService.h"
 #include "game/meta/QuestsSettings.h"
 #include "game/platform/ServerTimeService.h"
@@ -139,21 +140,22 @@ std::optional<QuestVariant> QuestsPlacement::GetQuestVariantByDifficulty(Difficu
 }
 
 std::string QuestsPlacement::FormatResetTime(DateTime time) {
-    // "2024-03-20 20:25:20.5200000": the date and the time of day, the fraction dropped.
-    std::string text = DateTimeUtils::Format(time).substr(0, 19);
-    if (text.size() == 19) text[10] = 'T';
-    return text + "Z";
+    return CultureDateTimeText::Format(time);
 }
 
 DateTime QuestsPlacement::ParseResetTime(const std::string& text) {
-    std::optional<DateTime> time = DateTimeUtils::Parse(text);
+    // Saves already written hold the invariant form or ISO 8601 in UTC; the culture's own form
+    // comes first, as it is what this device writes.
+    std::optional<DateTime> time = CultureDateTimeText::Parse(text);
+    if (!time) time = CultureDateTimeText::ParseInvariant(text);
+    if (!time) time = DateTimeUtils::Parse(text);
     if (!time) {
         if (!text.empty())
             engine::Debug::LogWarning("The saved quests reset time cannot be read: '" + text +
                                       "'. The quests are refreshed now.");
         return DateTimeUtils::MinValue;
     }
-    // A text without a zone was written as UTC.
+    // A text without a zone was written from the server clock, which keeps UTC.
     return {time->ticks, DateTimeKind::Utc};
 }
 

@@ -15,7 +15,8 @@ namespace game {
 
 class QuestsSettings;
 
-class QuestsPlacement : public ISaveable {
+// Shared by the service that ticks it; views keep a weak handle to what they listen to.
+class QuestsPlacement : public ISaveable, public std::enable_shared_from_this<QuestsPlacement> {
 public:
     QuestsPlacement() = default;
     ~QuestsPlacement() override;
@@ -50,8 +51,9 @@ public:
     // settings have none.
     std::optional<QuestVariant> GetQuestVariantByDifficulty(Difficulty difficulty);
 
-    // The reset time as saved: ISO 8601 in UTC ("2024-03-20T20:25:20Z"); an unreadable text
-    // reads as a time long past, so the set is due at once.
+    // The reset time as saved: the device culture's general form (CultureDateTimeText), read
+    // back also from the invariant form and from ISO 8601; an unreadable text reads as a time
+    // long past, so the set is due at once.
     static std::string FormatResetTime(DateTime time);
     static DateTime ParseResetTime(const std::string& text);
 

@@ -1,6 +1,6 @@
 #include "game/meta/QuestsSettings.h"
 
-#include "engine/core/Random.h"
+#include "game/core/tools/EnumerableRandomExtensions.h"
 #include "game/meta/BaseQuestListener.h"
 
 namespace game {
@@ -36,8 +36,7 @@ const QuestData* QuestsSettings::TryGetBy(int index) const {
     if (index >= 0 && static_cast<size_t>(index) < QuestsData.size())
         return &QuestsData[static_cast<size_t>(index)];
     if (QuestsData.empty()) return nullptr;
-    return &QuestsData[static_cast<size_t>(
-        engine::Random::Range(0, static_cast<int>(QuestsData.size())))];
+    return &EnumerableRandomExtensions::RandomElement(QuestsData);
 }
 
 void QuestsSettings::Read(const engine::AssetReader& r) {

@@ -19,10 +19,20 @@ game::QuestsPlacement* SampleQuestsView::QuestsPlacement() const {
 void QuestsView::Start() {
     SetUp();
     if (game::QuestsPlacement* placement = QuestsPlacement()) {
-        placement->OnQuestsRefreshed.Add([this] { SetUp(); }, this);
-        placement->OnQuestCompleted.Add([this](BaseQuestListener&) { OrderItemViews(); }, this);
-        placement->OnQuestClaimed.Add([this](BaseQuestListener&) { OrderItemViews(); }, this);
-        _subscribed = true;
+        // A set not owned by a shared handle cannot be left later: its calls then reach a view
+        // that checks it is still alive.
+        _subscribedTo = placement->weak_from_this();
+        engine::Ref<QuestsView> self(this);
+        placement->OnQuestsRefreshed.Add(
+            [self] {
+                if (QuestsView* v = self.get()) v->SetUp();
+            },
+            this);
+        auto order = [self](BaseQuestListener&) {
+            if (QuestsView* v = self.get()) v->OrderItemViews();
+        };
+        placement->OnQuestCompleted.Add(order, this);
+        placement->OnQuestClaimed.Add(order, this);
     }
     timerTextLocalized = "Teams.Quests.NewQuestsIn";
 }
@@ -32,12 +42,12 @@ void QuestsView::OnEnable() {
 }
 
 void QuestsView::OnDestroy() {
-    if (!_subscribed) return;
-    if (game::QuestsPlacement* placement = QuestsPlacement()) {
+    if (std::shared_ptr<game::QuestsPlacement> placement = _subscribedTo.lock()) {
         placement->OnQuestsRefreshed.RemoveOwner(this);
         placement->OnQuestCompleted.RemoveOwner(this);
         placement->OnQuestClaimed.RemoveOwner(this);
     }
+    _subscribedTo.reset();
 }
 
 void QuestsView::SetUp() {

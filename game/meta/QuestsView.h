@@ -1,6 +1,7 @@
 #pragma once
 // The list of one quest set's running quests: ready-to-claim first, claimed last, with the
 // count-down to the next refresh. A subclass names the set; without it the view shows nothing.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ protected:
 private:
     void OrderItemViews();
     std::vector<engine::Ref<QuestItemView>> _questItemViews;
-    bool _subscribed = false;
+    // The set this view listens to, so it leaves that one even when the service holds another.
+    std::weak_ptr<game::QuestsPlacement> _subscribedTo;
 };
 
 // The sample quest set's list.

@@ -34,7 +34,8 @@ void CardUpgradeButton::Setup(CurrencyType currencyType, int cost) {
 }
 
 void CardUpgradeButton::UpdateView(CurrencyType, int) {
-    const bool affordable = Service::Wallet().GetAmountOf(_currencyType) >= _cost;
+    // A negative cost is no price (a level past the price list): that step cannot be bought.
+    const bool affordable = _cost >= 0 && Service::Wallet().GetAmountOf(_currencyType) >= _cost;
     if (engine::Text* t = costText.get()) {
         t->SetText(PriceText::SpriteThenAmount(_currencyType, _cost));
         t->SetColor(affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1});

@@ -1,6 +1,7 @@
 #pragma once
 // A card's price button: the currency's inline sprite and the price, white and tappable while the
-// wallet covers it, red and disabled while it does not. It redraws on every wallet change.
+// wallet covers it, red and disabled while it does not or there is no price (a negative cost). It
+// redraws on every wallet change.
 #include <functional>
 
 #include "engine/core/Component.h"

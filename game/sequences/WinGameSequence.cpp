@@ -38,7 +38,7 @@ WinGameSequence::WinGameSequence() {
     AppendElement(std::make_shared<ActionElement<>>([wallet] { wallet->SetInitialWalletSetup(); }));
     AppendElement(std::make_shared<ActionElement<>>([] {
         LevelService& levels = Service::Level();
-        levels.SetCurrentLevelNo(levels.CurrentLevelNo() + 1);
+        levels.SetCurrentLevelNo(LevelService::NextLevelNo(levels.CurrentLevelNo()));
     }));
     AppendElement(std::make_shared<SetGameState>(GameState::Won));
     AppendElement(std::make_shared<CloseWindowElement<GameplayWindow>>());

@@ -133,9 +133,14 @@ TEST_F(DamageModelTest, ASpriteDestroyedMidFlashEndsItsFlashUntouched) {
     FlashFX::FlashSprite(onceSprite, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.2f);
     app.Step(2);
     const int before = engine::Tweens::TotalActiveTweens();
-    engine::DestroyImmediate(&kept);
+    // Each fade ends with its sprite, long before its 0.2 s are up; one left running would reach
+    // a sprite that is gone (the sanitizer build sees that).
     engine::DestroyImmediate(&once);
-    // The sanitizer build would see a fade that still reached either sprite.
+    app.Step(1);
+    EXPECT_LE(engine::Tweens::TotalActiveTweens(), before - 1) << "the one-shot fade";
+    engine::DestroyImmediate(&kept);
+    app.Step(1);
+    EXPECT_LE(engine::Tweens::TotalActiveTweens(), before - 2) << "the kept fade";
     app.Step(20);
     EXPECT_LE(engine::Tweens::TotalActiveTweens(), before - 2);
 }

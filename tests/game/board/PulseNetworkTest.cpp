@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -315,7 +317,9 @@ TEST_F(PulseNetworkTest, OnlyNodesOfOneLevelMergeAndOnlyWhenTheWalletHoldsThePri
         PulseElement& node = PlaceExtender(a, c.level);
         PulseElement& other = PlaceExtender(b, c.otherLevel);
         wallet.Add(CurrencyType::Gold, c.gold - wallet.GetAmountOf(CurrencyType::Gold));
-        EXPECT_EQ(node.CanUpgradeNode(), c.level < 4 && c.gold >= node.UpgradeCost);
+        EXPECT_EQ(node.CanUpgrade(), c.level < 4 && c.gold >= node.UpgradeCost);
+        // A tap never opens an upgrade panel on a node: the element's own flag stays false.
+        EXPECT_FALSE(static_cast<CellElement&>(node).CanUpgrade);
         EXPECT_EQ(node.UpgradePulseNode(other), c.merges);
         EXPECT_FALSE(node.UpgradePulseNode(node));
         EXPECT_EQ(node.Level, c.levelAfter);
@@ -331,6 +335,35 @@ TEST_F(PulseNetworkTest, OnlyNodesOfOneLevelMergeAndOnlyWhenTheWalletHoldsThePri
         a.RemoveElement();
         if (b.CellElement.get() == &other) b.RemoveElement();
         app.Step();
+    }
+}
+
+TEST_F(PulseNetworkTest, ANodeMergedAwayMidBounceSendsNoPulseFromItsOldCell) {
+    Board& board = Build({{2, 2}});
+    const Cell& source = *board.PulseSources[0]->CurrentCell;
+    PulseElement& target = PlaceExtender(*board.CellAt(glm::ivec2(4, 4)));
+    for (bool merged : {false, true}) {
+        SCOPED_TRACE(merged ? "merged away" : "still on its cell");
+        // A bouncing node and a neighbour of its cell that no other node reaches.
+        Cell& cell = *board.CellAt(glm::ivec2(merged ? 0 : 4, 0));
+        PulseElement& bouncing = PlaceExtender(cell);
+        PulseElement* neighbour = nullptr;
+        for (Cell* n : board.Neighbours(&cell))
+            if (!neighbour && board.Distance(*n, source) > 2 &&
+                !Adjacent(board, *n, *target.CurrentCell))
+                neighbour = &PlaceExtender(*n);
+        ASSERT_NE(neighbour, nullptr);
+        bouncing.PulseListner(0);
+        if (merged) {
+            Service::Wallet().Add(CurrencyType::Gold, target.UpgradeCost);
+            ASSERT_TRUE(target.UpgradePulseNode(bouncing));
+            EXPECT_EQ(bouncing.CurrentCell.get(), nullptr);
+        }
+        app.Step(2 * 64);
+        const auto& taken = board.TriggeredPulse();
+        const bool reached = std::any_of(taken.begin(), taken.end(),
+                                         [&](const auto& r) { return r.get() == neighbour; });
+        EXPECT_EQ(reached, !merged);
     }
 }
 

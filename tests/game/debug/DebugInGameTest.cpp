@@ -1,7 +1,9 @@
 // The debug menu switched on in the whole game, booted headless from an empty data folder: opened
 // by three taps in the corner, it adds to the wallet, starts another level and wins it through
 // the game's own sequences.
+#include <limits>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,29 @@ protected:
         debug.reset();
         ConfigsData::ResetForTests();
     }
+    // Three taps in the corner, once the first second of the run has passed.
+    ::testing::AssertionResult OpenMenuByTaps() {
+        app.Step(2 * 64);
+        debug = std::make_unique<DebugService>();
+        for (int i = 0; i < 3; ++i) ui.Tap({10.0f, 10.0f});
+        if (!debug->LastMenu()) return ::testing::AssertionFailure() << "no menu opened";
+        app.Step();
+        return ::testing::AssertionSuccess();
+    }
+    // Types the number and starts it; true once its level group is in play.
+    bool StartLevel(const std::string& number) {
+        auto* field =
+            UiDriver::Find(Main("Level number/Input"))->GetComponent<engine::InputField>();
+        field->SetText(number);
+        const LevelGroup* before = Service::Level().CurrentLevelGroup.get();
+        if (!ui.ClickButton(Main("Start Level/Button"))) return false;
+        return app.StepUntil(
+            [&] {
+                LevelGroup* group = Service::Level().CurrentLevelGroup.get();
+                return group && group != before && group->EnemyManager && IsOpen<GameplayWindow>();
+            },
+            64);
+    }
     static std::string Main(const std::string& element) {
         return "DebugMenu/Main menu/Panel/Content/" + element;
     }
@@ -68,11 +93,7 @@ protected:
 
 TEST_F(DebugInGameTest, OpensOverTheHudAndDrivesTheLevelsAndTheWallet) {
     ASSERT_TRUE(booted);
-    app.Step(2 * 64);  // the first second of the run has passed
-    debug = std::make_unique<DebugService>();
-    for (int i = 0; i < 3; ++i) ui.Tap({10.0f, 10.0f});
-    ASSERT_NE(debug->LastMenu(), nullptr);
-    app.Step();
+    ASSERT_TRUE(OpenMenuByTaps());
 
     ASSERT_TRUE(ui.ClickButton(Main("Wallet/Button")));
     app.Step();
@@ -83,16 +104,7 @@ TEST_F(DebugInGameTest, OpensOverTheHudAndDrivesTheLevelsAndTheWallet) {
     ASSERT_TRUE(ui.ClickButton("DebugMenu/Wallet/Panel/BackButton"));
     app.Step();
 
-    auto* field = UiDriver::Find(Main("Level number/Input"))->GetComponent<engine::InputField>();
-    field->SetText("2");
-    const LevelGroup* before = Service::Level().CurrentLevelGroup.get();
-    ASSERT_TRUE(ui.ClickButton(Main("Start Level/Button")));
-    ASSERT_TRUE(app.StepUntil(
-        [&] {
-            LevelGroup* group = Service::Level().CurrentLevelGroup.get();
-            return group && group != before && group->EnemyManager && IsOpen<GameplayWindow>();
-        },
-        64));
+    ASSERT_TRUE(StartLevel("2"));
     EXPECT_EQ(Service::Level().CurrentLevelNo(), 2);
 
     ASSERT_TRUE(ui.ClickButton(Main("Win Game/Button")));
@@ -101,6 +113,22 @@ TEST_F(DebugInGameTest, OpensOverTheHudAndDrivesTheLevelsAndTheWallet) {
     ASSERT_TRUE(ui.ClickButton("DebugMenu/Main menu/Panel/CloseButton"));
     app.Step();
     EXPECT_FALSE(UiDriver::Find("DebugMenu"));
+}
+
+// The largest number the input takes, started and won: the win holds it instead of overflowing
+// (the sanitizer build reports any overflow on the way).
+TEST_F(DebugInGameTest, TheLargestLevelNumberStartedAndWonStaysTheLargest) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(OpenMenuByTaps());
+    ASSERT_TRUE(StartLevel("2147483647"));
+    ASSERT_EQ(Service::Level().CurrentLevelNo(), kMax);
+    ASSERT_TRUE(ui.ClickButton(Main("Win Game/Button")));
+    ASSERT_TRUE(app.StepUntil([] { return IsOpen<LevelCompletedWindow>(); }, 4 * 64));
+    EXPECT_EQ(Service::Level().CurrentLevelNo(), kMax);
+    EXPECT_EQ(Service::GameFlow().State, GameState::Won);
+    app.Step(64);  // the save is written, the window stays
+    EXPECT_TRUE(IsOpen<LevelCompletedWindow>());
 }
 
 }  // namespace

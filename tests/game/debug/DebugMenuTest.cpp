@@ -111,10 +111,16 @@ TEST_F(DebugMenuTest, TapsReachItThroughTheTouchServiceUntilItGoes) {
     app.Step();
     EXPECT_TRUE(hexpulse::test::UiDriver::Find(MainPath("Win Game")));
 
-    // Gone without DeInit: nothing of it is left on the touch service.
+    Debug().LastMenu()->CloseMenu();
+    app.Step();
+    ASSERT_FALSE(hexpulse::test::UiDriver::Find("DebugMenu"));
+
+    // Gone without DeInit: nothing of it is left on the touch service, and taps open nothing.
     debug.reset();
     EXPECT_EQ(touch.OnTouchBegin.Count(), before);
     for (int i = 0; i < 3; ++i) ui.MouseClick({10.0f, 10.0f});
+    app.Step();
+    EXPECT_FALSE(hexpulse::test::UiDriver::Find("DebugMenu"));
 }
 
 TEST_F(DebugMenuTest, WalletPageAddsTypedAmountsAndPagesStackBackAndClose) {
@@ -184,7 +190,7 @@ TEST_F(DebugMenuTest, WinWaveOnlyInTheBattleOfAWaveThatIsNotTheLast) {
     EXPECT_EQ(losses, 1);
 }
 
-TEST_F(DebugMenuTest, StartLevelTakesTheTypedNumberAndRefusesOnesOutsideTheFunnel) {
+TEST_F(DebugMenuTest, StartLevelTakesTheTypedNumberWithoutCheckingIt) {
     int& starts = CountRuns(FlowSequence::DebugStartGame);
     DDMMain& menu = OpenMenu();
     EXPECT_EQ(TextOf(MainPath("Level number/Input/Text")), "1");
@@ -194,21 +200,16 @@ TEST_F(DebugMenuTest, StartLevelTakesTheTypedNumberAndRefusesOnesOutsideTheFunne
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Service::Level().CurrentLevelNo(), 3);
 
+    // A number without a level still restarts: the lookup says why, and the level in play stays.
+    int expectedStarts = 1;
     for (const char* typed : {"0", "-4"}) {
         ASSERT_TRUE(Type(MainPath("Level number/Input"), typed));
-        engine::LogCapture log;  // typing logs the texts that are no number yet ("", "-")
+        engine::LogCapture log;
         ASSERT_TRUE(ui.ClickButton(MainPath("Start Level/Button")));
         app.Step();
-        EXPECT_EQ(starts, 1) << typed;
+        EXPECT_EQ(starts, ++expectedStarts) << typed;
         EXPECT_EQ(Service::Level().CurrentLevelNo(), 3) << typed;
-        EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << typed;  // no lookup errors
-        EXPECT_EQ(TextOf(MainPath("DebugLabel/Label")),  // the first label is the version
-                  "Version: " + PlatformUtils::ApplicationVersion());
-        engine::Transform* content = menu.CurrentPage()->ContentParent();
-        auto* message = content->GetChild(content->childCount() - 1)->GetComponent<DDMLabel>();
-        ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->_label->text(),
-                  std::string("There is no level ") + typed + " in the level funnel.");
+        EXPECT_GT(log.Count(engine::LogType::Error), 0u) << typed;
     }
 }
 

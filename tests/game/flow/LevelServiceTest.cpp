@@ -161,14 +161,14 @@ TEST_F(LevelServiceTest, HostileSavedNumbersAreRepairedAtLoad) {
         int wantLevel, wantFurthest, wantWave;
         bool warned;
     } cases[] = {
-        {2, 2, 1, 2, 2, 1, false},           // as the game writes it
-        {5, 4, 4, 5, 4, 4, false},           // the last wave of a looped level
-        {1, 0, kMax, 1, 0, 0, true},         // the boot must not overflow on this one
-        {2, kMax, 1, 2, 1, 1, true},         // further than the level goes
-        {1, -5, -3, 1, 0, 0, true},          // below the first wave
-        {3, 0, 1, 3, 0, 0, true},            // a wave the level does not have
-        {kMax, 0, 0, kMax - 1, 0, 0, true},  // a number the win could not raise
-        {kMin, 1, 1, 1, 1, 1, false},        // refused by the setter (an error): level 1 stays
+        {2, 2, 1, 2, 2, 1, false},        // as the game writes it
+        {5, 4, 4, 5, 4, 4, false},        // the last wave of a looped level
+        {1, 0, kMax, 1, 0, 0, true},      // the boot must not overflow on this one
+        {2, kMax, 1, 2, 1, 1, true},      // further than the level goes
+        {1, -5, -3, 1, 0, 0, true},       // below the first wave
+        {3, 0, 1, 3, 0, 0, true},         // a wave the level does not have
+        {kMax, 0, 0, kMax, 0, 0, false},  // the win holds the largest number
+        {kMin, 1, 1, 1, 1, 1, false},     // refused by the setter (an error): level 1 stays
         {0, 1, 1, 1, 1, 1, false},
     };
     for (const auto& c : cases) {

@@ -182,20 +182,26 @@ TEST_F(LeaderboardTest, HostileSavedRecordsNeverBreakTheTableOrTheWindow) {
         Value value;
         size_t rows;
         bool firstFlagShown;
+        const char* firstPoints;  // as the podium shows them; none for a generated table
     } cases[] = {
-        {"not a record", Value(42), 50, true},
-        {"no rows", record(0, {}), 0, true},  // the whole place is hidden
-        {"flags past the list and negative", record(0, {{"A", 10, 9999}, {"B", 5, -3}}), 2, false},
-        {"points at the top", record(INT_MIN, {{"A", INT_MAX, 0}, {"B", INT_MAX, 1}}), 2, true},
-        {"negative points and empty names", record(INT_MAX, {{"", -50, 0}, {"", -1, 0}}), 2, true},
+        {"not a record", Value(42), 50, true, nullptr},
+        {"no rows", record(0, {}), 0, true, nullptr},  // the whole place is hidden
+        {"flags past the list and negative", record(0, {{"A", 10, 9999}, {"B", 5, -3}}), 2, false,
+         nullptr},
+        // Far behind: the advance adds to points at the top and holds them there.
+        {"points at the top", record(INT_MIN, {{"A", INT_MAX, 0}, {"B", INT_MAX, 1}}), 2, true,
+         "2147483647"},
+        // Shown as saved: nothing puts a saved table back in range.
+        {"negative points and empty names", record(INT_MAX, {{"", -50, 0}, {"", -1, 0}}), 2, true,
+         "-50"},
     };
     for (const auto& c : cases) {
         LoadRecord(c.value);
         const auto& rows = service.LeaderboardData().LeaderboardPlayersData;
         ASSERT_EQ(rows.size(), c.rows) << c.what;
-        for (const auto& row : rows) EXPECT_GE(row.points, 0) << c.what;
+        const std::vector<int> before = Points(service.LeaderboardData());
         service.TryUpdateLeaderboards();  // a table far behind saturates instead of overflowing
-        for (const auto& row : rows) EXPECT_GE(row.points, 0) << c.what;
+        for (size_t i = 0; i < rows.size(); ++i) EXPECT_GE(rows[i].points, before[i]) << c.what;
         auto& window = OpenWindow();
         EXPECT_EQ(window.playerElement->nameText->text(), "YOU") << c.what;
         // A missing flag shows no flag, and podium places without a row are hidden.
@@ -203,6 +209,9 @@ TEST_F(LeaderboardTest, HostileSavedRecordsNeverBreakTheTableOrTheWindow) {
             << c.what;
         EXPECT_EQ(window.firstPlaceElement->gameObject().activeSelf(), c.rows > 0) << c.what;
         EXPECT_EQ(window.thirdPlaceElement->gameObject().activeSelf(), c.rows > 2) << c.what;
+        if (c.firstPoints) {
+            EXPECT_EQ(window.firstPlaceElement->pointsText->text(), c.firstPoints) << c.what;
+        }
         window.Close();
         app.Step(3);
     }
@@ -265,29 +274,38 @@ TEST_F(LeaderboardTest, ASaveLastMovedThreeDaysAgoMovesOnOnceWhenTheBoardIsOpene
     Data().LastUpdateDateTime = LeaderboardConfig::ConvertLeaderboardSaveTime(FromNow(-3 * 86400));
     WriteSave();
     // A new run on that file.
-    Service::Create();
-    Add<SaveService>();
-    Add<WalletService>();
-    Add<TimerService>();
-    Add<UIService>();
-    Add<LevelService>();
-    Add<ServerTimeService>();
-    LeaderboardService& loaded = Add<LeaderboardService>();
-    LoadSave();
-    const std::vector<int> before = Points(loaded.LeaderboardData());
+    auto newRun = [this]() -> LeaderboardService& {
+        Service::Create();
+        Add<SaveService>();
+        Add<WalletService>();
+        Add<TimerService>();
+        Add<UIService>();
+        Add<LevelService>();
+        Add<ServerTimeService>();
+        LeaderboardService& loaded = Add<LeaderboardService>();
+        LoadSave();
+        return loaded;
+    };
+    LeaderboardService* loaded = &newRun();
+    const std::vector<int> before = Points(loaded->LeaderboardData());
 
     OpenWindow().Close();
     app.Step(3);
-    const std::vector<int> once = Points(loaded.LeaderboardData());
+    const std::vector<int> once = Points(loaded->LeaderboardData());
+    const int movedAt = loaded->LeaderboardData().LastUpdateDateTime;
     size_t gained = 0;
     for (size_t i = 0; i < before.size(); ++i) gained += once[i] != before[i];
     EXPECT_EQ(gained, before.size());  // 36 intervals x 2 bots covers every row, each once
-    EXPECT_NEAR(loaded.LeaderboardData().LastUpdateDateTime,
-                LeaderboardConfig::ConvertLeaderboardSaveTime(Now()), 2);
+    EXPECT_NEAR(movedAt, LeaderboardConfig::ConvertLeaderboardSaveTime(Now()), 2);
+
+    // The advance wrote the file: a run started on it finds the moved table.
+    loaded = &newRun();
+    EXPECT_EQ(Points(loaded->LeaderboardData()), once);
+    EXPECT_EQ(loaded->LeaderboardData().LastUpdateDateTime, movedAt);
 
     OpenWindow().Close();
     app.Step(3);
-    EXPECT_EQ(Points(loaded.LeaderboardData()), once);
+    EXPECT_EQ(Points(loaded->LeaderboardData()), once);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/save/SaveExtension.h"
+#include "game/core/save/SaveNames.h"
+#include "game/core/save/SaveService.h"
+#include "game/economy/WalletConfig.h"
 #include "game/meta/LootboxConfig.h"
 #include "game/meta/LootboxContentPopup.h"
 #include "game/meta/LootboxRewardResult.h"
@@ -64,6 +68,43 @@ protected:
         return d;
     }
 
+    // The slot's record as the save file holds it (read from the file, applied to nothing).
+    SaveData SavedSlot(size_t i) {
+        Service::Save().ReadContainers(SaveNames::DefaultSave);
+        SaveData service;
+        if (!Service::Save().TryGetSaveData(*lootboxes, service)) return {};
+        for (const PropertyData& p : service.Properties)
+            if (p.Name == "SlotsSaveData")
+                if (auto slots = SaveCodec<std::vector<SaveData>>::Read(p.Value);
+                    slots && i < slots->size())
+                    return (*slots)[i];
+        return {};
+    }
+    template <typename T>
+    static std::optional<T> Saved(const SaveData& slot, const char* property) {
+        for (const PropertyData& p : slot.Properties)
+            if (p.Name == property) return SaveCodec<T>::Read(p.Value);
+        return std::nullopt;
+    }
+    // The object's path from its root, as the UI driver finds objects.
+    static std::string PathOf(const engine::GameObject& go) {
+        std::string path = go.name();
+        for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    }
+    // What the open results window shows for a currency: 0 when it has no row of it.
+    static int Shown(CurrencyType currency) {
+        auto* results =
+            dynamic_cast<LootboxRewardResultsWindow*>(Service::UI().CurrentWindows().back().get());
+        if (!results) return -1;
+        const std::string icon = ConfigsData::Wallet()->GetCurrencyData(currency)->Icon;
+        int amount = 0;
+        for (const auto& row : results->RewardViews())
+            if (row->iconImage->sprite() == icon) amount += std::stoi(row->amountText->text());
+        return amount;
+    }
+
     LootboxesService* lootboxes = nullptr;
 };
 
@@ -86,6 +127,19 @@ TEST_F(LootboxesTest, WinsBringTheTutorialBoxesThenABoxEveryThirdWin) {
     for (int i : {4, 7}) EXPECT_NE(given[static_cast<size_t>(i)], "") << "win " << i + 1;
     EXPECT_EQ(lootboxes->CurrentWinsCount, 0);
     EXPECT_EQ(lootboxes->CurrentEmptySlotIndex, 4);
+}
+
+TEST_F(LootboxesTest, AServiceGoneWithoutDeInitLeavesNothingOnTheGameEndedEvent) {
+    auto& ended = Service::GameFlow().OnGameEnded;
+    const size_t before = ended.Count();
+    {
+        LootboxesService standalone;  // never registered, never de-initialised
+        EXPECT_EQ(ended.Count(), before + 1);
+    }
+    EXPECT_EQ(ended.Count(), before);
+    ended.Invoke(true);  // reaches only the registered service
+    EXPECT_EQ(lootboxes->CurrentEmptySlotIndex, 1);
+    EXPECT_TRUE(Slot(0).IsOccupied());
 }
 
 TEST_F(LootboxesTest, WithEverySlotFullAWinCountsNothingUntilOneFrees) {
@@ -320,6 +374,63 @@ TEST_F(LootboxesTest, ARowShowsEachSlotsStateAndABoxUnlockedWhileClosedIsReadyAt
     EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gems), gems);
     EXPECT_TRUE(Slot(3).IsUnlocking());
     Shot("lootbox-popup");
+
+    // Its buttons pressed as a player does. Every opening ends with the building lesson.
+    auto& tutorials = Add<TutorialService>();
+    auto collect = [&] {
+        ASSERT_TRUE(ui.ClickButton("CollectButton"));
+        app.Step(30);
+        tutorials.StopTutorial();
+        app.Step(2);
+    };
+    const int coins = Service::Wallet().GetAmountOf(CurrencyType::Coin);
+    // Enough Gems: they are spent, the box opens and pays, and the slot is empty, also on file.
+    Service::Wallet().Add(CurrencyType::Gems, 63 - gems);
+    popup.Setup(lootboxes->Slots()[3]);
+    ASSERT_TRUE(popup.completeWithGemsButton->interactable());
+    ASSERT_TRUE(ui.ClickButton(PathOf(popup.completeWithGemsButton->gameObject())));
+    app.Step(2);
+    const int paidCoins = Shown(CurrencyType::Coin);
+    EXPECT_GE(paidCoins, 150);  // at least the box's coins
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gems), Shown(CurrencyType::Gems));
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Coin), coins + paidCoins);
+    EXPECT_TRUE(Slot(3).IsEmpty());
+    EXPECT_EQ(Saved<std::string>(SavedSlot(3), "ConfigName"), "");
+    collect();
+
+    // Nothing unlocks now: the occupied box's pop-up starts it, and the file has its end time.
+    auto& second = Service::UI().CreateWindow<LootboxContentPopup>(WindowGroup::Popup);
+    second.Setup(lootboxes->Slots()[2]);
+    app.Step(2);
+    ASSERT_TRUE(second.startUnlockingButton->gameObject().activeSelf());
+    engine::Ref<LootboxContentPopup> secondRef(&second);
+    const int64_t before = Now().ticks;
+    ASSERT_TRUE(ui.ClickButton(PathOf(second.startUnlockingButton->gameObject())));
+    app.Step(30);
+    EXPECT_FALSE(secondRef && secondRef->gameObject().activeInHierarchy()) << "closed";
+    ASSERT_TRUE(Slot(2).IsUnlocking());
+    EXPECT_GE(Slot(2).UnlockTime.ticks, before + 3600 * DateTimeUtils::TicksPerSecond);
+    const SaveData saved = SavedSlot(2);
+    EXPECT_EQ(Saved<std::string>(saved, "ConfigName"), "Silver");
+    EXPECT_EQ(Saved<DateTime>(saved, "UnlockTime").value_or(DateTime{}).ticks,
+              Slot(2).UnlockTime.ticks);
+
+    // The completed slot's open button: paid, shown, emptied and saved empty. (Its slot view is
+    // named apart from the others, which share the template's name.)
+    view->SlotViews()[4]->gameObject().SetName("CompletedSlot");
+    const int coinsBeforeOpen = Service::Wallet().GetAmountOf(CurrencyType::Coin);
+    const int gemsBeforeOpen = Service::Wallet().GetAmountOf(CurrencyType::Gems);
+    ASSERT_TRUE(ui.ClickButton(
+        PathOf(view->SlotViews()[4]->transform().Find("Completed/OpenButton")->gameObject())));
+    app.Step(2);
+    EXPECT_GE(Shown(CurrencyType::Coin), 1);
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Coin),
+              coinsBeforeOpen + Shown(CurrencyType::Coin));
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Gems),
+              gemsBeforeOpen + Shown(CurrencyType::Gems));
+    EXPECT_TRUE(Slot(4).IsEmpty());
+    EXPECT_EQ(Saved<std::string>(SavedSlot(4), "ConfigName"), "");
+    collect();
 }
 
 TEST_F(LootboxesTest, TheSlotsOfTheSaveMonoWroteLoadAndAPastUnlockCompletes) {

@@ -3,16 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/save/SaveExtension.h"
+#include "game/core/tools/EnumerableRandomExtensions.h"
+#include "game/meta/CultureDateTimeText.h"
 #include "game/meta/QuestsService.h"
 #include "game/meta/QuestsView.h"
 #include "game/meta/SampleQuestsPlacement.h"
@@ -44,6 +54,32 @@ QuestData Definition(std::vector<std::shared_ptr<QuestTarget>> targets,
         d.TargetVariants[i]->variantIndex = static_cast<int>(i);
     return d;
 }
+
+// Sets the locale variables for one scope and puts the process's own back after it.
+class CultureEnvironment {
+public:
+    CultureEnvironment(const char* all, const char* time, const char* lang) {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            _saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        Set("LC_ALL", all);
+        Set("LC_TIME", time);
+        Set("LANG", lang);
+    }
+    ~CultureEnvironment() {
+        for (size_t i = 0; i < kNames.size(); ++i)
+            Set(kNames[i], _saved[i] ? _saved[i]->c_str() : nullptr);
+    }
+
+private:
+    static void Set(const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    static constexpr std::array<const char*, 3> kNames{"LC_ALL", "LC_TIME", "LANG"};
+    std::vector<std::optional<std::string>> _saved;
+};
 
 class QuestsTest : public MetaFixture {
 protected:
@@ -153,13 +189,13 @@ TEST_F(QuestsTest, TheClockReplacesTheSetAndKeepsTheCounters) {
 }
 
 TEST_F(QuestsTest, TheSavedRecordComesBackAndAPastResetTimeRefreshesOnTheFirstFrame) {
+    CultureEnvironment invariant("C", nullptr, nullptr);
     auto& placement = Placement();
     placement.QuestListeners()[1]->SetCurrentProgress(2);
     const QuestPlacementSave saved =
         *SaveCodec<QuestPlacementSave>::Read(placement.SaveProperties()[0].Get(placement));
-    EXPECT_EQ(saved.ResetQuestsTime.size(), 20u);
-    EXPECT_EQ(saved.ResetQuestsTime.back(), 'Z');
-    EXPECT_EQ(saved.ResetQuestsTime[10], 'T');
+    EXPECT_TRUE(CultureDateTimeText::ParseInvariant(saved.ResetQuestsTime))
+        << saved.ResetQuestsTime;
 
     auto again = std::make_shared<SampleQuestsPlacement>(settings);
     SaveData data;
@@ -181,6 +217,85 @@ TEST_F(QuestsTest, TheSavedRecordComesBackAndAPastResetTimeRefreshesOnTheFirstFr
     again->OnUpdate();
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(again->QuestListeners()[1]->CurrentProgress(), 0);
+}
+
+TEST_F(QuestsTest, TheResetTimeIsWrittenInTheCulturesGeneralFormAndEarlierFormsStillRead) {
+    // One culture beside the invariant one, made from the system's locale sources into a folder
+    // of this run.
+    const std::filesystem::path locales =
+        std::filesystem::temp_directory_path() / ("hexpulse-locales-" + std::to_string(getpid()));
+    std::filesystem::create_directories(locales);
+    if (std::system("command -v localedef >/dev/null") != 0) GTEST_SKIP() << "no localedef";
+    std::system(
+        ("localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1")
+            .c_str());
+    ASSERT_TRUE(std::filesystem::exists(locales / "de_DE.UTF-8" / "LC_TIME"));
+    setenv("LOCPATH", locales.c_str(), 1);
+
+    const DateTime time{DateTimeUtils::FromCivil(2024, 3, 20, 20, 25, 20)->ticks + 5'200'000};
+    const DateTime whole = *DateTimeUtils::FromCivil(2024, 3, 20, 20, 25, 20);
+    const struct {
+        const char *all, *time, *lang;
+        const char* written;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, "03/20/2024 20:25:20"},  // no culture named: invariant
+        {"C", nullptr, nullptr, "03/20/2024 20:25:20"},
+        {nullptr, nullptr, "C.UTF-8", "03/20/2024 20:25:20"},
+        {"POSIX", "de_DE.UTF-8", nullptr, "03/20/2024 20:25:20"},  // LC_ALL wins
+        {nullptr, nullptr, "xx_XX.UTF-8", "03/20/2024 20:25:20"},  // not on this system
+        {"de_DE.UTF-8", nullptr, nullptr, "20.03.2024 20:25:20"},
+        {nullptr, "de_DE.UTF-8", "C", "20.03.2024 20:25:20"},  // LC_TIME before LANG
+    };
+    for (const auto& c : cases) {
+        CultureEnvironment culture(c.all, c.time, c.lang);
+        const std::string what = std::string(c.all ? c.all : "-") + " " + (c.time ? c.time : "-") +
+                                 " " + (c.lang ? c.lang : "-");
+        EXPECT_EQ(QuestsPlacement::FormatResetTime(time), c.written) << what;
+        // Its own text, the invariant one and the ISO 8601 one written before: the same instant.
+        for (const char* text : {c.written, "03/20/2024 20:25:20", "2024-03-20T20:25:20Z"}) {
+            const DateTime read = QuestsPlacement::ParseResetTime(text);
+            EXPECT_EQ(read.ticks, whole.ticks) << what << ": " << text;
+            EXPECT_EQ(read.kind, DateTimeKind::Utc) << what << ": " << text;
+        }
+    }
+    {
+        // A text that is none of them, and a date that does not exist, are due now.
+        CultureEnvironment culture("de_DE.UTF-8", nullptr, nullptr);
+        for (const std::string& text :
+             {std::string("31.02.2024 10:00:00"), std::string("02/31/2024 10:00:00"),
+              std::string("20.03.2024"), std::string("20.03.2024 20:25:20 and more"),
+              std::string("20.03.2024 20:25:20\0more", 24), std::string()})
+            EXPECT_EQ(QuestsPlacement::ParseResetTime(text).ticks, DateTimeUtils::MinValue.ticks)
+                << text;
+    }
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(locales);
+}
+
+TEST_F(QuestsTest, ARandomTargetOrDefinitionIsTheListsRandomPick) {
+    // The same pick a list draw makes from the same seed, not a draw of its own.
+    std::vector<std::shared_ptr<QuestTarget>> targets;
+    for (int i = 0; i < 40; ++i) targets.push_back(Target(Difficulty::Easy, i + 1));
+    QuestsSettings many;
+    for (int i = 0; i < 40; ++i)
+        many.QuestsData.push_back(Definition({Target(Difficulty::Easy, 1)}));
+    const QuestData definition = Definition(targets);
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        engine::Random::InitState(seed);
+        const auto expected =
+            &EnumerableRandomExtensions::RandomElement(definition.TargetVariants) -
+            definition.TargetVariants.data();
+        engine::Random::InitState(seed);
+        QuestListenerSave record{0, 99, 0, false};
+        SampleQuestListener listener(definition, record);
+        EXPECT_EQ(record.TargetVariantIndex, expected) << seed;
+        EXPECT_EQ(listener.QuestTarget(), definition.TargetVariants[static_cast<size_t>(expected)]);
+
+        engine::Random::InitState(seed);
+        const QuestData* pick = &EnumerableRandomExtensions::RandomElement(many.QuestsData);
+        engine::Random::InitState(seed);
+        EXPECT_EQ(many.TryGetBy(-1), pick) << seed;
+    }
 }
 
 TEST_F(QuestsTest, HostileRecordsAndSettingsLeaveEmptyPlacesNeverACrash) {
@@ -317,6 +432,33 @@ TEST_F(QuestsTest, TheListPutsReadyQuestsFirstAndClaimedOnesLast) {
     ASSERT_EQ(view->ItemViews().size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(view->ItemViews()[i]->QuestListener()->CurrentProgress(), 0);
+}
+
+TEST_F(QuestsTest, AViewLeavesTheSetItListensToEvenWhenTheServiceNowHoldsAnother) {
+    auto first = std::make_shared<SampleQuestsPlacement>(settings);
+    quests.AddQuestsPlacement(first);
+    first->Load();
+    const size_t refreshed = first->OnQuestsRefreshed.Count();
+    const size_t completed = first->OnQuestCompleted.Count();
+    const size_t claimed = first->OnQuestClaimed.Count();
+    auto& canvas = *Service::UI().GetCanvas(WindowGroup::Default);
+    engine::Ref<engine::GameObject> go =
+        engine::Instantiate("SampleQuestsView", &canvas.transform());
+    app.Step(3);
+    ASSERT_EQ(go->GetComponent<SampleQuestsView>()->ItemViews().size(), 2u);
+    EXPECT_EQ(first->OnQuestsRefreshed.Count(), refreshed + 1);
+
+    // A new quests service with a set of its own; the first set lives on elsewhere.
+    QuestsService& other = Add<QuestsService>();
+    auto second = std::make_shared<SampleQuestsPlacement>(settings);
+    other.AddQuestsPlacement(second);
+    second->Load();
+    engine::DestroyImmediate(go.get());
+    EXPECT_EQ(first->OnQuestsRefreshed.Count(), refreshed);
+    EXPECT_EQ(first->OnQuestCompleted.Count(), completed);
+    EXPECT_EQ(first->OnQuestClaimed.Count(), claimed);
+    first->ResetQuests();  // reaches no destroyed view
+    app.Step(2);
 }
 
 TEST_F(QuestsTest, AViewWithoutItsSetShowsNothing) {

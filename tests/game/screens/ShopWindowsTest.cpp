@@ -201,6 +201,47 @@ TEST_F(ShopWindowsTest, StatLinesOfMissingLevelsShowTheCurrentValueOrAreSkipped)
     EXPECT_EQ(card->_actorData, troop);
 }
 
+TEST_F(ShopWindowsTest, APriceButtonPastThePriceListCannotBeBought) {
+    Service::Level().SetCurrentLevelNo(2);  // past its unlock level
+    // Three levels of stats but a price only for the step from level 1.
+    auto troop = std::make_shared<ActorData>();
+    troop->name = "ShortPrices";
+    auto damage = std::make_shared<DamageValueStatGroup>();
+    std::vector<DamageValueStat> values(3);
+    for (size_t i = 0; i < values.size(); ++i) values[i].Value = 10 * static_cast<int>(i + 1);
+    damage->SetStats(values);
+    troop->Stats = {damage};
+    troop->SetPrices({0, 5});
+    troop->SetPriceType(CurrencyType::Coin);
+    auto& canvas = Service::UI().GetCanvas(WindowGroup::Default)->transform();
+    engine::Ref<engine::GameObject> go = engine::Instantiate("TroopCardItem", &canvas);
+    auto* card = go->GetComponent<TroopCardItem>();
+    const struct {
+        int level, coins;
+        const char* price;
+        bool buyable;
+    } cases[] = {
+        {1, 5, "5", true},
+        {1, 4, "5", false},
+        {2, 100, "-1", false},  // no price for the step to level 3
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.coins << " coins");
+        SetLevel("ShortPrices", c.level);
+        Service::Wallet().Add(CurrencyType::Coin,
+                              c.coins - Service::Wallet().GetAmountOf(CurrencyType::Coin));
+        card->SetupData(troop);
+        CardUpgradeButton& price = *card->UpgradeButton;
+        ASSERT_TRUE(price.gameObject().activeSelf());
+        EXPECT_EQ(price.costText->text(), std::string("<sprite name=\"coin\">") + c.price);
+        EXPECT_EQ(price.button->interactable(), c.buyable);
+        EXPECT_EQ(price.costText->color(),
+                  c.buyable ? (engine::Color{1, 1, 1, 1}) : (engine::Color{1, 0, 0, 1}));
+        price.OnClick();
+        EXPECT_EQ(Service::Upgrades().GetUpgradeLevel(*troop), c.buyable ? c.level + 1 : c.level);
+    }
+}
+
 TEST_F(ShopWindowsTest, ShopClosedWhileItsCardsSettleStopsItsBuild) {
     Service::Level().SetCurrentLevelNo(2);
     auto& shop = Service::UI().CreateWindow<TroopUpgradeWindow>(WindowGroup::Default);
@@ -260,14 +301,40 @@ TEST_F(ShopWindowsTest, UpgradeViewShowsItsDefinitionAndRedrawsOnItsOwnCurrencyO
     EXPECT_FALSE(button.interactable());
     EXPECT_EQ(LiveChildren(stats.transform()), swordsman->Stats.size());
 
-    // The list builds one card per definition.
+    // The list builds one card per definition, in order, each showing its own definition.
+    engine::Templates::Register(
+        "NameLevelPriceRow", [](engine::Transform * parent) -> auto& {
+            engine::GameObject& row = ui::UiObject("Row", parent);
+            auto& rowView = row.AddComponent<UpgradeView>();
+            rowView._upgradeNameText =
+                &ui::Label("Name", row.transform(), "", 20, ui::colors::Text);
+            rowView._levelText = &ui::Label("Level", row.transform(), "", 20, ui::colors::Text);
+            rowView._priceText = &ui::Label("Price", row.transform(), "", 20, ui::colors::Text);
+            return row;
+        });
+    SetLevel("Archer", 3);
     auto& list = ui::UiObject("List", &canvas);
     list.SetActive(false);
     auto& fill = list.AddComponent<UpgradesList>();
-    fill.upgradeViewPrefab = "TroopCardItem";  // any card template: only UpgradeViews count
+    fill.upgradeViewPrefab = "NameLevelPriceRow";
     fill.upgradeDatas = {swordsman, Definition("Archer")};
     list.SetActive(true);
-    EXPECT_EQ(LiveChildren(list.transform()), 2u);
+    ASSERT_EQ(LiveChildren(list.transform()), 2u);
+    auto row = [&list](size_t i, const char* label) {
+        engine::Transform* t = list.transform().GetChild(i)->Find(label);
+        return t ? t->gameObject().GetComponent<engine::Text>()->text() : "<missing>";
+    };
+    const struct {
+        const char *name, *level, *price;
+    } rows[] = {
+        {"Swordsman", "Lv 2", "40<sprite name=\"coin\">"},
+        {"Archer", "Lv 3", "80<sprite name=\"coin\">"},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(row(i, "Name"), rows[i].name) << i;
+        EXPECT_EQ(row(i, "Level"), rows[i].level) << i;
+        EXPECT_EQ(row(i, "Price"), rows[i].price) << i;
+    }
 }
 
 class HeroWindowTest : public ShopWindowsTest {

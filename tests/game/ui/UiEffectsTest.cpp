@@ -103,12 +103,14 @@ TEST_F(UiEffectsTest, BounceStartsAtItsDefaultSpeedAndNeedsARectangle) {
     auto& bounce = go.AddComponent<UIBounce>();
     app.Step();
     EXPECT_TRUE(bounce.IsActive());
-    const float v0 = std::sqrt(2.0f * 9.8f * 50.0f * 2.0f);
-    EXPECT_NEAR(v0, 44.27f, 0.01f);
-    // One frame in, the speed has lost one frame of gravity.
-    EXPECT_NEAR(bounce.CurrentVelocity(), v0 - 9.8f * 2.0f / 64.0f, 1e-3f);
+    // The defaults start at about 44.27 units a second upward; one frame in, the element has
+    // risen by a frame of that speed, and the speed has lost one frame of gravity.
+    const float v0 = 44.27f;
+    EXPECT_NEAR(bounce.CurrentVelocity(), v0 - 9.8f * 2.0f / 64.0f, 0.01f);
     auto& rect = static_cast<engine::RectTransform&>(go.transform());
-    EXPECT_GT(rect.anchoredPosition().y, 40.0f);
+    EXPECT_NEAR(rect.anchoredPosition().y, 40.0f + v0 / 64.0f, 1e-3f);
+    bounce.StartBounce();  // a new bounce starts from the full speed
+    EXPECT_NEAR(bounce.CurrentVelocity(), v0, 0.01f);
     bounce.StopBounce();
     EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 40.0f);
 
