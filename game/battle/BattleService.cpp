@@ -182,15 +182,8 @@ IDamageReceiver* BattleService::FindEnemySource(int TeamID) {
     IBattleBoard* board = _board.get();
     if (!board) return nullptr;
     const auto& sources = board->BattlePulseSources();
-    // The first source still standing; with all fallen, source 0 (the level is lost by then).
-    IDamageReceiver* first = nullptr;
-    for (const auto& ref : sources) {
-        IDamageReceiver* s = ref.get();
-        if (!s) continue;
-        if (!first) first = s;
-        if (!s->IsDead()) return s;
-    }
-    return first;
+    // Source 0 is the enemy's base, standing or fallen: a fallen one keeps its place on the board.
+    return sources.empty() ? nullptr : sources.front().get();
 }
 
 IDamageReceiver* BattleService::FindNearestEnemy(TroopActor& currentTroop) {

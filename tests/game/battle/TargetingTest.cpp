@@ -18,13 +18,15 @@ TEST_F(TargetingTest, NearestEnemyByTeamWithTheBasesAsFallback) {
     auto& s1 = board->AddSource({4, 0, 0}, 50);
     auto& asker = engine::GameObject::Create("Asker").transform();
     asker.SetPosition({0, 0, 10});
-    // No live player troop: the enemy goes for the first source still standing.
+    // No live player troop: the enemy goes for source 0, its base, also once it has fallen.
     EXPECT_EQ(battle->FindNearestEnemy(Teams::Enemy, asker), &s0);
+    EXPECT_EQ(battle->FindEnemySource(Teams::Enemy), &s0);
     s0.ApplyDamage(DamageData(50, {}, nullptr));
-    EXPECT_EQ(battle->FindNearestEnemy(Teams::Enemy, asker), &s1);
-    EXPECT_EQ(battle->FindEnemySource(Teams::Enemy), &s1);
-    s1.ApplyDamage(DamageData(50, {}, nullptr));
-    EXPECT_EQ(battle->FindEnemySource(Teams::Enemy), &s0);  // all fallen: source 0
+    ASSERT_TRUE(s0.IsDead());
+    EXPECT_EQ(battle->FindNearestEnemy(Teams::Enemy, asker), &s0);
+    EXPECT_EQ(battle->FindEnemySource(Teams::Enemy), &s0);
+    EXPECT_EQ(battle->FindEnemiesInArea(Teams::Enemy, asker, 100.0f).back(), &s0);
+    (void)s1;
     // The player's side has no base on a wave without a castle, and no enemy is alive.
     EXPECT_EQ(battle->FindNearestEnemy(Teams::Player, asker), nullptr);
     EXPECT_EQ(battle->FindEnemySource(3), nullptr);

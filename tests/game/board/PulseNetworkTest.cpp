@@ -159,7 +159,7 @@ TEST_F(PulseNetworkTest, TheLevelIsLostOnlyWhenTheLastSourceFalls) {
     EXPECT_EQ(loses, 0);
     EXPECT_FALSE(flow->HasAnyLevelEnded);
     EXPECT_EQ(board.DestroyedPulseSourceCount(), 1);
-    EXPECT_EQ(battle->FindEnemySource(1), &b);  // the enemy turns to the source still standing
+    EXPECT_EQ(battle->FindEnemySource(1), &a);  // the enemy's base stays source 0
     b.ApplyDamage(DamageData(10000, {}, nullptr));
     EXPECT_EQ(board.DestroyedPulseSourceCount(), 2);
     EXPECT_EQ(loses, 1);
