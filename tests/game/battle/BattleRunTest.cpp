@@ -73,8 +73,12 @@ TEST_F(BattleRunTest, DefendersWinTheWaveAndTheTroopsReallyWalked) {
     EXPECT_GT(glm::distance(board->spawn, firstEnemy->transform().position()), 3.0f);
 }
 
-TEST_F(BattleRunTest, StrongerEnemiesBreakThroughAndBothSourcesMustFall) {
+TEST_F(BattleRunTest, StrongerEnemiesBreakThroughToSourceZeroAndStayAtItsRuin) {
+    // Source 0 is the enemy's only base, standing or fallen: once it falls the enemies keep to
+    // its place, so the second source stands and the level goes on.
     const Outcome o = Fight(2, 4.0f, 1, 6, 240.0f);
     EXPECT_FALSE(o.won);
-    EXPECT_EQ(o.fallenSources, 2);
+    EXPECT_EQ(o.fallenSources, 1);
+    EXPECT_TRUE(board->sources[0]->IsDead());
+    EXPECT_FALSE(board->sources[1]->IsDead());
 }
