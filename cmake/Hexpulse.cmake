@@ -15,6 +15,11 @@ if(HEXPULSE_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+# Memory kept for reuse (task frames, tween cores, event handler holders) hides a use after free
+# from the sanitizers: under them every such block comes from the heap and goes straight back.
+if(HEXPULSE_SANITIZE OR HEXPULSE_TSAN)
+  add_compile_definitions(HEXPULSE_NO_RECYCLING)
+endif()
 
 # hexpulse_engine_module(NAME DEPS dep...)
 # One library per engine folder; sources are every .cpp below engine/NAME.

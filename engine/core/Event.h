@@ -128,8 +128,12 @@ private:
     // Holders of removed handlers, reused by later adds to any event of the same signature:
     // listeners that move from one event to another every few frames (a troop following its
     // latest target's death) then allocate nothing. Per thread, and never more than a few.
-    // Null once the thread's list is gone (objects torn down at exit may still unsubscribe).
+    // Null once the thread's list is gone (objects torn down at exit may still unsubscribe), and
+    // always null in builds without recycling, so the sanitizers see every holder freed.
     static std::vector<std::shared_ptr<Handler>>* Spare() {
+#ifdef HEXPULSE_NO_RECYCLING
+        return nullptr;
+#else
         thread_local struct Holder {
             std::vector<std::shared_ptr<Handler>>* list = [] {
                 auto* v = new std::vector<std::shared_ptr<Handler>>();
@@ -142,6 +146,7 @@ private:
             }
         } holder;
         return holder.list;
+#endif
     }
     static constexpr size_t kMaxSpare = 256;
 

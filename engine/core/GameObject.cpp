@@ -106,6 +106,9 @@ void GameObject::Reparent(GameObject* newParent, Scene* rootScene) {
         rootScene_ = rootScene;
         rootScene->roots_.push_back(std::move(owned));
     }
+    // The moved subtree's kept world matrices belong to the old place: they go stale before the
+    // enable and disable hooks below, which may read positions down there.
+    transform_->MarkWorldStale();
     const bool now = activeInHierarchy();
     if (was != now && !IsBeingDestroyed()) World::Current().PropagateActive(*this, now);
 }

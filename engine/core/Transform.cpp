@@ -59,18 +59,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             return;
         }
     }
-    const glm::vec3 pos = position();
-    const glm::quat rot = rotation();
-    const glm::vec3 scale = lossyScale();
-    Scene* scene = go.scene();
-    go.Reparent(newParent ? &newParent->gameObject() : nullptr, newParent ? nullptr : scene);
     if (worldPositionStays) {
-        SetPosition(pos);
-        SetRotation(rot);
-        const glm::vec3 ps = parent() ? parent()->lossyScale() : glm::vec3(1.0f);
+        // The local values that keep the world ones under the new parent are in place before the
+        // move, so what the move wakes or puts to sleep already reads where things end up.
+        const glm::vec3 pos = position();
+        const glm::quat rot = rotation();
+        const glm::vec3 scale = lossyScale();
+        localPosition_ =
+            newParent ? glm::vec3(newParent->worldToLocalMatrix() * glm::vec4(pos, 1.0f)) : pos;
+        localRotation_ = newParent ? glm::inverse(newParent->rotation()) * rot : rot;
+        const glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
         localScale_ = glm::vec3(ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0,
                                 ps.z != 0 ? scale.z / ps.z : 0);
     }
+    Scene* scene = go.scene();
+    go.Reparent(newParent ? &newParent->gameObject() : nullptr, newParent ? nullptr : scene);
     Touch();
     OnTransformParentChanged();
 }

@@ -42,8 +42,9 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, NavMeshAgent* self) {
     // Walkers keep apart by separation alone: the velocity sampling of obstacle avoidance cost
     // more than the rest of the crowd together, and a troop that fights leaves the crowd, so
     // walkers rarely meet head on; a stronger push keeps a front line from bunching. Paths are
-    // straightened through the corridor's topology every half second rather than by a raycast
-    // per walker and frame; the walls keep them round the holes either way.
+    // straightened through the corridor's topology (the crowd takes one walker a step, once half
+    // a second has passed since its last) rather than by a raycast per walker and step; the walls
+    // keep them round the holes either way.
     p.separationWeight = 4.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;

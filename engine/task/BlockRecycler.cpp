@@ -3,6 +3,7 @@
 #include <array>
 
 namespace engine::detail {
+#ifndef HEXPULSE_NO_RECYCLING
 namespace {
 
 constexpr std::size_t kClasses = BlockRecycler::kLargestBlock / BlockRecycler::kGrain;
@@ -41,8 +42,12 @@ std::size_t ClassOf(std::size_t size) {
 }
 
 }  // namespace
+#endif
 
 void* BlockRecycler::Allocate(std::size_t size) {
+#ifdef HEXPULSE_NO_RECYCLING
+    return ::operator new(size);
+#else
     const std::size_t c = ClassOf(size);
     if (c == kClasses) return ::operator new(size);
     Lists& lists = ThreadLists();
@@ -54,10 +59,15 @@ void* BlockRecycler::Allocate(std::size_t size) {
     }
     // Every block of a class has the class's full size, so any freed one fits any request.
     return ::operator new((c + 1) * kGrain);
+#endif
 }
 
 void BlockRecycler::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
+#ifdef HEXPULSE_NO_RECYCLING
+    (void)size;
+    ::operator delete(block);
+#else
     const std::size_t c = ClassOf(size);
     Lists& lists = ThreadLists();
     if (c == kClasses || !lists.alive || lists.counts[c] >= kKeptPerClass) {
@@ -68,6 +78,7 @@ void BlockRecycler::Free(void* block, std::size_t size) noexcept {
     b->next = lists.heads[c];
     lists.heads[c] = b;
     ++lists.counts[c];
+#endif
 }
 
 }  // namespace engine::detail

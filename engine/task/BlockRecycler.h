@@ -3,6 +3,8 @@
 // task states. A freed block goes back to a per-thread list of its size class, and the next block
 // of that class is taken from there, so a game that keeps starting short tasks (a wait per pulse
 // step, a task per bounce) stops allocating once the lists hold its usual number of blocks.
+// Built with HEXPULSE_NO_RECYCLING (the sanitizer builds), every block is a plain heap block, so
+// a use of a freed frame or tween core is caught where it happens.
 #include <cstddef>
 #include <new>
 

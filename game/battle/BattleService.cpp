@@ -1,6 +1,8 @@
 #include "game/battle/BattleService.h"
 
 #include <algorithm>
+#include <cassert>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -221,6 +223,13 @@ TroopActor* BattleService::NearestTroop(size_t team, const glm::vec3& from, floa
         // About two cells of the board: a fight's neighbours sit in the next few buckets.
         g.grid.Build(2.0f);
     }
+    // The grid answers as the scan does only because nobody moves during the turns: a debug build
+    // stops here at a troop that moved since its grid was built.
+    assert(g.grid.Unmoved([&](int i) -> std::optional<glm::vec3> {
+        const TroopActor* troop = Live(g.troops[static_cast<size_t>(i)]);
+        if (!troop) return std::nullopt;
+        return troop->transform().position();
+    }) && "a troop moved during the troops' turns, under the nearest-enemy grid");
     const int id = g.grid.Nearest(
         from, kFar, [&](int i) { return Live(g.troops[static_cast<size_t>(i)]) != nullptr; },
         distance);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,6 +33,19 @@ public:
     // kNone; its distance into `distance`.
     template <typename Accept>
     int Nearest(const glm::vec3& from, float limit, Accept&& accept, float& distance) const;
+
+#ifndef NDEBUG
+    // Debug builds only: whether every point stands where it was added, `at(id)` giving where it
+    // is now (std::nullopt for one that no longer counts).
+    template <typename At>
+    bool Unmoved(At&& at) const {
+        for (const Point& p : added_) {
+            const std::optional<glm::vec3> now = at(p.id);
+            if (now && *now != p.position) return false;
+        }
+        return true;
+    }
+#endif
 
 private:
     struct Point {

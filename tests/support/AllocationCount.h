@@ -12,6 +12,13 @@
 #include <new>
 
 namespace hexpulse::test {
+// False in the sanitizer builds, where memory kept for reuse goes back to the heap instead: what
+// is allocation-free only thanks to reuse allocates there.
+#ifdef HEXPULSE_NO_RECYCLING
+inline constexpr bool kRecycling = false;
+#else
+inline constexpr bool kRecycling = true;
+#endif
 inline std::atomic<bool> g_countAllocations{false};
 inline std::atomic<long> g_allocations{0};
 

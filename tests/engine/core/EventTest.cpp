@@ -91,7 +91,9 @@ TEST(EventTest, WatchersLeavingDuringARaiseLeaveTheirHoldersForTheNextWatches) {
         for (auto& w : watchers) next.Add([self = &w](const Prey&) { ++self->calls; });
         allocations = counting.count();
     }
-    EXPECT_EQ(allocations, 0);
+    if (hexpulse::test::kRecycling) {
+        EXPECT_EQ(allocations, 0);
+    }
     next.Invoke(Prey{});
     for (const auto& w : watchers) EXPECT_EQ(w.calls, 2);
 }

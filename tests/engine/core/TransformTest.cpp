@@ -116,4 +116,51 @@ TEST_F(TransformTest, ChildMadeUnderAKeptParentStartsWhereTheParentIs) {
     EXPECT_NEAR(glm::distance(child.position(), glm::vec3(0, 1, 0)), 0.0f, 1e-6f);
 }
 
+// Records where its object is as the enable and disable hooks see it.
+struct WhereProbe : Component {
+    std::vector<glm::vec3> seen;
+    void OnEnable() override { seen.push_back(transform().position()); }
+    void OnDisable() override { seen.push_back(transform().position()); }
+};
+
+// A move that wakes or puts to sleep a subtree whose world matrices were read and kept: the hooks
+// it runs read the places the move ends at, whether the world values stay or the local ones do.
+TEST_F(TransformTest, HooksRunByAMoveReadTheNewPlaces) {
+    struct Case {
+        const char* what;
+        bool fromAsleep;
+        bool worldPositionStays;
+    };
+    const Case cases[] = {
+        {"to a sleeping parent, local values kept", false, false},
+        {"to a sleeping parent, world values kept", false, true},
+        {"to an awake parent, local values kept", true, false},
+        {"to an awake parent, world values kept", true, true},
+    };
+    for (const Case& c : cases) {
+        auto& awake = GameObject::Create("awake");
+        auto& asleep = GameObject::Create("asleep");
+        asleep.SetActive(false);
+        awake.transform().SetLocalPosition({10, 0, 0});
+        awake.transform().SetLocalEulerAngles({0, 90, 0});
+        asleep.transform().SetLocalPosition({0, -5, 3});
+        asleep.transform().SetLocalScale({2, 2, 2});
+        auto& mover =
+            GameObject::Create("mover", c.fromAsleep ? &asleep.transform() : &awake.transform());
+        mover.transform().SetLocalPosition({1, 2, 0});
+        auto& leaf = GameObject::Create("leaf", &mover.transform());
+        leaf.transform().SetLocalPosition({0, 0, 4});
+        auto& probe = leaf.AddComponent<WhereProbe>();
+        probe.seen.clear();
+        (void)leaf.transform().position();  // kept at the old place
+
+        mover.transform().SetParent(c.fromAsleep ? &awake.transform() : &asleep.transform(),
+                                    c.worldPositionStays);
+        const glm::vec3 now = glm::vec3(FromScratch(leaf.transform())[3]);
+        ASSERT_EQ(probe.seen.size(), 1u) << c.what;
+        EXPECT_NEAR(glm::distance(probe.seen[0], now), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(glm::distance(leaf.transform().position(), now), 0.0f, 1e-4f) << c.what;
+    }
+}
+
 }  // namespace

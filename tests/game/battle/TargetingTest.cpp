@@ -228,3 +228,30 @@ TEST_F(TargetingTest, AHunterThatSwitchesPreyWatchesOnlyTheNewOneAndLeavesItWhen
     EXPECT_TRUE(far.IsDead());
     EXPECT_TRUE(near.IsDead());
 }
+
+#ifndef NDEBUG
+// A troop whose turn pushes another troop aside, which no troop's turn may do.
+struct ShovingTroop : TroopActor {
+    engine::Transform* victim = nullptr;
+    void OnUpdate(float deltaTime) override {
+        TroopActor::OnUpdate(deltaTime);
+        if (victim) victim->SetPosition(victim->position() + glm::vec3(3, 0, 0));
+    }
+};
+
+// The nearest-enemy grid holds only while nobody moves in the troops' turns: a debug build stops
+// at the first look after a move, before the grid can answer otherwise than a plain look.
+TEST_F(TargetingTest, ATroopMovedInTheTurnsStopsADebugBuildAtTheNextLook) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    board->AddSource({0, 0, -20}, 500);
+    StartBattle();
+    Spawn(Swordsman(), Teams::Player, {0, 0, 0});  // builds the grid of the enemies in its turn
+    TroopActor& enemy = Spawn(Grunt(), Teams::Enemy, {0, 0, 10});
+    auto& shover = engine::GameObject::Create("Shover").AddComponent<ShovingTroop>();
+    shover.Init(Swordsman(), Teams::Player, 1);
+    shover.victim = &enemy.transform();
+    battle->AddTroop(shover);
+    Spawn(Swordsman(), Teams::Player, {1, 0, 0});  // looks after the shove
+    EXPECT_DEATH(battle->OnUpdate(), "a troop moved during the troops' turns");
+}
+#endif
