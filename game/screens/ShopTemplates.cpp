@@ -13,9 +13,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIParticleSystem.h"
+#include "game/core/ConfigsData.h"
 #include "game/economy/CurrencyView.h"
 #include "game/economy/HeroAnimDisplay.h"
 #include "game/economy/StatView.h"
+#include "game/economy/UpgradesConfig.h"
+#include "game/economy/UpgradesList.h"
 #include "game/platform/SoundInvoker.h"
 #include "game/screens/CardItem.h"
 #include "game/screens/CollectionTabs.h"
@@ -222,6 +225,15 @@ engine::GameObject& BuildTroopUpgradeWindow(engine::Transform* parent) {
     Header("HeaderTowers", content.transform(), "Buildings", window.headerTowers);
     window.towerContainer = &Column("Buildings", content.transform(), 16.0f);
     Header("HeaderHeroes", content.transform(), "Heroes", window.headerHeroes);
+    // Below the buying cards, every troop with all its stats: the cards above show only damage and
+    // health. The list fills itself when the window is made.
+    engine::Ref<engine::Transform> statsHeader;
+    Header("HeaderTroopStats", content.transform(), "Troop stats", statsHeader);
+    auto& stats =
+        Column("TroopStats", content.transform(), 16.0f).gameObject().AddComponent<UpgradesList>();
+    stats.upgradeViewPrefab = "UpgradeView";
+    if (auto config = ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr)
+        for (const auto& troop : config->TroopDatas()) stats.upgradeDatas.push_back(troop);
     window.troopCardPrefab = "TroopCardItem";
     window.towerCardPrefab = "CellElementCardItem";
     return root;
@@ -401,8 +413,9 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     engine::Button& upgrade =
         MakeButton("UpgradeButton", p, {1.0f, 0.0f}, {-20.0f, 110.0f}, {280.0f, 90.0f},
                    colors::Green, "Upgrade", 34.0f, &upgradeLabel);
-    Rect(upgradeLabel->gameObject()).SetOffsetMin({0.0f, 36.0f});
-    engine::Text& upgradeCost = TextAt("Cost", upgrade.transform(), {0.5f, 0.0f}, {0.0f, 6.0f},
+    // The label over the price, the two lines clear of each other.
+    Rect(upgradeLabel->gameObject()).SetOffsetMin({0.0f, 42.0f});
+    engine::Text& upgradeCost = TextAt("Cost", upgrade.transform(), {0.5f, 0.0f}, {0.0f, 2.0f},
                                        {260.0f, 40.0f}, "", 30.0f, colors::Text);
     engine::Button& equip = MakeButton("EquipButton", p, {1.0f, 0.0f}, {-20.0f, 16.0f},
                                        {280.0f, 80.0f}, colors::Blue, "Equip", 34.0f);
