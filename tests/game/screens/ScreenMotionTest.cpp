@@ -268,6 +268,20 @@ TEST_F(ScreenMotionTest, ShopListsEveryTroopWithAllItsStatsAndItsArrowHopsWhileA
         EXPECT_FALSE(Sheet(troop)->upgradeArrow->gameObject().activeSelf()) << troop;
 }
 
+TEST_F(ScreenMotionTest, LobbyBackdropDriftsBehindTheMenu) {
+    OpenLobby();
+    // The backdrop between the board cells and the tab bar: its honeycomb moves.
+    const Box band{0.0f, 160.0f, 720.0f, 200.0f};
+    Shot("lobby-1");
+    const auto before = Pixels(band);
+    app.Step(32);
+    Shot("lobby-2");
+    EXPECT_GT(Differing(before, Pixels(band)), 400) << "the backdrop drifts";
+    // The start button stays as it was, and the texts over the backdrop stay apart.
+    EXPECT_TRUE(Near(At(170, 710), Byte(ui::colors::Green))) << "start";
+    EXPECT_TRUE(UnreadableTexts().empty()) << Lines(UnreadableTexts());
+}
+
 // The same screens in a landscape window: one layout scaled between bars, still readable.
 TEST_F(ScreenMotionTest, ScreensStayReadableAtPhoneAndLandscapeSizes) {
     Service::Wallet().Add(CurrencyType::Coin, 30);
