@@ -29,6 +29,7 @@
 #include "game/screens/RarityColors.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/TroopUpgradeWindow.h"
+#include "game/ui/UVscroll.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/WindowTemplates.h"
 
@@ -328,6 +329,19 @@ engine::GameObject& BuildHeroPreview(engine::Transform* parent) {
         r.SetSprite(shape);
         r.SetColor(color);
     };
+    // A faint honeycomb drifting sideways behind the hero; every tile scrolls the same way, so
+    // the tiles read as one moving wall.
+    for (int row = -3; row <= 3; ++row)
+        for (int col = -2; col <= 2; ++col) {
+            const glm::vec3 at{0.6f * static_cast<float>(col), 0.52f * static_cast<float>(row),
+                               5.5f};
+            sprite("Backdrop", "Hex", at, {0.6f, 0.6f, 1.0f}, {0.19f, 0.25f, 0.4f, 1.0f});
+        }
+    for (auto* tile : go.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        auto& scroll = tile->gameObject().AddComponent<UVscroll>();
+        scroll.scrollSpeedX = 0.15f;
+        scroll.scrollSpeedY = 0.0f;
+    }
     sprite("Pedestal", "Hex", {0.0f, -0.7f, 5.0f}, {1.6f, 0.6f, 1.0f}, {0.35f, 0.45f, 0.7f, 1.0f});
     sprite("Body", "Triangle", {0.0f, -0.05f, 4.9f}, {1.0f, 1.2f, 1.0f}, colors::Gold);
     sprite("Head", "Circle", {0.0f, 0.7f, 4.8f}, {0.55f, 0.55f, 1.0f}, {1.0f, 0.85f, 0.7f, 1.0f});

@@ -282,6 +282,19 @@ TEST_F(ScreenMotionTest, LobbyBackdropDriftsBehindTheMenu) {
     EXPECT_TRUE(UnreadableTexts().empty()) << Lines(UnreadableTexts());
 }
 
+TEST_F(ScreenMotionTest, HeroPreviewWallDriftsBehindTheHero) {
+    OpenLobby();
+    ASSERT_TRUE(ui.ClickButton("HeroTab"));
+    app.Step(10);
+    // The top of the preview, above the hero's head.
+    const Box wall{44.0f, 1280.0f - 560.0f, 276.0f, 1280.0f - 530.0f};
+    Shot("heroes-1");
+    const auto before = Pixels(wall);
+    app.Step(64);
+    Shot("heroes-2");
+    EXPECT_GT(Differing(before, Pixels(wall)), 100) << "the wall drifts";
+}
+
 // The same screens in a landscape window: one layout scaled between bars, still readable.
 TEST_F(ScreenMotionTest, ScreensStayReadableAtPhoneAndLandscapeSizes) {
     Service::Wallet().Add(CurrencyType::Coin, 30);
