@@ -43,7 +43,115 @@ constexpr std::array<std::pair<PrimitiveType, std::string_view>, 15> kPrimitiveN
     {PrimitiveType::UInt64, "System.UInt64"},
 }};
 
+// A type name cut at its first bracket: the class, then generic arguments if the bracket opens
+// an argument list, then what follows (an array rank).
+struct NameParts {
+    std::string_view head;
+    std::vector<TypeRef> args;
+    std::string_view suffix;
+    bool ok = true;
+};
+
+NameParts Split(std::string_view name) {
+    NameParts parts;
+    const std::size_t open = name.find('[');
+    parts.head = name.substr(0, open);
+    if (open == std::string_view::npos) {
+        return parts;
+    }
+    if (open + 1 >= name.size() || name[open + 1] != '[') {
+        parts.suffix = name.substr(open);
+        return parts;
+    }
+    int depth = 0;
+    std::size_t close = open;
+    for (; close < name.size(); ++close) {
+        if (name[close] == '[') {
+            ++depth;
+        } else if (name[close] == ']' && --depth == 0) {
+            break;
+        }
+    }
+    if (close == name.size()) {
+        parts.ok = false;
+        return parts;
+    }
+    try {
+        parts.args = GenericArguments(name.substr(0, close + 1));
+    } catch (const FormatError&) {
+        parts.ok = false;
+    }
+    parts.suffix = name.substr(close + 1);
+    return parts;
+}
+
 }  // namespace
+
+std::string_view SimpleName(std::string_view name) {
+    const std::string_view head = Split(name).head;
+    const std::size_t last = head.find_last_of(".+");
+    return last == std::string_view::npos ? head : head.substr(last + 1);
+}
+
+bool SameClassName(std::string_view a, std::string_view b) {
+    const NameParts pa = Split(a);
+    const NameParts pb = Split(b);
+    if (!pa.ok || !pb.ok) {
+        return a == b;
+    }
+    if (SimpleName(pa.head) != SimpleName(pb.head) || pa.suffix != pb.suffix ||
+        pa.args.size() != pb.args.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < pa.args.size(); ++i) {
+        if (!SameClassName(pa.args[i].name, pb.args[i].name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ReadableName(std::string_view name) {
+    const NameParts parts = Split(name);
+    if (!parts.ok) {
+        return std::string(name);
+    }
+    std::string out(
+        parts.head.substr(0, parts.args.empty() ? parts.head.size() : parts.head.find('`')));
+    if (!parts.args.empty()) {
+        out += '<';
+        for (std::size_t i = 0; i < parts.args.size(); ++i) {
+            out += i == 0 ? "" : ", ";
+            out += ReadableName(parts.args[i].name);
+        }
+        out += '>';
+    }
+    out += parts.suffix;
+    return out;
+}
+
+std::string ReadableTypeOf(const Value& value) {
+    if (const Enum* e = value.As<Enum>()) {
+        return ReadableName(e->type.name);
+    }
+    if (const Record* record = value.As<Record>()) {
+        return ReadableName(record->type.name);
+    }
+    if (const List* list = value.As<List>()) {
+        return "System.Collections.Generic.List<" + ReadableName(list->elementType.name) + ">";
+    }
+    if (const Map* map = value.As<Map>()) {
+        return "System.Collections.Generic.Dictionary<" + ReadableName(map->keyType.name) + ", " +
+               ReadableName(map->valueType.name) + ">";
+    }
+    if (const Array* array = value.As<Array>()) {
+        return ReadableName(array->elementType.name) + "[]";
+    }
+    if (value.IsNull()) {
+        return "null";
+    }
+    return std::string("System.") + KindName(value.kind());
+}
 
 bool IsCoreLibrary(std::string_view assembly) {
     assembly = Trim(assembly);

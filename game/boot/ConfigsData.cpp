@@ -55,8 +55,9 @@ engine::Task<> ConfigsData::LoadConfigs() {
     };
     auto into = [](auto& slot) { return [&slot](auto asset) { slot = std::move(asset); }; };
 
-    // One row per settings asset, in this order. Rows for assets whose owners are not yet part of
-    // the game are absent, so their slots answer none.
+    // One row per settings asset, started in this order; the loads then run side by side and each
+    // slot is written when its own load completes. The lootbox, lootbox-service and tooltip slots
+    // have no row: start-up never loads them, so they answer none.
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::AppConfig, into(_app)));
     add(std::make_unique<AssetAsyncLoader<PoolConfig>>(ConfigPath::Pool, into(_pool)));
     add(std::make_unique<AssetAsyncLoader<DebugItemsConfig>>(ConfigPath::DebugItems,
@@ -70,6 +71,7 @@ engine::Task<> ConfigsData::LoadConfigs() {
     add(std::make_unique<AssetAsyncLoader<CameraConfig>>(ConfigPath::Camera, into(_camera)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
                                                       into(_abWrapperTestConfig), -1));
+    add(std::make_unique<AssetAsyncLoader<TutorialConfig>>(ConfigPath::Tutorial, into(_tutorial)));
     add(std::make_unique<AssetAsyncLoader<UpgradesConfig>>(ConfigPath::Upgrades, into(_upgrades)));
     add(std::make_unique<AssetAsyncLoader<game::NarrativeGlobalConfig>>(
         ConfigPath::Narrative, into(_narrativeGlobalConfig)));
@@ -89,7 +91,6 @@ engine::Task<> ConfigsData::LoadConfigs() {
                                                                     into(_leaderboardConfig)));
     add(std::make_unique<AssetAsyncLoader<game::PlayersInfoConfig>>(ConfigPath::PlayersInfo,
                                                                     into(_playersInfoConfig)));
-    add(std::make_unique<AssetAsyncLoader<TutorialConfig>>(ConfigPath::Tutorial, into(_tutorial)));
     add(std::make_unique<AssetAsyncLoader<AppConfig>>(ConfigPath::ABWrapperExample,
                                                       into(_abWrapperTestConfig), 0));
     tasks.push_back(ConfigsListLoader<CellElementSO>().StartLoading(

@@ -39,7 +39,8 @@ void Add() {
     Service::Register(std::make_shared<T>());
 }
 
-// The registration order. Each service takes its fixed place as it becomes part of the game:
+// The registration order, fixed: a constructor may use only the services above it, and the
+// saveables' load order follows it:
 // SaveService, AnalyticsService, WalletService, TouchService, ServerTimeService, TimerService,
 // GlobalEventService, TimeScaleService, UIService, AudioService, FeedbackService, SequenceService,
 // PoolsService, GameFlowService, LevelService, BoardService, CameraService, QuestsService,

@@ -1,6 +1,7 @@
 #pragma once
 // The holder of every settings asset, filled once at start-up. Other code reads settings only
-// through its getters. A slot whose asset is missing (or not yet part of the game) answers null.
+// through its getters. A slot whose asset is missing answers null, and so do the slots start-up
+// never loads (the lootbox, lootbox-service and tooltip settings).
 #include <memory>
 
 #include "engine/task/Task.h"

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-
 namespace game {
 
 std::shared_ptr<Service> Service::Create() {

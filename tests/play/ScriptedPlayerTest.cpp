@@ -39,6 +39,8 @@
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/core/save/SaveNames.h"
+#include "game/core/save/SaveService.h"
 #include "game/economy/ActorData.h"
 #include "game/economy/CurrencyView.h"
 #include "game/economy/UpgradesService.h"
@@ -46,6 +48,7 @@
 #include "game/flow/BoardConfig.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelService.h"
+#include "game/onboarding/tutorial/TutorialService.h"
 #include "game/platform/ServerTimeConfig.h"
 #include "game/screens/HomeWindow.h"
 #include "game/screens/LevelCompletedWindow.h"
@@ -83,12 +86,38 @@ Board* CurrentBoard() { return BoardHand::CurrentBoard(); }
 
 enum class Outcome { Won, Lost, Stuck };
 
+// The save of a player who knows the game (every tutorial done) and stands at `level` without
+// having bought anything, written before the game boots on it. The level service needs the
+// funnel to take the number, so the settings are loaded for the write and dropped again.
+void SaveStartingAt(hexpulse::test::TestApp& app, int level) {
+    if (level <= 1) {
+        hexpulse::test::SaveCompletedTutorials();
+        return;
+    }
+    auto load = ConfigsData::Create();
+    app.StepUntil([&] { return load.IsCompleted(); }, 30);
+    load.GetResult();
+    auto registry = Service::Create();
+    Service::Register(std::make_shared<SaveService>());
+    auto tutorials = std::make_shared<TutorialService>();
+    Service::Register(tutorials);
+    tutorials->_completedTutorials = hexpulse::test::kShippedTutorials;
+    auto levels = std::make_shared<LevelService>();
+    Service::Register(levels);
+    levels->SetCurrentLevelNo(level);
+    Service::Save().SaveGame(SaveNames::DefaultSave);
+    registry->DeInit();
+    ConfigsData::ResetForTests();
+}
+
 // The player and the game it plays, on a data folder of its own; one at a time, since the game
 // is the current application while it lives.
 class ScriptedPlayer {
 public:
     // `drawn`: every frame is drawn offscreen at the phone's size, so it can be read back.
-    explicit ScriptedPlayer(bool drawn = false, uint32_t seed = 12345) {
+    // `firstLevel`: the game boots into that level, as for a player who got there buying nothing.
+    explicit ScriptedPlayer(bool drawn = false, uint32_t seed = 12345, int firstLevel = 1)
+        : startLevel(firstLevel) {
         hexpulse::test::TestAppOptions options;
         options.dataDir = data.path();
         options.seed = seed;
@@ -106,7 +135,7 @@ public:
         // The clock asks nobody: the test stays on this machine.
         engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
         // The player knows the game: the tutorials are done (the end-to-end tests follow them).
-        hexpulse::test::SaveCompletedTutorials();
+        SaveStartingAt(*app, startLevel);
         engine::SceneLoader::LoadScene(Scenes::Preload);
         // The clock's name lookup answers from a thread of its own, raced against a real-time
         // timeout: on a busy machine the boot's frames can run out before either comes, so the
@@ -183,9 +212,16 @@ public:
     // A game that stops answering is a failure saying where it stopped.
     Outcome PlayLevel(bool build) {
         while (true) {
-            if (!StepUntil([] { return InLevel(); }, 20 * kSecond)) {
+            if (!StepUntil([] { return InLevel() || IsOpen<LevelFailedWindow>(); }, 20 * kSecond)) {
                 ADD_FAILURE() << "no preparation to play in, state " << static_cast<int>(State());
                 return Outcome::Stuck;
+            }
+            // A shot still flying when the wave's last enemy fell can take the last source in
+            // the pause after the wave: the level is lost all the same.
+            if (IsOpen<LevelFailedWindow>()) {
+                journal += "  lost after the wave, state " +
+                           std::to_string(static_cast<int>(State())) + "\n";
+                return Outcome::Lost;
             }
             const int wave = Levels().CurrentWaveId();
             const int gold = Service::Wallet().GetAmountOf(CurrencyType::Gold);
@@ -314,6 +350,7 @@ public:
         return path;
     }
 
+    const int startLevel;
     hexpulse::test::TempDir data;
     std::unique_ptr<hexpulse::test::TestApp> app;
     std::unique_ptr<UiDriver> ui;
@@ -381,7 +418,8 @@ TEST_F(ScriptedPlayerTest, AnIdlePlayerLosesTheSecondLevel) {
 // The levels over many seeds, one after the other in one test so that the rule holds over all of
 // them: CI plays levels 1 to 5 on five seeds; HEXPULSE_SEEDS=N plays N seeds and
 // HEXPULSE_LEVELS=8 goes on to level 8 (bench/level_seeds prints the table of 20 that way);
-// HEXPULSE_JOURNAL prints each seed's waves.
+// HEXPULSE_JOURNAL prints each seed's waves. The idle player is cheap (a level each, lost early)
+// and plays every level from the second to the last authored one on every seed.
 int EnvCount(const char* name, int fallback, int most) {
     const char* asked = std::getenv(name);
     return asked ? std::clamp(std::atoi(asked), 1, most) : fallback;
@@ -395,6 +433,7 @@ std::vector<uint32_t> Seeds() {
 }
 
 constexpr int kFirstLevels = 5;  // held to nine wins in ten; the levels after them are harder
+constexpr int kLastLevel = 8;    // the funnel's first pass through its looped groups ends here
 
 struct LevelTally {
     int reached = 0;  // seeds whose play-through came to the level
@@ -413,7 +452,8 @@ int LossesAllowed(int level, int seeds) {
 
 class SeededPlayer : public ScriptedPlayer {
 public:
-    explicit SeededPlayer(uint32_t seed) : ScriptedPlayer(false, seed) {}
+    explicit SeededPlayer(uint32_t seed, int firstLevel = 1)
+        : ScriptedPlayer(false, seed, firstLevel) {}
 
     static double SourcesHealthLeft() {
         Board* board = CurrentBoard();
@@ -452,21 +492,22 @@ public:
         }
     }
 
-    // Level 1 won, then level 2 left to the enemies.
-    void PlayIdleSecond(LevelTally& t) {
-        ASSERT_EQ(PlayLevel(true), Outcome::Won) << journal;
-        ASSERT_TRUE(ContinueToNextLevel(false));  // nor does it shop
+    // The level the game booted into, left to the enemies: no upgrade bought before it, nothing
+    // bought in it, each wave started as soon as it is offered.
+    void PlayIdle(LevelTally& t) {
+        ASSERT_EQ(Levels().CurrentLevelNo(), startLevel);
         const Outcome outcome = PlayLevel(false);
         ASSERT_NE(outcome, Outcome::Stuck) << journal;
         ++t.idlePlayed;
         t.idleLost += outcome == Outcome::Lost ? 1 : 0;
+        if (outcome != Outcome::Lost) journal += "  (the idle player won it)\n";
     }
 };
 
 // Every level is won on nine seeds in ten (the later ones on seven), and the idle player loses
-// the second on every seed.
+// every level after the first on every seed.
 TEST(Seeds, EveryLevelIsFairOverTheSeeds) {
-    const int levels = EnvCount("HEXPULSE_LEVELS", kFirstLevels, 8);
+    const int levels = EnvCount("HEXPULSE_LEVELS", kFirstLevels, kLastLevel);
     std::map<int, LevelTally> table;
     for (const uint32_t seed : Seeds()) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
@@ -478,22 +519,31 @@ TEST(Seeds, EveryLevelIsFairOverTheSeeds) {
                 std::cout << "seed " << seed << "\n" << player.journal;
         }
         if (::testing::Test::HasFatalFailure()) return;
-        SeededPlayer idle(seed);
-        ASSERT_TRUE(idle.booted);
-        idle.PlayIdleSecond(table[2]);
-        if (::testing::Test::HasFatalFailure()) return;
+        for (int level = 2; level <= kLastLevel; ++level) {
+            SCOPED_TRACE(fmt::format("idle on level {}", level));
+            SeededPlayer idle(seed, level);
+            ASSERT_TRUE(idle.booted);
+            idle.PlayIdle(table[level]);
+            if (std::getenv("HEXPULSE_JOURNAL"))
+                std::cout << "seed " << seed << ", idle\n" << idle.journal;
+            if (::testing::Test::HasFatalFailure()) return;
+        }
     }
-    // A level a seed never reached counts as lost on it.
+    // A level a seed never reached counts as lost on it. Levels past those played by the shopping
+    // player show the idle column alone.
     const int seeds = static_cast<int>(Seeds().size());
     std::string out = "level  won/reached/seeds  sources' health left  idle lost/played\n";
     bool fair = true;
-    for (int level = 1; level <= levels; ++level) {
+    for (int level = 1; level <= kLastLevel; ++level) {
         const LevelTally& t = table[level];
-        out += fmt::format("{:5}  {:4}/{:2}/{:<8}  {:20.0f}%", level, t.won, t.reached, seeds,
-                           t.won ? 100.0 * t.healthLeft / t.won : 0.0);
+        if (level <= levels)
+            out += fmt::format("{:5}  {:4}/{:2}/{:<8}  {:20.0f}%", level, t.won, t.reached, seeds,
+                               t.won ? 100.0 * t.healthLeft / t.won : 0.0);
+        else out += fmt::format("{:5}  {:>16}  {:>21}", level, "-", "-");
         if (t.idlePlayed) out += fmt::format("  {:4}/{}", t.idleLost, t.idlePlayed);
         out += "\n";
-        fair = fair && seeds - t.won <= LossesAllowed(level, seeds) && t.idleLost == t.idlePlayed;
+        if (level <= levels) fair = fair && seeds - t.won <= LossesAllowed(level, seeds);
+        fair = fair && t.idleLost == t.idlePlayed;
     }
     std::printf("%s", out.c_str());
     EXPECT_TRUE(fair) << out;

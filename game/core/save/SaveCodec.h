@@ -4,6 +4,9 @@
 //   Value Write(const T&)                a copy of the value as an immutable tree node
 //   std::optional<T> Read(const Value&)  the value, or none when the node does not fit T
 // Read never throws and never trusts the file: a node of another kind simply does not fit.
+// Types are matched by their class name alone (engine::nrbf::SameClassName): another program may
+// declare the game's records and enumerations in namespaces and a library of its own, and a
+// container's element, key and value types are matched the same way. We write our own names.
 //
 // Kinds provided: int32_t, int64_t, bool, float, double, std::string (null reads as ""),
 // engine::nrbf::DateTime, engine::nrbf::Value (any node, kept as it is), std::optional<T>
@@ -14,7 +17,8 @@
 //   enum class CurrencyType : int32_t { Gold, Gems, Wood, Coin, Crystal };
 //   constexpr const char* SaveTypeName(CurrencyType) { return "CurrencyType"; }
 // The enum is written as a 32-bit enumeration value of that type. (The game's currency type
-// is recorded as "CurrencyType", a top-level type of the game library, as in our fixtures.)
+// is recorded as "CurrencyType", a top-level type of the game library, as in our fixtures; it
+// reads back from any namespace, "_Client.Scripts.Wallet.CurrencyType" as well.)
 //
 // Records: give the struct its type name, whether it is a value type (stored in place, as
 // the game's structs are) and its members in declaration order:
@@ -40,6 +44,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serialization/TypeName.h"
 #include "engine/serialization/Value.h"
 #include "game/core/save/SaveTypes.h"
 
@@ -87,6 +92,14 @@ struct PrimitiveCodec {
         return std::nullopt;
     }
 };
+
+// Whether the type a container records for its elements (or keys, or values) fits the type read
+// into: an object slot takes any type, else the class names must agree.
+inline bool ElementTypeFits(const engine::nrbf::TypeRef& found,
+                            const engine::nrbf::TypeRef& expected) {
+    return expected == engine::nrbf::types::Object() ||
+           engine::nrbf::SameClassName(found.name, expected.name);
+}
 
 std::string GenericListName(const engine::nrbf::TypeRef& element);
 std::string GenericMapName(const engine::nrbf::TypeRef& key, const engine::nrbf::TypeRef& value);
@@ -160,7 +173,8 @@ struct SaveCodec<E, std::enable_if_t<detail::SaveEnumType<E>>> {
     }
     static std::optional<E> Read(const engine::nrbf::Value& v) {
         const engine::nrbf::Enum* e = v.As<engine::nrbf::Enum>();
-        if (!e || e->type.name != SaveTypeName(E{})) return std::nullopt;
+        if (!e || !engine::nrbf::SameClassName(e->type.name, SaveTypeName(E{})))
+            return std::nullopt;
         using U = std::underlying_type_t<E>;
         if (!std::in_range<U>(e->value)) return std::nullopt;
         return static_cast<E>(static_cast<U>(e->value));
@@ -183,9 +197,17 @@ struct SaveCodec<std::vector<T>> {
     }
     static std::optional<std::vector<T>> Read(const engine::nrbf::Value& v) {
         const std::vector<engine::nrbf::Value>* items = nullptr;
-        if (const auto* list = v.As<engine::nrbf::List>()) items = &list->items;
-        if (const auto* array = v.As<engine::nrbf::Array>()) items = &array->items;
-        if (!items) return std::nullopt;
+        const engine::nrbf::TypeRef* recorded = nullptr;
+        if (const auto* list = v.As<engine::nrbf::List>()) {
+            items = &list->items;
+            recorded = &list->elementType;
+        }
+        if (const auto* array = v.As<engine::nrbf::Array>()) {
+            items = &array->items;
+            recorded = &array->elementType;
+        }
+        if (!items || !detail::ElementTypeFits(*recorded, SaveCodec<T>::Type()))
+            return std::nullopt;
         std::vector<T> out;
         out.reserve(items->size());
         for (const engine::nrbf::Value& item : *items) {
@@ -212,7 +234,9 @@ struct SaveCodec<std::map<K, V>> {
     }
     static std::optional<std::map<K, V>> Read(const engine::nrbf::Value& v) {
         const auto* map = v.As<engine::nrbf::Map>();
-        if (!map) return std::nullopt;
+        if (!map || !detail::ElementTypeFits(map->keyType, SaveCodec<K>::Type()) ||
+            !detail::ElementTypeFits(map->valueType, SaveCodec<V>::Type()))
+            return std::nullopt;
         std::map<K, V> out;
         for (const engine::nrbf::Pair& pair : map->pairs) {
             auto key = SaveCodec<K>::Read(pair.key);
@@ -239,7 +263,8 @@ struct SaveCodec<R, std::enable_if_t<detail::SaveRecordType<R>>> {
     }
     static std::optional<R> Read(const engine::nrbf::Value& v) {
         const auto* record = v.As<engine::nrbf::Record>();
-        if (!record || record->type.name != R::SaveTypeName) return std::nullopt;
+        if (!record || !engine::nrbf::SameClassName(record->type.name, R::SaveTypeName))
+            return std::nullopt;
         R out{};
         bool fits = true;
         std::apply(

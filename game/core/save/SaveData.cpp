@@ -1,6 +1,7 @@
 #include "game/core/save/SaveData.h"
 
 #include "engine/serialization/Builders.h"
+#include "engine/serialization/TypeName.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ Value SaveData::ToValue() const {
 
 std::optional<SaveData> SaveData::FromValue(const Value& value) {
     const auto* record = value.As<engine::nrbf::Record>();
-    if (!record || record->type.name != SaveDataType().name) return std::nullopt;
+    if (!record || !engine::nrbf::SameClassName(record->type.name, SaveDataType().name))
+        return std::nullopt;
     SaveData out;
     const Value* properties = record->Find("Properties");
     // A container without a list holds no properties; anything else in its place is foreign.
@@ -28,7 +30,8 @@ std::optional<SaveData> SaveData::FromValue(const Value& value) {
     out.Properties.reserve(list->items.size());
     for (const Value& item : list->items) {
         const auto* entry = item.As<engine::nrbf::Record>();
-        if (!entry || entry->type.name != PropertyDataType().name) return std::nullopt;
+        if (!entry || !engine::nrbf::SameClassName(entry->type.name, PropertyDataType().name))
+            return std::nullopt;
         const Value* name = entry->Find("Name");
         const std::string* nameText = name ? name->As<std::string>() : nullptr;
         if (!nameText) return std::nullopt;

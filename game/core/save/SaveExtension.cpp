@@ -1,6 +1,7 @@
 #include "game/core/save/SaveExtension.h"
 
 #include "engine/core/Log.h"
+#include "engine/serialization/TypeName.h"
 #include "game/core/save/ISaveable.h"
 
 namespace game {
@@ -26,9 +27,10 @@ void SaveExtension::SetFromSaveData(ISaveable* saveable, const SaveData* saveDat
             // stops the boot.
             if (!applied)
                 engine::Debug::LogWarning(fmt::format(
-                    "Saved value of '{0}' in '{1}' is a {2}, which does not fit the property; it counts as missing.",
+                    "Saved value of '{0}' in '{1}' is a {2}, which does not fit the property's {3}; it counts as missing.",
                     property.Name(), saveable->SaveableName(),
-                    engine::nrbf::KindName(stored->Value.kind())));
+                    engine::nrbf::ReadableTypeOf(stored->Value),
+                    engine::nrbf::ReadableName(property.Type().name)));
         }
         if (!applied && property.IsInitializable()) saveable->FillInitializableProperty(property);
         if (property.IsValidatable()) saveable->ValidateProperty(property);

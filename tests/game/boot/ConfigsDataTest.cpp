@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/resources/AssetTypes.h"
 #include "engine/resources/Templates.h"
@@ -58,7 +60,32 @@ TEST_F(ConfigsDataTest, LoadsTheSlotsAndTheWrapperEntry) {
     // entry 0, which completes last.
     ASSERT_TRUE(ConfigsData::ABWrapperTestConfigForTests());
     EXPECT_EQ(ConfigsData::ABWrapperTestConfigForTests()->TargetFrameRate, 45);
-    EXPECT_EQ(ConfigsData::Wallet(), nullptr);  // an owner not yet part of the game answers none
+    EXPECT_EQ(ConfigsData::Wallet(), nullptr);  // not among these assets: none
+}
+
+TEST_F(ConfigsDataTest, TheLoadsStartInTheirRowOrder) {
+    // Every single asset but the wrapper is missing, and each load completes on the frame after
+    // its start, in the order started: the missing-asset errors come in row order.
+    Boot({nullptr, kWrapper});
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    std::vector<std::string> missing;
+    const std::string prefix = "Asset not load: ";
+    for (const engine::LogLine& line : app->log().Lines())
+        if (line.type == engine::LogType::Error && line.message.starts_with(prefix))
+            missing.push_back(line.message.substr(prefix.size()));
+    const std::vector<std::string> rows = {
+        "Configs/AppConfig", "Configs/PoolConfig", "Configs/DebugItemsConfig",
+        "Configs/AudiosConfig", "Configs/WindowsConfig", "Configs/FeedbackConfig",
+        "Configs/WalletConfig", "Configs/Levels/LevelFunnelConfig", "Configs/CameraConfig",
+        // the wrapper, index -1
+        "Configs/Tutorials/TutorialConfig", "Configs/Upgrades/UpgradesConfig",
+        "Configs/Tutorials/NarrativeGlobalConfig", "Configs/PlayerConfig", "Configs/JoystickConfig",
+        "Configs/StatsConfig", "Configs/ColorConfig", "Configs/BoardConfig", "Configs/RewardConfig",
+        "Configs/TroopsConfig", "Configs/ServerTimeConfig", "Configs/LeaderboardConfig",
+        "Configs/PlayersInfoConfig",
+        // the wrapper, index 0; then the element folder, loaded at once
+    };
+    EXPECT_EQ(missing, rows);
 }
 
 TEST_F(ConfigsDataTest, MissingAssetIsLoggedAndAnswersNone) {
@@ -158,9 +185,9 @@ TEST(ConfigsDataElements, TheShippedElementsAreLoadedAndTheUpgradesShareThem) {
     }
     EXPECT_TRUE(elements->GetConfig("PulseSource")->IsSourceDefinition());
     // The upgrade list names the buildings by the same assets.
-    bool barracks = false;
+    bool tower = false;
     for (const auto& u : ConfigsData::Upgrades()->UpgradeDatas)
-        barracks |= u.get() == elements->GetConfig("Barracks").get();
-    EXPECT_TRUE(barracks);
+        tower |= u.get() == elements->GetConfig("CannonTower").get();
+    EXPECT_TRUE(tower);
     ConfigsData::ResetForTests();
 }

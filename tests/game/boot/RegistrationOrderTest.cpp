@@ -50,8 +50,7 @@ struct Place {
     const char* name;
 };
 
-// The host's registration order as the game fixes it. A service joining the game adds its row at
-// its place; the places still empty are noted where they fall.
+// The host's registration order as the game fixes it: every one of the 26 services at its place.
 const std::vector<Place> kServices = {
     {typeid(SaveService), "SaveService"},
     {typeid(AnalyticsService), "AnalyticsService"},

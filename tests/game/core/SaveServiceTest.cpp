@@ -193,6 +193,100 @@ TEST_F(SaveServiceTest, AValueOfTheWrongKindCountsAsMissingWithAWarning) {
     EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, "'Level' in 'Probe'"));
 }
 
+// Another program declares the game's records and enumerations in namespaces and a library of its
+// own; they are matched by class name, in containers too.
+TEST_F(SaveServiceTest, ValuesOfAnotherProgramsTypesLoadByClassName) {
+    const std::string library = "Other.Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const engine::nrbf::TypeRef currency{"_Client.Scripts.Wallet.CurrencyType", library};
+    auto cell = [&](const char* type, std::int32_t q) {
+        return engine::nrbf::RecordBuilder({type, library}, true)
+            .Add("QCoord", Value(q))
+            .Add("CellElement", Value("Barracks"))
+            .Build();
+    };
+    const engine::nrbf::TypeRef saveData{"Other.Saves.SaveData", library};
+    const engine::nrbf::TypeRef propertyData{"Other.Saves.PropertyData", library};
+    auto property = [&](const char* name, Value v) {
+        return engine::nrbf::RecordBuilder(propertyData)
+            .Add("Name", Value(name))
+            .Add("Value", std::move(v))
+            .Build();
+    };
+    WriteFile(
+        MapBuilder(engine::nrbf::types::String(), saveData)
+            .Add(
+                Value("Probe"),
+                engine::nrbf::RecordBuilder(saveData)
+                    .Add(
+                        "Properties",
+                        engine::nrbf::ListBuilder(propertyData)
+                            .Add(property("Resources",
+                                          MapBuilder(currency, engine::nrbf::types::Int32())
+                                              .Add(engine::nrbf::MakeEnum(currency, 2), Value(44))
+                                              .Build()))
+                            .Add(property(
+                                "Cells",
+                                engine::nrbf::ListBuilder(
+                                    {"_Client.Scripts.Board.BoardService+CellSaveData", library})
+                                    .Add(cell("_Client.Scripts.Board.BoardService+CellSaveData", 3))
+                                    .Add(cell("BoardService.CellSaveData", 4))
+                                    .Build()))
+                            .Build())
+                    .Build())
+            .Build());
+    Probe probe;
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_EQ(probe.Resources, (std::map<Coin, std::int32_t>{{Coin::Wood, 44}}));
+    EXPECT_EQ(probe.Cells, (std::vector<Cell>{{3, "Barracks"}, {4, "Barracks"}}));
+    EXPECT_EQ(app.log().Count(engine::LogType::Warning), 0u);
+
+    // Written back under our own names.
+    save().SaveGame(SaveNames::DefaultSave);
+    const Value resources = ContainerInFile("Probe").Properties[3].Value;
+    EXPECT_EQ(resources.As<engine::nrbf::Map>()->keyType, GameType("CurrencyType"));
+}
+
+TEST_F(SaveServiceTest, AValueOfAnotherClassCountsAsMissingAndTheWarningNamesBothTypes) {
+    const engine::nrbf::TypeRef tile{"_Client.Scripts.Board.TileSaveData", "Other.Game"};
+    const engine::nrbf::TypeRef difficulty{"_Client.Scripts.Meta.Difficulty", "Other.Game"};
+    WriteFile(
+        MapBuilder(engine::nrbf::types::String(), SaveDataType())
+            .Add(
+                Value("Probe"),
+                Container(
+                    {Property("Cells", engine::nrbf::ListBuilder(tile)
+                                           .Add(engine::nrbf::RecordBuilder(tile, true)
+                                                    .Add("QCoord", Value(1))
+                                                    .Build())
+                                           .Build()),
+                     Property("Resources", MapBuilder(difficulty, engine::nrbf::types::Int32())
+                                               .Add(engine::nrbf::MakeEnum(difficulty, 1), Value(5))
+                                               .Build()),
+                     // No element to look at, but a list of numbers all the same.
+                     Property("Names",
+                              engine::nrbf::ListBuilder(engine::nrbf::types::Int32()).Build())}))
+            .Build());
+    Probe probe;
+    probe.Names = {"ctor"};
+    save().LoadGame(SaveNames::DefaultSave);
+    EXPECT_TRUE(probe.Cells.empty());
+    EXPECT_TRUE(probe.Resources.empty());
+    EXPECT_EQ(probe.Names, std::vector<std::string>{"ctor"});
+    EXPECT_EQ(app.log().Count(engine::LogType::Warning), 3u);
+    for (const char* text :
+         {"Saved value of 'Cells' in 'Probe' is a "
+          "System.Collections.Generic.List<_Client.Scripts.Board.TileSaveData>, which does not fit "
+          "the property's System.Collections.Generic.List<BoardService+CellSaveData>; it counts as "
+          "missing.",
+          "'Resources' in 'Probe' is a "
+          "System.Collections.Generic.Dictionary<_Client.Scripts.Meta.Difficulty, System.Int32>, "
+          "which does not fit the property's "
+          "System.Collections.Generic.Dictionary<CurrencyType, System.Int32>",
+          "'Names' in 'Probe' is a System.Collections.Generic.List<System.Int32>, which does not "
+          "fit the property's System.Collections.Generic.List<System.String>"})
+        EXPECT_TRUE(app.log().Contains(engine::LogType::Warning, text)) << text;
+}
+
 TEST_F(SaveServiceTest, EveryValueKindSurvivesSaveAndLoad) {
     {
         Probe probe;

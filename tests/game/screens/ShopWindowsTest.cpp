@@ -197,7 +197,7 @@ TEST_F(ShopWindowsTest, StatLinesOfMissingLevelsShowTheCurrentValueOrAreSkipped)
         EXPECT_EQ(StatValue(*card, 1), c.health) << "level " << c.level;
     }
     // A definition of another kind leaves a troop card blank.
-    card->SetupData(Definition("Barracks"));
+    card->SetupData(Definition("CannonTower"));
     EXPECT_EQ(card->_actorData, troop);
 }
 
