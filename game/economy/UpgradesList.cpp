@@ -11,7 +11,7 @@ void UpgradesList::Fill() {
     TransformExtension::RemoveChildren(transform());
     for (const auto& data : upgradeDatas) {
         engine::Ref<engine::GameObject> card = engine::Instantiate(upgradeViewPrefab, &transform());
-        // Named after its definition, so each card has a path of its own ("TroopStats/Archer").
+        // Named after its definition, so each card has a path of its own ("HeroStats/HeroPaladin").
         if (card && data) card->SetName(data->name);
         if (UpgradeView* view = card ? card->GetComponent<UpgradeView>() : nullptr) {
             view->_upgradeData = data;

@@ -1,5 +1,6 @@
 // The shop and hero windows, their cards, stat lines and the upgrade burst, drawn from shapes and
 // text at the 720 x 1280 layout.
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "game/core/ConfigsData.h"
 #include "game/economy/CurrencyView.h"
 #include "game/economy/HeroAnimDisplay.h"
+#include "game/economy/HeroData.h"
 #include "game/economy/StatView.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/UpgradesList.h"
@@ -226,15 +228,6 @@ engine::GameObject& BuildTroopUpgradeWindow(engine::Transform* parent) {
     Header("HeaderTowers", content.transform(), "Buildings", window.headerTowers);
     window.towerContainer = &Column("Buildings", content.transform(), 16.0f);
     Header("HeaderHeroes", content.transform(), "Heroes", window.headerHeroes);
-    // Below the buying cards, every troop with all its stats: the cards above show only damage and
-    // health. The list fills itself when the window is made.
-    engine::Ref<engine::Transform> statsHeader;
-    Header("HeaderTroopStats", content.transform(), "Troop stats", statsHeader);
-    auto& stats =
-        Column("TroopStats", content.transform(), 16.0f).gameObject().AddComponent<UpgradesList>();
-    stats.upgradeViewPrefab = "UpgradeView";
-    if (auto config = ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr)
-        for (const auto& troop : config->TroopDatas()) stats.upgradeDatas.push_back(troop);
     window.troopCardPrefab = "TroopCardItem";
     window.towerCardPrefab = "CellElementCardItem";
     return root;
@@ -360,9 +353,23 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     // Hero upgrades are paid in coins, like the shop's.
     Counter("Coin", CurrencyType::Coin, t, {1.0f, 1.0f}, {-24.0f, -16.0f}, 200.0f);
 
+    // Below the title the page scrolls, clipped to its view: the collection and the details panel
+    // fill the first screen, every hero's stat sheet follows under them.
+    auto& area = UiObject("Page", &t);
+    Rect(area).StretchToParent();
+    Rect(area).SetOffsetMax({0.0f, -96.0f});
+    engine::GameObject& page = ScrollArea(area.transform(), nullptr);
+    auto& pageLayout = page.AddComponent<engine::VerticalLayoutGroup>();
+    pageLayout.spacing = 18.0f;
+    pageLayout.padding = {0.0f, 0.0f, 0.0f, 30.0f};
+    pageLayout.childAlignment = engine::TextAnchor::UpperCenter;
+    auto& pageFit = page.AddComponent<engine::ContentSizeFitter>();
+    pageFit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::Transform& content = page.transform();
+
     // The collection: one tab page of hero cards, scrolling sideways.
-    auto& tabs = UiObject("Collection", &t);
-    Place(tabs, {0.5f, 1.0f}, {0.0f, -96.0f}, {700.0f, 290.0f});
+    auto& tabs = UiObject("Collection", &content);
+    Place(tabs, {0.5f, 1.0f}, {0.0f, 0.0f}, {700.0f, 290.0f});
     auto& tabbed = tabs.AddComponent<CollectionTabbedView>();
     tabbed.background = &Rect(tabs);
     engine::ScrollRect* scroll = nullptr;
@@ -377,16 +384,16 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     row.padding = {10.0f, 10.0f, 10.0f, 10.0f};
     auto& rowFit = cards.AddComponent<engine::ContentSizeFitter>();
     rowFit.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto& page = tabs.AddComponent<CollectionTabContainer>();
-    page.TabType = CollectionTabType::Units;
-    page.CardsContainer = &cards.transform();
-    page._scrollRect = scroll;
+    auto& tabPage = tabs.AddComponent<CollectionTabContainer>();
+    tabPage.TabType = CollectionTabType::Units;
+    tabPage.CardsContainer = &cards.transform();
+    tabPage._scrollRect = scroll;
     auto& collection = tabs.AddComponent<HeroCollectionView>();
     collection.heroCardViewPrefab = "HeroCardView";
     collection.container = &cards.transform();
 
     // The details of the selected hero.
-    engine::Image& panel = Box("Details", t, {0.5f, 0.0f}, {0.0f, 16.0f}, {680.0f, 610.0f},
+    engine::Image& panel = Box("Details", content, {0.5f, 1.0f}, {0.0f, 0.0f}, {680.0f, 610.0f},
                                "Background", colors::Panel);
     engine::Transform& p = panel.transform();
     auto& preview = UiObject("Preview", &p);
@@ -456,7 +463,18 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     details.equipButton = &equip;
     details.cardStatViewPrefab = "HeroStatView";
 
+    // Every hero's card with all its stats at its level, its price and upgrade button; the list
+    // fills itself when the window is made.
+    engine::Ref<engine::Transform> sheetHeader;
+    Header("HeaderHeroStats", content, "Hero stats", sheetHeader);
+    auto& sheets = Column("HeroStats", content, 16.0f).gameObject().AddComponent<UpgradesList>();
+    sheets.upgradeViewPrefab = "UpgradeView";
+    if (auto config = ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr)
+        for (const auto& data : config->UpgradeDatas)
+            if (std::dynamic_pointer_cast<HeroData>(data)) sheets.upgradeDatas.push_back(data);
+
     auto& window = root.AddComponent<HeroWindow>();
+    window.heroUpgrades = &sheets;
     window.HeroCollectionView = &collection;
     window.HeroDetailsView = &details;
     window.canvasGroup = &group;

@@ -1,5 +1,6 @@
 // The card of one upgrade definition with every stat of its level, drawn from shapes and text. The
-// shop lists one per troop below its buying cards, where a player reads what a troop is made of.
+// hero window lists one per hero under its details panel, where a player reads what each hero is
+// made of and buys its next level.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,8 +18,8 @@ using namespace ui;
 
 constexpr engine::Color kCardBack{0.17f, 0.22f, 0.36f, 1.0f};
 constexpr float kStatLine = 44.0f;
-// Room for the seven stats a troop has; fewer leave the bottom of the column empty.
-constexpr int kStatRows = 7;
+// Room for the five stats a hero has; fewer leave the bottom of the column empty.
+constexpr int kStatRows = 5;
 constexpr glm::vec2 kUpgradeCardSize{660.0f, 90.0f + kStatLine* kStatRows};
 
 engine::GameObject& BuildUpgradeView(engine::Transform* parent) {
@@ -53,9 +54,10 @@ engine::GameObject& BuildUpgradeView(engine::Transform* parent) {
     engine::Button& buy = MakeButton("UpgradeButton", t, {1.0f, 0.0f}, {-20.0f, 20.0f},
                                      {140.0f, 84.0f}, colors::Green, "", 32.0f, &price);
     // An arrow over the button hops while the upgrade can be bought now: a first hop of 18 units
-    // lasting about 0.7 s, then lower ones until it starts again.
-    engine::Image& arrow = Box("UpgradeArrow", t, {1.0f, 0.0f}, {-68.0f, 124.0f}, {44.0f, 44.0f},
-                               "Triangle", colors::Green);
+    // lasting about 0.7 s, then lower ones until it starts again. It rides on the button, so a
+    // window that hides the button hides the arrow with it.
+    engine::Image& arrow = Box("UpgradeArrow", buy.transform(), {0.5f, 1.0f}, {0.0f, 64.0f},
+                               {44.0f, 44.0f}, "Triangle", colors::Green);
     arrow.gameObject().AddComponent<UIBounce>().SetBounceParameters(18.0f, 30.0f, 0.6f);
 
     auto& view = go.AddComponent<UpgradeView>();

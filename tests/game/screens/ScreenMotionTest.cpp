@@ -1,8 +1,9 @@
-// What moves on the lobby's screens and the troops' stat sheet in the shop: the arrow that hops
-// over an affordable upgrade, the lobby's drifting backdrop and the hero preview's drifting wall,
-// each seen in two frames, and every text of these screens clear of the others and inside the
-// picture, on a phone and in a landscape window.
+// What moves on the lobby's screens and the heroes' stat sheets under the hero panel: the arrow
+// that hops over an affordable upgrade, the lobby's drifting backdrop and the hero preview's
+// drifting wall, each seen in two frames, and every text of these screens clear of the others and
+// inside the picture and its view, on a phone and in a landscape window.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/economy/HeroData.h"
 #include "game/economy/StatView.h"
 #include "game/economy/UpgradeView.h"
 #include "game/economy/UpgradesConfig.h"
 #include "game/economy/UpgradesList.h"
+#include "game/screens/HeroCardView.h"
+#include "game/screens/HeroCollectionView.h"
+#include "game/screens/HeroWindow.h"
 #include "game/screens/HomeWindow.h"
-#include "game/screens/TroopUpgradeWindow.h"
 #include "game/ui/ResourcesWindow.h"
 #include "game/ui/UIBounce.h"
 #include "game/ui/UiBuilder.h"
@@ -89,12 +93,17 @@ protected:
         Service::UI().CreateWindow<ResourcesWindow>(WindowGroup::Overlay);
         app.Step(3);
     }
-    // The stat sheet's card of one troop.
-    static UpgradeView* Sheet(const std::string& troop) {
-        engine::GameObject* list = hexpulse::test::UiDriver::Find("TroopStats");
+    void OpenHeroes() {
+        OpenLobby();
+        ASSERT_TRUE(ui.ClickButton("HeroTab"));
+        app.Step(4);
+    }
+    // The stat sheet's card of one hero.
+    static UpgradeView* Sheet(const std::string& hero) {
+        engine::GameObject* list = hexpulse::test::UiDriver::Find("HeroStats");
         for (size_t i = 0; list && i < list->transform().childCount(); ++i)
             if (engine::GameObject& card = list->transform().GetChild(i)->gameObject();
-                card.name() == troop)
+                card.name() == hero)
                 return card.GetComponent<UpgradeView>();
         return nullptr;
     }
@@ -188,44 +197,54 @@ protected:
     }
 };
 
-TEST_F(ScreenMotionTest, ShopListsEveryTroopWithAllItsStatsAndItsArrowHopsWhileAffordable) {
-    Service::Wallet().Add(CurrencyType::Coin, 30);
-    SetLevel("Archer", 2);  // 40 for its next step: more than the purse holds
-    OpenLobby();
-    ASSERT_TRUE(ui.ClickButton("ShopTab"));
-    app.Step(4);
-    auto* list = hexpulse::test::UiDriver::Find("TroopStats");
+TEST_F(ScreenMotionTest, HeroesTabListsEveryHeroWithAllItsStatsAndItsArrowHopsWhileAffordable) {
+    Service::Wallet().Add(CurrencyType::Coin, 70);
+    Service::Level().MaxReachedWaveId = 1;  // a wave of level 5 won: both heroes are unlocked
+    SetLevel("HeroRanger", 2);              // 120 for its next step: more than the purse holds
+    OpenHeroes();
+    auto* list = hexpulse::test::UiDriver::Find("HeroStats");
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->GetComponent<UpgradesList>(), nullptr);
 
-    // One card per troop, in the settings' order, each with a line for every stat of its level.
-    std::vector<std::string> troops;
-    for (const auto& troop : ConfigsData::Upgrades()->TroopDatas()) troops.push_back(troop->name);
-    ASSERT_EQ(list->transform().childCount(), troops.size());
-    for (size_t i = 0; i < troops.size(); ++i) {
-        SCOPED_TRACE(troops[i]);
-        EXPECT_EQ(list->transform().GetChild(i)->gameObject().name(), troops[i]);
-        UpgradeView* view = Sheet(troops[i]);
+    // One card per hero, in the settings' order, each with a line for every stat of its level.
+    std::vector<std::string> heroes;
+    for (const auto& data : ConfigsData::Upgrades()->UpgradeDatas)
+        if (std::dynamic_pointer_cast<HeroData>(data)) heroes.push_back(data->name);
+    ASSERT_EQ(heroes, (std::vector<std::string>{"HeroPaladin", "HeroRanger"}));
+    ASSERT_EQ(list->transform().childCount(), heroes.size());
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        SCOPED_TRACE(heroes[i]);
+        EXPECT_EQ(list->transform().GetChild(i)->gameObject().name(), heroes[i]);
+        UpgradeView* view = Sheet(heroes[i]);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->statsParent->childCount(), view->_upgradeData->Stats.size());
-        EXPECT_EQ(view->statsParent->childCount(), 7u) << "the shipped troops have seven stats";
+        EXPECT_EQ(view->statsParent->childCount(), 5u) << "the shipped heroes have five stats";
     }
-    UpgradeView& swordsman = *Sheet("Swordsman");
-    UpgradeView& archer = *Sheet("Archer");
-    EXPECT_EQ(swordsman._levelText->text(), "Lv 1");
-    EXPECT_EQ(archer._levelText->text(), "Lv 2");
-    EXPECT_EQ(swordsman._priceText->text(), "20<sprite name=\"coin\">");
-    EXPECT_TRUE(swordsman.upgradeArrow->gameObject().activeSelf());
-    EXPECT_FALSE(archer.upgradeArrow->gameObject().activeSelf());
-    EXPECT_FALSE(archer._button->interactable());
+    // The lines read on the display's scale the heroes are authored on.
+    UpgradeView& paladin = *Sheet("HeroPaladin");
+    UpgradeView& ranger = *Sheet("HeroRanger");
+    const auto line = [](UpgradeView& view, size_t i) {
+        auto* stat = view.statsParent->GetChild(i)->gameObject().GetComponent<StatView>();
+        return stat->nameText->text() + " " + stat->valueText->text();
+    };
+    EXPECT_EQ(line(paladin, 0), "Damage 100%");
+    EXPECT_EQ(line(paladin, 1), "Health 100%");
+    EXPECT_EQ(paladin._upgradeNameText->text(), "Paladin");
+    EXPECT_EQ(paladin._levelText->text(), "Lv 1");
+    EXPECT_EQ(ranger._levelText->text(), "Lv 2");
+    EXPECT_EQ(paladin._priceText->text(), "50<sprite name=\"coin\">");
+    EXPECT_EQ(ranger._priceText->text(), "120<sprite name=\"coin\">");
+    EXPECT_TRUE(paladin.upgradeArrow->gameObject().activeSelf());
+    EXPECT_TRUE(paladin._button->interactable());
+    EXPECT_FALSE(ranger.upgradeArrow->gameObject().activeSelf());
+    EXPECT_FALSE(ranger._button->interactable());
 
-    // Scrolled to the end, the sheet is on the screen; the arrow hops over its button.
+    // Scrolled to the end, the sheets are on the screen; the arrow hops over its button.
     auto* scroll = list->GetComponentInParent<engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     scroll->SetVerticalNormalizedPosition(0.0f);
     app.Step(2);
-    UpgradeView& giant = *Sheet("Giant");  // the last card, whole on the screen
-    engine::Transform& arrow = *giant.upgradeArrow;
+    engine::Transform& arrow = *paladin.upgradeArrow;
     auto& bounce = *arrow.gameObject().GetComponent<UIBounce>();
     ASSERT_TRUE(bounce.IsActive());
     // Where the arrow rests and the room it hops into, with a margin round it.
@@ -234,15 +253,15 @@ TEST_F(ScreenMotionTest, ShopListsEveryTroopWithAllItsStatsAndItsArrowHopsWhileA
     rest.bottom -= rest.top - rest.bottom;  // it may be anywhere in its hop now
     Box room{rest.left - 4.0f, rest.bottom - 4.0f, rest.right + 4.0f, rest.top + hop + 4.0f};
     const float low = ScreenBox(arrow).bottom;
-    Shot("troop-stats-1");
+    Shot("hero-stats-1");
     const auto first = Pixels(room);
     app.Step(9);
-    Shot("troop-stats-2");
+    Shot("hero-stats-2");
     const auto second = Pixels(room);
     EXPECT_NE(ScreenBox(arrow).bottom, low) << "the arrow has moved";
     EXPECT_GT(Differing(first, second), 40) << "and the picture shows it";
     // It never leaves its card, and never rises above its hop.
-    const Box card = ScreenBox(giant.transform());
+    const Box card = ScreenBox(paladin.transform());
     for (int f = 0; f < 64; ++f) {
         app.Step();
         const Box now = ScreenBox(arrow);
@@ -253,19 +272,68 @@ TEST_F(ScreenMotionTest, ShopListsEveryTroopWithAllItsStatsAndItsArrowHopsWhileA
     const glm::vec2 a = *hexpulse::test::UiDriver::ScreenCenter(arrow.gameObject());
     EXPECT_TRUE(Near(At(int(a.x), 1279 - int(a.y) - 6), Byte(ui::colors::Green))) << "arrow";
     const glm::vec2 plate = *hexpulse::test::UiDriver::ScreenCenter(
-        giant._levelText->transform().parent()->gameObject());
+        paladin._levelText->transform().parent()->gameObject());
     EXPECT_TRUE(Near(At(int(plate.x) - 60, 1279 - int(plate.y)), Byte(ui::colors::Gold)))
         << "plate";
     EXPECT_TRUE(UnreadableTexts().empty()) << Lines(UnreadableTexts());
 
-    // Its button buys: the level rises, the purse falls to 10, and no troop is affordable now,
-    // so every arrow is gone.
-    ASSERT_TRUE(ui.ClickButton(PathOf(giant._button->gameObject())));
-    EXPECT_EQ(Service::Upgrades().GetUpgradeLevel(*giant._upgradeData), 2);
-    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Coin), 10);
-    EXPECT_EQ(giant._levelText->text(), "Lv 2");
-    for (const auto& troop : troops)
-        EXPECT_FALSE(Sheet(troop)->upgradeArrow->gameObject().activeSelf()) << troop;
+    // Its button buys: the level rises, the purse falls to 20, and no hero is affordable now, so
+    // every arrow is gone.
+    ASSERT_TRUE(ui.ClickButton(PathOf(paladin._button->gameObject())));
+    EXPECT_EQ(Service::Upgrades().GetUpgradeLevel(*paladin._upgradeData), 2);
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Coin), 20);
+    EXPECT_EQ(paladin._levelText->text(), "Lv 2");
+    EXPECT_EQ(paladin._priceText->text(), "100<sprite name=\"coin\">");
+    EXPECT_EQ(line(paladin, 0), "Damage 200%");
+    for (const auto& hero : heroes)
+        EXPECT_FALSE(Sheet(hero)->upgradeArrow->gameObject().activeSelf()) << hero;
+}
+
+// The purse alone decides whether a sheet's upgrade can be paid; a hero the game has not unlocked
+// yet keeps its sheet's button (and arrow) out of reach until it is unlocked on its card.
+TEST_F(ScreenMotionTest, ALockedHerosSheetSellsNothingUntilTheHeroIsUnlocked) {
+    Service::Wallet().Add(CurrencyType::Coin, 500);
+    Service::Wallet().Add(CurrencyType::Gems, 50);  // the Ranger's amount: it may be unlocked
+    OpenHeroes();
+    // Level 5 with no wave won yet: the Paladin (from level 3) is unlocked, the Ranger (5) not.
+    UpgradeView& paladin = *Sheet("HeroPaladin");
+    UpgradeView& ranger = *Sheet("HeroRanger");
+    ASSERT_TRUE(Service::Upgrades().IsUnlocked(*paladin._upgradeData));
+    ASSERT_FALSE(Service::Upgrades().IsUnlocked(*ranger._upgradeData));
+    ASSERT_TRUE(Service::Upgrades().CanUpgrade(ranger._upgradeData.get())) << "the purse covers it";
+
+    auto* scroll = Sheet("HeroRanger")->GetComponentInParent<engine::ScrollRect>();
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    app.Step(2);
+    Shot("hero-stats-locked");
+    EXPECT_TRUE(paladin.upgradeArrow->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ranger.upgradeArrow->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ui.ClickButton(PathOf(ranger._button->gameObject())));
+    // A wallet change redraws the sheet, and the lock holds.
+    Service::Wallet().Add(CurrencyType::Coin, 1);
+    app.Step();
+    EXPECT_FALSE(ui.ClickButton(PathOf(ranger._button->gameObject())));
+    EXPECT_EQ(Service::Upgrades().GetUpgradeLevel(*ranger._upgradeData), 1);
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Coin), 501);
+
+    // Unlocked by its Gems amount on the hero card, the Ranger's sheet sells its next level.
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    app.Step(2);
+    auto* window = dynamic_cast<HeroWindow*>(Service::UI().CurrentWindows().back().get());
+    ASSERT_NE(window, nullptr);
+    HeroCardView* card = nullptr;
+    for (const auto& c : window->HeroCollectionView->HeroCardViews())
+        if (c->HeroData->name == "HeroRanger") card = c.get();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(ui.ClickButton(PathOf(*card->unlockByGemsButton)));
+    ASSERT_TRUE(Service::Upgrades().IsUnlocked(*ranger._upgradeData));
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    app.Step(2);
+    EXPECT_TRUE(ranger.upgradeArrow->gameObject().activeInHierarchy());
+    ASSERT_TRUE(ui.ClickButton(PathOf(ranger._button->gameObject())));
+    EXPECT_EQ(Service::Upgrades().GetUpgradeLevel(*ranger._upgradeData), 2);
+    EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Coin), 501 - 60);
+    EXPECT_EQ(ranger._levelText->text(), "Lv 2");
 }
 
 TEST_F(ScreenMotionTest, LobbyBackdropDriftsBehindTheMenu) {
@@ -315,19 +383,39 @@ TEST_F(ScreenMotionTest, ScreensStayReadableAtPhoneAndLandscapeSizes) {
         app.Step(2);
         OpenLobby();
         EXPECT_TRUE(UnreadableTexts().empty()) << "menu\n" << Lines(UnreadableTexts());
+        // Each scrolling page at its top and at its end, where the heroes' stat sheets are.
         for (const char* tab : {"ShopTab", "HeroTab"}) {
             ASSERT_TRUE(ui.ClickButton(tab));
             app.Step(6);
+            Shot(std::string(tab) + "-top-" + where);
             EXPECT_TRUE(UnreadableTexts().empty()) << tab << "\n" << Lines(UnreadableTexts());
+            Window* page = Service::UI().CurrentWindows().back().get();
+            auto* scroll = page->GetComponentInChildren<engine::ScrollRect>();
+            ASSERT_NE(scroll, nullptr);
+            ASSERT_TRUE(scroll->vertical);
+            scroll->SetVerticalNormalizedPosition(0.0f);
+            app.Step(20);  // the arrows hop meanwhile
+            Shot(std::string(tab) + "-end-" + where);
+            EXPECT_TRUE(UnreadableTexts().empty()) << tab << " at its end\n"
+                                                   << Lines(UnreadableTexts());
+            // What scrolled out is cut at the view's top edge: a band just above it shows only
+            // the page's own background.
+            const Box view = ScreenBox(*scroll->viewport());
+            const std::vector<engine::Color32> band =
+                Pixels({view.left + 4.0f, view.top + 1.0f, view.right - 4.0f, view.top + 4.0f});
+            ASSERT_FALSE(band.empty());
+            EXPECT_EQ(std::count_if(band.begin(), band.end(),
+                                    [&](engine::Color32 c) { return !Near(c, band.front(), 3); }),
+                      0)
+                << tab;
+            EXPECT_TRUE(Near(band.front(), {26, 36, 61, 255})) << tab;
         }
-        ASSERT_TRUE(ui.ClickButton("ShopTab"));
-        app.Step(6);
-        auto* list = hexpulse::test::UiDriver::Find("TroopStats");
-        ASSERT_NE(list, nullptr);
-        list->GetComponentInParent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0.0f);
-        app.Step(20);  // the arrows hop meanwhile
-        Shot("troop-stats-" + where);
-        EXPECT_TRUE(UnreadableTexts().empty()) << "stat sheet\n" << Lines(UnreadableTexts());
+        // The heroes' page ends with the last hero's sheet wholly in its view.
+        ASSERT_NE(Sheet("HeroRanger"), nullptr);
+        const Box last = ScreenBox(Sheet("HeroRanger")->transform());
+        const Box view =
+            ScreenBox(*Sheet("HeroRanger")->GetComponentInParent<engine::ScrollRect>()->viewport());
+        EXPECT_TRUE(last.Cut(view).bottom == last.bottom && last.Cut(view).top == last.top);
     }
 }
 

@@ -482,8 +482,7 @@ TEST_F(ShopWindowsTest, ShopAndHeroScreensReadAtPhoneSize) {
     app.Step(2);
     Shot("shop-scrolled");
     auto* scroll = shop->GetComponentInChildren<engine::ScrollRect>();
-    // Most of the drag's 700 pixels moved the list (the troops' stat sheets lie further down).
-    EXPECT_GT(scroll->content()->anchoredPosition().y, 600.0f) << "scrolled well down";
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.5f) << "scrolled well down";
     const engine::Color32 back{26, 36, 61, 255};
     for (int x : {40, 200, 420, 700}) EXPECT_TRUE(Near(At(x, 200), back)) << x;
 
