@@ -239,11 +239,14 @@ TEST_F(ScreenMotionTest, HeroesTabListsEveryHeroWithAllItsStatsAndItsArrowHopsWh
     EXPECT_FALSE(ranger.upgradeArrow->gameObject().activeSelf());
     EXPECT_FALSE(ranger._button->interactable());
 
-    // Scrolled to the end, the sheets are on the screen; the arrow hops over its button.
+    // A finger pushing the details panel up scrolls the page to its end, where the sheets are on
+    // the screen; the arrow hops over its button.
     auto* scroll = list->GetComponentInParent<engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
-    scroll->SetVerticalNormalizedPosition(0.0f);
+    ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    ui.Drag({200, 250}, {200, 1100}, 12);
     app.Step(2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 0.01f);
     engine::Transform& arrow = *paladin.upgradeArrow;
     auto& bounce = *arrow.gameObject().GetComponent<UIBounce>();
     ASSERT_TRUE(bounce.IsActive());
