@@ -15,6 +15,7 @@
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/SettingsButton.h"
 #include "game/screens/SettingsWindowSimple.h"
+#include "game/ui/ImageOffsetAnimator.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/ui/tutorial/TutorialButton.h"
@@ -26,6 +27,8 @@ using namespace ui;
 
 constexpr float kTabBarHeight = 150.0f;
 constexpr engine::Color kLobbyBack{0.1f, 0.14f, 0.24f, 1.0f};
+constexpr engine::Color kWallHex{0.13f, 0.18f, 0.3f, 1.0f};
+constexpr glm::vec2 kWallTile{120.0f, 104.0f};  // a hexagon's width to height
 
 // One tab: a transparent hit area with three looks, each a box with the tab's name.
 template <typename Tab>
@@ -60,6 +63,17 @@ Tab& BuildTab(engine::Transform& bar, const std::string& name, const std::string
 
 engine::GameObject& BuildHomeWindow(engine::Transform* parent) {
     auto& root = Backdrop("HomeWindow", parent, kLobbyBack, false);
+    // Behind everything, a faint honeycomb drifts slowly: each tile scrolls its hexagon by the same
+    // offset, so together they read as one moving pattern.
+    auto& wallpaper = Stretched("Wallpaper", &root.transform());
+    for (int row = 0; row * kWallTile.y < 1280.0f; ++row)
+        for (int col = 0; col * kWallTile.x < 720.0f; ++col) {
+            engine::Image& tile =
+                Box("Tile", wallpaper.transform(), {0.0f, 0.0f},
+                    {kWallTile.x * static_cast<float>(col), kWallTile.y * static_cast<float>(row)},
+                    kWallTile, "Hex", kWallHex);
+            tile.gameObject().AddComponent<ImageOffsetAnimator>().offsetSpeed = {0.12f, 0.06f};
+        }
     // A few board cells as the lobby's backdrop.
     for (int i = 0; i < 7; ++i) {
         const float x = -240.0f + 80.0f * static_cast<float>(i % 7);

@@ -7,5 +7,7 @@ void RegisterHudTemplates();
 void RegisterResultTemplates();
 void RegisterLobbyTemplates();
 void RegisterShopTemplates();
+// The upgrade card "UpgradeView" (a definition with every stat of its level).
+void RegisterUpgradeTemplates();
 
 }  // namespace game

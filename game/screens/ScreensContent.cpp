@@ -12,6 +12,7 @@ void RegisterScreensContent() {
     RegisterResultTemplates();
     RegisterLobbyTemplates();
     RegisterShopTemplates();
+    RegisterUpgradeTemplates();
 }
 
 }  // namespace game

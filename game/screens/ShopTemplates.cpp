@@ -1,5 +1,6 @@
 // The shop and hero windows, their cards, stat lines and the upgrade burst, drawn from shapes and
 // text at the 720 x 1280 layout.
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,9 +14,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIParticleSystem.h"
+#include "game/core/ConfigsData.h"
 #include "game/economy/CurrencyView.h"
 #include "game/economy/HeroAnimDisplay.h"
+#include "game/economy/HeroData.h"
 #include "game/economy/StatView.h"
+#include "game/economy/UpgradesConfig.h"
+#include "game/economy/UpgradesList.h"
 #include "game/platform/SoundInvoker.h"
 #include "game/screens/CardItem.h"
 #include "game/screens/CollectionTabs.h"
@@ -26,6 +31,7 @@
 #include "game/screens/RarityColors.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/screens/TroopUpgradeWindow.h"
+#include "game/ui/UVscroll.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/WindowTemplates.h"
 
@@ -316,6 +322,19 @@ engine::GameObject& BuildHeroPreview(engine::Transform* parent) {
         r.SetSprite(shape);
         r.SetColor(color);
     };
+    // A faint honeycomb drifting sideways behind the hero; every tile scrolls the same way, so
+    // the tiles read as one moving wall.
+    for (int row = -3; row <= 3; ++row)
+        for (int col = -2; col <= 2; ++col) {
+            const glm::vec3 at{0.6f * static_cast<float>(col), 0.52f * static_cast<float>(row),
+                               5.5f};
+            sprite("Backdrop", "Hex", at, {0.6f, 0.6f, 1.0f}, {0.19f, 0.25f, 0.4f, 1.0f});
+        }
+    for (auto* tile : go.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        auto& scroll = tile->gameObject().AddComponent<UVscroll>();
+        scroll.scrollSpeedX = 0.15f;
+        scroll.scrollSpeedY = 0.0f;
+    }
     sprite("Pedestal", "Hex", {0.0f, -0.7f, 5.0f}, {1.6f, 0.6f, 1.0f}, {0.35f, 0.45f, 0.7f, 1.0f});
     sprite("Body", "Triangle", {0.0f, -0.05f, 4.9f}, {1.0f, 1.2f, 1.0f}, colors::Gold);
     sprite("Head", "Circle", {0.0f, 0.7f, 4.8f}, {0.55f, 0.55f, 1.0f}, {1.0f, 0.85f, 0.7f, 1.0f});
@@ -334,9 +353,23 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     // Hero upgrades are paid in coins, like the shop's.
     Counter("Coin", CurrencyType::Coin, t, {1.0f, 1.0f}, {-24.0f, -16.0f}, 200.0f);
 
+    // Below the title the page scrolls, clipped to its view: the collection and the details panel
+    // fill the first screen, every hero's stat sheet follows under them.
+    auto& area = UiObject("Page", &t);
+    Rect(area).StretchToParent();
+    Rect(area).SetOffsetMax({0.0f, -96.0f});
+    engine::GameObject& page = ScrollArea(area.transform(), nullptr);
+    auto& pageLayout = page.AddComponent<engine::VerticalLayoutGroup>();
+    pageLayout.spacing = 18.0f;
+    pageLayout.padding = {0.0f, 0.0f, 0.0f, 30.0f};
+    pageLayout.childAlignment = engine::TextAnchor::UpperCenter;
+    auto& pageFit = page.AddComponent<engine::ContentSizeFitter>();
+    pageFit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::Transform& content = page.transform();
+
     // The collection: one tab page of hero cards, scrolling sideways.
-    auto& tabs = UiObject("Collection", &t);
-    Place(tabs, {0.5f, 1.0f}, {0.0f, -96.0f}, {700.0f, 290.0f});
+    auto& tabs = UiObject("Collection", &content);
+    Place(tabs, {0.5f, 1.0f}, {0.0f, 0.0f}, {700.0f, 290.0f});
     auto& tabbed = tabs.AddComponent<CollectionTabbedView>();
     tabbed.background = &Rect(tabs);
     engine::ScrollRect* scroll = nullptr;
@@ -351,16 +384,16 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     row.padding = {10.0f, 10.0f, 10.0f, 10.0f};
     auto& rowFit = cards.AddComponent<engine::ContentSizeFitter>();
     rowFit.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto& page = tabs.AddComponent<CollectionTabContainer>();
-    page.TabType = CollectionTabType::Units;
-    page.CardsContainer = &cards.transform();
-    page._scrollRect = scroll;
+    auto& tabPage = tabs.AddComponent<CollectionTabContainer>();
+    tabPage.TabType = CollectionTabType::Units;
+    tabPage.CardsContainer = &cards.transform();
+    tabPage._scrollRect = scroll;
     auto& collection = tabs.AddComponent<HeroCollectionView>();
     collection.heroCardViewPrefab = "HeroCardView";
     collection.container = &cards.transform();
 
     // The details of the selected hero.
-    engine::Image& panel = Box("Details", t, {0.5f, 0.0f}, {0.0f, 16.0f}, {680.0f, 610.0f},
+    engine::Image& panel = Box("Details", content, {0.5f, 1.0f}, {0.0f, 0.0f}, {680.0f, 610.0f},
                                "Background", colors::Panel);
     engine::Transform& p = panel.transform();
     auto& preview = UiObject("Preview", &p);
@@ -401,8 +434,9 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     engine::Button& upgrade =
         MakeButton("UpgradeButton", p, {1.0f, 0.0f}, {-20.0f, 110.0f}, {280.0f, 90.0f},
                    colors::Green, "Upgrade", 34.0f, &upgradeLabel);
-    Rect(upgradeLabel->gameObject()).SetOffsetMin({0.0f, 36.0f});
-    engine::Text& upgradeCost = TextAt("Cost", upgrade.transform(), {0.5f, 0.0f}, {0.0f, 6.0f},
+    // The label over the price, the two lines clear of each other.
+    Rect(upgradeLabel->gameObject()).SetOffsetMin({0.0f, 42.0f});
+    engine::Text& upgradeCost = TextAt("Cost", upgrade.transform(), {0.5f, 0.0f}, {0.0f, 2.0f},
                                        {260.0f, 40.0f}, "", 30.0f, colors::Text);
     engine::Button& equip = MakeButton("EquipButton", p, {1.0f, 0.0f}, {-20.0f, 16.0f},
                                        {280.0f, 80.0f}, colors::Blue, "Equip", 34.0f);
@@ -429,7 +463,18 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     details.equipButton = &equip;
     details.cardStatViewPrefab = "HeroStatView";
 
+    // Every hero's card with all its stats at its level, its price and upgrade button; the list
+    // fills itself when the window is made.
+    engine::Ref<engine::Transform> sheetHeader;
+    Header("HeaderHeroStats", content, "Hero stats", sheetHeader);
+    auto& sheets = Column("HeroStats", content, 16.0f).gameObject().AddComponent<UpgradesList>();
+    sheets.upgradeViewPrefab = "UpgradeView";
+    if (auto config = ConfigsData::Exists() ? ConfigsData::Upgrades() : nullptr)
+        for (const auto& data : config->UpgradeDatas)
+            if (std::dynamic_pointer_cast<HeroData>(data)) sheets.upgradeDatas.push_back(data);
+
     auto& window = root.AddComponent<HeroWindow>();
+    window.heroUpgrades = &sheets;
     window.HeroCollectionView = &collection;
     window.HeroDetailsView = &details;
     window.canvasGroup = &group;

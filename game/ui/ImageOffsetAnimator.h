@@ -1,6 +1,6 @@
 #pragma once
 // Scrolls a UI image's texture by a speed per second. The image gets a material of its own, so
-// other images drawn alike do not move with it. Complete, but no template carries it yet.
+// other images drawn alike do not move with it (the tiles of the lobby's drifting backdrop).
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

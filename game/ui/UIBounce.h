@@ -1,6 +1,6 @@
 #pragma once
 // Bounces a UI element up from where it rests, each hop lower than the last, and starts again at
-// full height once the hops have died down. Complete, but no template carries it yet.
+// full height once the hops have died down (the upgrade arrow of the heroes' stat sheets).
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Scrolls the main texture of a renderer's material with game time (running water, moving stripes).
-// Complete, but no template of the game carries it yet.
+// The hero preview's backdrop tiles carry it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"

@@ -153,7 +153,9 @@ TEST_F(LobbyWindowsTest, HomeAndMenuLookLikeALobby) {
     app.Step(5);
     Shot("home-menu");
     // Lobby backdrop, the green start button, the gold selected play tab, a blue tab not selected.
-    EXPECT_TRUE(Near(At(20, 600), {26, 36, 61, 255}));
+    // (the backdrop's drifting honeycomb lies over it, a little lighter, wherever it has moved to)
+    const engine::Color32 backdrop = At(20, 600);
+    EXPECT_TRUE(Near(backdrop, {26, 36, 61, 255}) || Near(backdrop, {33, 46, 77, 255}));
     EXPECT_TRUE(Near(At(170, 710), Byte(ui::colors::Green))) << "start";
     EXPECT_TRUE(Near(At(364 + 20, 1280 - 120), Byte(ui::colors::Gold))) << "play tab";
     EXPECT_TRUE(Near(At(544 + 20, 1280 - 40), {61, 77, 117, 255})) << "leaderboard tab";

@@ -556,8 +556,10 @@ TEST_F(ShopWindowsTest, ShopAndHeroScreensReadAtPhoneSize) {
     ASSERT_TRUE(ui.ClickButton("HeroTab"));
     app.Step(10);
     Shot("heroes");
-    // The details panel with the preview's picture (its own background) at its top left.
-    EXPECT_TRUE(Near(At(50, 535), {36, 46, 77, 255}, 20));
+    // The details panel with the preview's picture (its own background, or the honeycomb drifting
+    // over it) at its top left.
+    const engine::Color32 preview = At(50, 535);
+    EXPECT_TRUE(Near(preview, {36, 46, 77, 255}, 20) || Near(preview, {48, 64, 102, 255}, 20));
 }
 
 }  // namespace
