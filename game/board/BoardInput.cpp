@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/Board.h"
 #include "game/board/BoardContext.h"
@@ -51,6 +53,14 @@ void FlashFed(CellElement* element) {
     if (auto* node = dynamic_cast<PulseElement*>(element)) node->FlashNeighbours();
 }
 
+// Above the orders of every sprite a cell or an element draws with.
+constexpr int kLiftedSortingOffset = 100;
+
+void ShiftSortingOrders(CellElement& element, int by) {
+    for (engine::Renderer* r : element.gameObject().GetComponentsInChildren<engine::Renderer>(true))
+        r->SetSortingOrder(r->sortingOrder() + by);
+}
+
 // A uniformly random order: each entry takes a fresh random key.
 template <typename T>
 void Shuffle(std::vector<T>& items) {
@@ -81,6 +91,26 @@ void Board::PatchSave(const Cell& cell) const {
 void Board::HideHoveredLabel() {
     if (PulseElement* node = _lastHoveredPulseNode.get()) node->ShowUpgradeInfo(false);
     _lastHoveredPulseNode = nullptr;
+}
+
+void Board::DrawLiftedAbove(CellElement& element) {
+    DrawLiftedInPlace();
+    ShiftSortingOrders(element, kLiftedSortingOffset);
+    // Labels of one order draw in the order their canvases came up: brought up again, the held
+    // element's labels come after every other label of the board (and still under the HUD).
+    for (engine::Canvas* canvas :
+         element.gameObject().GetComponentsInChildren<engine::Canvas>(true))
+        if (canvas->enabled()) {
+            canvas->SetEnabled(false);
+            canvas->SetEnabled(true);
+        }
+    _drawnAbove = engine::Ref<CellElement>(element);
+}
+
+void Board::DrawLiftedInPlace() {
+    if (CellElement* element = _drawnAbove.get())
+        ShiftSortingOrders(*element, -kLiftedSortingOffset);
+    _drawnAbove = nullptr;
 }
 
 // ---- Touches ----
@@ -138,7 +168,10 @@ void Board::TouchListener(const glm::vec3& screenPos) {
         return;
 
     // Lift it off its cell; it keeps the cell as CurrentCell, to go back to.
-    if (selected && selected->CellElement.get() == dragged) selected->RemoveElement();
+    if (selected && selected->CellElement.get() == dragged) {
+        selected->RemoveElement();
+        DrawLiftedAbove(*dragged);
+    }
     dragged->transform().SetPosition(world + BoardContext::Settings()->TouchOffset);
 
     // A node of the same level under a dragged node shows its merge label.
@@ -171,6 +204,7 @@ void Board::TouchEndListner(const glm::vec3& screenPos) {
     _currentSelectedElement = nullptr;
     _currentSelectedCell = nullptr;
     HideHoveredLabel();
+    DrawLiftedInPlace();
 }
 
 void Board::CancelDrag() {
@@ -182,6 +216,7 @@ void Board::CancelDrag() {
     _currentSelectedElement = nullptr;
     _currentSelectedCell = nullptr;
     HideHoveredLabel();
+    DrawLiftedInPlace();
 }
 
 void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {
