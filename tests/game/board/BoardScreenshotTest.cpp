@@ -51,7 +51,8 @@ protected:
 TEST_F(BoardScreenshotTest, TheFirstBoardShowsItsCellsInTheirStates) {
     Board& board = Build();
     app.Step(2);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), levelData.BoardLayout->CameraOrthoSize);
+    // The layout's camera size, or more where the board needs it to clear the HUD's bars.
+    EXPECT_GE(camera->orthographicSize(), levelData.BoardLayout->CameraOrthoSize);
     if (const char* dir = std::getenv("HEXPULSE_BOARD_SCREENSHOT")) r.SaveScreenshot(dir);
 
     const engine::Color32 grass = engine::ToColor32({0.42f, 0.72f, 0.33f, 1.0f});
