@@ -22,6 +22,7 @@
 #include "game/board/HeroBuilding.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
+#include "game/board/WorldLabelScaler.h"
 #include "game/economy/CellElementSO.h"
 #include "game/ui/tutorial/TutorialButton.h"
 
@@ -47,7 +48,8 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& paren
     return r;
 }
 
-// A label lying on the board: a small world-space canvas (1 unit = 100 canvas pixels).
+// A label lying on the board: a small world-space canvas, one canvas pixel as large as one
+// pixel of the screens' layout.
 engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec3 at,
                     float fontSize, const engine::Color& color) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
@@ -58,6 +60,7 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalScale(glm::vec3(0.01f));
     go.transform().SetLocalPosition(at);
+    go.AddComponent<WorldLabelScaler>();
     auto& textGo = engine::GameObject::CreateWith<engine::RectTransform>("Text", &go.transform());
     static_cast<engine::RectTransform&>(textGo.transform()).StretchToParent();
     auto& text = textGo.AddComponent<engine::Text>();
@@ -167,7 +170,7 @@ void AttachFlash(CellElement& element) {
     element.flashFX = engine::Ref<FlashFX>(fx);
 }
 
-// A world-space canvas lying on the board (1 unit = 100 canvas pixels), for bars and panels.
+// A world-space canvas lying on the board, for bars and panels, sized as the labels are.
 engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at,
                              glm::vec2 size) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
@@ -178,6 +181,7 @@ engine::RectTransform& Panel(const std::string& name, engine::Transform& parent,
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalScale(glm::vec3(0.01f));
     go.transform().SetLocalPosition(at);
+    go.AddComponent<WorldLabelScaler>();
     return rect;
 }
 
