@@ -86,4 +86,23 @@ TEST_F(BoardScreenshotTest, TheFirstBoardShowsItsCellsInTheirStates) {
         << "the crystal stands on the source " << int(px.r) << "," << int(px.g) << "," << int(px.b);
 }
 
+TEST_F(BoardScreenshotTest, APulseRunningOverAHoleLeavesItEmpty) {
+    Board& board = Build();
+    app.Step(2);
+    const engine::Color32 background = engine::ToColor32({0.1f, 0.16f, 0.3f, 1.0f});
+    std::vector<Cell*> holes;
+    for (const auto& [key, ref] : board.Grid())
+        if (ref->CellState == CellState::Hole) holes.push_back(ref.get());
+    ASSERT_GT(holes.size(), 1u);
+    // A ring of a pulse takes in every cell of the grid at its range, holes too.
+    for (Cell* hole : holes) hole->PulseListner(0);
+    app.Step(3);
+    if (const char* dir = std::getenv("HEXPULSE_BOARD_SCREENSHOT")) r.SaveScreenshot(dir);
+    for (Cell* hole : holes) {
+        const auto px = PixelAt(*hole);
+        EXPECT_TRUE(Near(px, background, 12)) << hole->gameObject().name() << " " << int(px.r)
+                                              << "," << int(px.g) << "," << int(px.b);
+    }
+}
+
 }  // namespace
