@@ -51,7 +51,7 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& paren
 // A label lying on the board: a small world-space canvas, one canvas pixel as large as one
 // pixel of the screens' layout.
 engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec3 at,
-                    float fontSize, const engine::Color& color) {
+                    float fontSize, const engine::Color& color, bool scaled = true) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& canvas = go.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -60,7 +60,7 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalScale(glm::vec3(0.01f));
     go.transform().SetLocalPosition(at);
-    go.AddComponent<WorldLabelScaler>();
+    if (scaled) go.AddComponent<WorldLabelScaler>();
     auto& textGo = engine::GameObject::CreateWith<engine::RectTransform>("Text", &go.transform());
     static_cast<engine::RectTransform&>(textGo.transform()).StretchToParent();
     auto& text = textGo.AddComponent<engine::Text>();
@@ -138,11 +138,13 @@ engine::GameObject& BuildCell(engine::Transform* parent) {
     auto& costGo = engine::GameObject::Create("CostInfo", &t);
     Sprite("ExploreShade", costGo.transform(), "Hex", {1.82f, kHexHeight * 0.91f},
            {0.08f, 0.1f, 0.18f, 0.4f}, 5, 0.015f);
+    // The plate and its writing grow together with the camera's size.
     auto& price = engine::GameObject::Create("Price", &costGo.transform());
     price.transform().SetLocalPosition({0.0f, 0.3f, -0.45f});
-    Sprite("Back", price.transform(), "UISprite", {1.3f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.7f}, 13);
+    price.AddComponent<WorldLabelScaler>().designScale = 1.0f;
+    Sprite("Back", price.transform(), "UISprite", {1.0f, 0.4f}, {0.0f, 0.0f, 0.0f, 0.7f}, 13);
     auto& cost =
-        Label("Cost", price.transform(), {0.0f, 0.01f, 0.0f}, 40.0f, Cell::AffordableColor);
+        Label("Cost", price.transform(), {0.0f, 0.01f, 0.0f}, 28.0f, Cell::AffordableColor, false);
     cell.costInfo = engine::Ref<engine::GameObject>(costGo);
     cell.costText = engine::Ref<engine::Text>(cost);
     costGo.SetActive(false);
@@ -289,7 +291,7 @@ void RegisterPulseNode(const std::string& name, bool source) {
                 node.uiHolder = engine::Ref<engine::GameObject>(ui);
                 node.levelText =
                     engine::Ref<engine::Text>(Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f},
-                                                    34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+                                                    28.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
                 ui.SetActive(false);
                 MergeLabel(node, *look);
                 node.extenderMergeVfxPrefab = "ExtenderMergeVFX";
@@ -363,7 +365,7 @@ void RegisterBuilding(const BuildingLook& look) {
             auto& levelInfo = engine::GameObject::Create("LevelInfo", holder);
             building->levelInfoHolder = engine::Ref<engine::GameObject>(levelInfo);
             building->levelText = engine::Ref<engine::Text>(Label("Level", levelInfo.transform(),
-                                                                  {0.0f, 0.05f, -0.2f}, 34.0f,
+                                                                  {0.0f, 0.05f, -0.2f}, 28.0f,
                                                                   {1.0f, 1.0f, 1.0f, 1.0f}));
             ProducerBars(*building, *holder, {0.35f, 0.85f, 0.35f, 1.0f});
 
@@ -435,7 +437,7 @@ void RegisterDeposit(const DepositLook& look) {
             auto& info = engine::GameObject::Create("ResourceInfo", holder);
             deposit.resourceInfoHolder = engine::Ref<engine::GameObject>(info);
             deposit.resourceText = engine::Ref<engine::Text>(Label(
-                "Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+                "Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 28.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
             ProducerBars(deposit, *holder, look.color);
             AttachFlash(deposit);
             return deposit.gameObject();

@@ -2,14 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "game/board/BoardFraming.h"
 #include "game/core/Service.h"
 #include "game/input/CameraService.h"
 
 namespace game {
 
-float WorldLabelScaler::ScaleFor(float orthographicSize) {
-    return 2.0f * orthographicSize / BoardFraming::kReferenceHeight;
+float WorldLabelScaler::ScaleFor(float orthographicSize) const {
+    return designScale * orthographicSize / kDesignOrthographicSize;
 }
 
 void WorldLabelScaler::Apply() {

@@ -8,8 +8,14 @@ namespace game {
 // (larger boards are seen from further away) and whatever the window's.
 class WorldLabelScaler : public engine::Component {
 public:
-    // The local scale that makes one canvas pixel one layout pixel for a camera of this size.
-    static float ScaleFor(float orthographicSize);
+    // The camera size the board's templates are laid out for: there one canvas pixel at a scale
+    // of 0.01 is one layout pixel.
+    static constexpr float kDesignOrthographicSize = 6.4f;
+    // The object's local scale as the template builds it; it grows and shrinks with the camera.
+    float designScale = 0.01f;
+
+    // The local scale that keeps the object as large on the screen for a camera of this size.
+    float ScaleFor(float orthographicSize) const;
 
 protected:
     void OnEnable() override { Apply(); }
