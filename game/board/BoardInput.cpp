@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/Board.h"
 #include "game/board/BoardContext.h"
@@ -53,7 +52,7 @@ void FlashFed(CellElement* element) {
     if (auto* node = dynamic_cast<PulseElement*>(element)) node->FlashNeighbours();
 }
 
-// Above the orders of every sprite a cell or an element draws with.
+// Above the orders of every sprite and label a cell or an element draws with.
 constexpr int kLiftedSortingOffset = 100;
 
 void ShiftSortingOrders(CellElement& element, int by) {
@@ -95,15 +94,8 @@ void Board::HideHoveredLabel() {
 
 void Board::DrawLiftedAbove(CellElement& element) {
     DrawLiftedInPlace();
+    // Its labels are drawn among the sprites too, so they come along.
     ShiftSortingOrders(element, kLiftedSortingOffset);
-    // Labels of one order draw in the order their canvases came up: brought up again, the held
-    // element's labels come after every other label of the board (and still under the HUD).
-    for (engine::Canvas* canvas :
-         element.gameObject().GetComponentsInChildren<engine::Canvas>(true))
-        if (canvas->enabled()) {
-            canvas->SetEnabled(false);
-            canvas->SetEnabled(true);
-        }
     _drawnAbove = engine::Ref<CellElement>(element);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldCanvasRenderer.h"
 #include "game/battle/FlashFX.h"
 #include "game/board/Board.h"
 #include "game/board/BuildingElement.h"
@@ -33,6 +34,18 @@ namespace {
 // that looks straight down.
 const glm::vec3 kFaceUp{90.0f, 0.0f, 0.0f};
 constexpr float kHexHeight = 1.7320508f;  // of a hex of radius 1, flat side to flat side
+// Labels are drawn among the world's sprites, over every sprite of the board and the battle
+// (troops, shots, health bars), the panels a tap opens over the other labels. A lifted element's
+// sprites and labels go above them all.
+constexpr int kLabelOrder = 60;
+constexpr int kPanelOrder = 61;
+
+// A world-space canvas drawn in the world pass at that order, as large on the screen whatever the
+// camera's size.
+void DrawAmongSprites(engine::GameObject& canvas, int order) {
+    canvas.AddComponent<engine::WorldCanvasRenderer>().SetSortingOrder(order);
+    canvas.AddComponent<WorldLabelScaler>();
+}
 
 engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& parent,
                                const std::string& sprite, glm::vec2 size,
@@ -60,7 +73,8 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalScale(glm::vec3(0.01f));
     go.transform().SetLocalPosition(at);
-    if (scaled) go.AddComponent<WorldLabelScaler>();
+    if (scaled) DrawAmongSprites(go, kLabelOrder);
+    else go.AddComponent<engine::WorldCanvasRenderer>().SetSortingOrder(kLabelOrder);
     auto& textGo = engine::GameObject::CreateWith<engine::RectTransform>("Text", &go.transform());
     static_cast<engine::RectTransform&>(textGo.transform()).StretchToParent();
     auto& text = textGo.AddComponent<engine::Text>();
@@ -174,7 +188,7 @@ void AttachFlash(CellElement& element) {
 
 // A world-space canvas lying on the board, for bars and panels, sized as the labels are.
 engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at,
-                             glm::vec2 size) {
+                             glm::vec2 size, int order = kLabelOrder) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& canvas = go.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -183,7 +197,7 @@ engine::RectTransform& Panel(const std::string& name, engine::Transform& parent,
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalScale(glm::vec3(0.01f));
     go.transform().SetLocalPosition(at);
-    go.AddComponent<WorldLabelScaler>();
+    DrawAmongSprites(go, order);
     return rect;
 }
 
@@ -218,7 +232,7 @@ engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::ve
 // ("MERGE", or "MAX" and the energy at the top level) above the price, on a dark plate that reads
 // over grass and over the lifted node alike.
 void MergeLabel(PulseElement& node, engine::Transform& look) {
-    auto& panel = Panel("MergeInfo", look, {0.0f, 0.3f, 0.95f}, {170.0f, 104.0f});
+    auto& panel = Panel("MergeInfo", look, {0.0f, 0.3f, 0.95f}, {170.0f, 104.0f}, kPanelOrder);
     UiImage("Back", panel, {0.0f, 0.0f}, {170.0f, 104.0f}, {0.06f, 0.08f, 0.14f, 0.9f});
     node.upgradeInfoText = engine::Ref<engine::Text>(
         UiText("Info", panel, {0.0f, 18.0f}, {164.0f, 64.0f}, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
@@ -377,7 +391,8 @@ void RegisterBuilding(const BuildingLook& look) {
             sign.gameObject().SetActive(false);
 
             // The upgrade panel a tap opens: what the upgrade does, its price, and the button.
-            auto& panel = Panel("UpgradePanel", *holder, {0.0f, 0.3f, 1.25f}, {300.0f, 130.0f});
+            auto& panel =
+                Panel("UpgradePanel", *holder, {0.0f, 0.3f, 1.25f}, {300.0f, 130.0f}, kPanelOrder);
             UiImage("Back", panel, {0.0f, 0.0f}, {300.0f, 130.0f}, {0.1f, 0.12f, 0.18f, 0.92f});
             building->upgradeInfoText = engine::Ref<engine::Text>(UiText(
                 "Info", panel, {0.0f, 34.0f}, {290.0f, 56.0f}, 22.0f, {1.0f, 1.0f, 1.0f, 1.0f}));

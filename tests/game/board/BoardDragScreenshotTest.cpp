@@ -62,8 +62,10 @@ TEST_F(BoardDragScreenshotTest, AHeldNodeIsDrawnOverEveryCellAndElementItPasses)
         {"the hall's upgrade sign", hall.upgradeIndicator->transform().position()},
         {"a deposit", ring[3]->transform().position()},
         {"the source", SourceCell().transform().position()},
-        // The plate of an offered cell's price, beside the writing on it.
-        {"a price plate", offered->transform().position() + glm::vec3(0.5f, 0.0f, -0.45f)}};
+        // An offered cell's price: its plate beside the writing, and the writing itself.
+        {"a price plate", offered->transform().position() + glm::vec3(0.4f, 0.0f, -0.45f)},
+        {"a price", offered->costText->transform().position()},
+        {"a rate label", hall.productionText->transform().position()}};
     for (const Case& c : cases) {
         glm::vec3 screen = camera->WorldToScreenPoint(c.at);
         screen.z = 0.0f;
