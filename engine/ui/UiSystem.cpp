@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDraw.h"
+#include "engine/ui/WorldCanvasRenderer.h"
 
 namespace engine {
 
@@ -148,18 +149,24 @@ CanvasGroup::Effective Above(const Canvas& c) {
 void UiSystem::Draw(DrawList& list) const {
     SortCanvases(drawOrder_);
     for (Canvas* c : drawOrder_) {
-        UiDrawContext ctx{list, 1.0f, c->eventCamera()};
-        if (c->renderMode() == RenderMode::WorldSpace && !ctx.camera) continue;  // nobody sees it
-        CollectHoles(*c, ctx, holes_);
-        ctx.holes = holes_;
-        Walk(c->gameObject(), *c, Above(*c), ctx.camera, std::nullopt,
-             [&](const Graphic& g, const CanvasGroup::Effective& e, const Rect* clip) {
-                 if (e.alpha <= 0.0f) return;
-                 ctx.alpha = e.alpha;
-                 list.SetClipRect(clip);
-                 g.Draw(ctx);
-             });
+        const Camera* camera = c->eventCamera();
+        if (c->renderMode() == RenderMode::WorldSpace && !camera) continue;  // nobody sees it
+        if (WorldCanvasRenderer::DrawsInWorld(*c)) continue;  // the world pass drew it
+        DrawCanvas(*c, list, camera);
     }
+}
+
+void UiSystem::DrawCanvas(const Canvas& c, DrawList& list, const Camera* camera) const {
+    UiDrawContext ctx{list, 1.0f, camera};
+    CollectHoles(c, ctx, holes_);
+    ctx.holes = holes_;
+    Walk(c.gameObject(), c, Above(c), ctx.camera, std::nullopt,
+         [&](const Graphic& g, const CanvasGroup::Effective& e, const Rect* clip) {
+             if (e.alpha <= 0.0f) return;
+             ctx.alpha = e.alpha;
+             list.SetClipRect(clip);
+             g.Draw(ctx);
+         });
     list.SetClipRect(nullptr);
 }
 

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class GameObject;
@@ -52,6 +53,9 @@ public:
     // Screen sync and layouts now (the late-update stage calls it every frame).
     void Refresh();
     void Draw(DrawList& list) const;
+    // One canvas's tree as seen by a camera (null: a screen-space canvas), into the list; the
+    // world pass uses it for canvases drawn among the sprites (WorldCanvasRenderer).
+    void DrawCanvas(const Canvas& canvas, DrawList& list, const Camera* camera) const;
 
 private:
     void DrawTree(const GameObject& go, UiDrawContext& ctx, const Canvas& canvas) const;

@@ -19,6 +19,7 @@
 #include "game/battle/BattleService.h"
 #include "game/battle/EnemyCastle.h"
 #include "game/board/BoardContext.h"
+#include "game/board/BoardFraming.h"
 #include "game/board/BoardService.h"
 #include "game/board/CellElement.h"
 #include "game/board/HexaFormulas.h"
@@ -158,15 +159,25 @@ game::EnemyCastle* Board::EnemyCastle() const {
 }
 
 void Board::SizeCameras() const {
-    const float size = _levelData.BoardLayout ? _levelData.BoardLayout->CameraOrthoSize : 4.55f;
-    if (Service::Has<CameraService>()) {
-        CameraService& cameras = Service::Camera();
-        if (CameraHandler* handler = cameras.CurrentCameraHandler.get())
-            if (engine::VirtualCamera* camera = handler->Camera())
-                camera->Lens.OrthographicSize = size;
-        if (engine::Camera* main = cameras.Camera()) main->SetOrthographicSize(size);
-    } else if (engine::Camera* main = engine::Camera::main()) {
-        main->SetOrthographicSize(size);
+    const float authored = _levelData.BoardLayout ? _levelData.BoardLayout->CameraOrthoSize : 4.55f;
+    engine::Camera* main =
+        Service::Has<CameraService>() ? Service::Camera().Camera() : engine::Camera::main();
+    const float aspect = main ? main->aspect() : 9.0f / 16.0f;
+    const BoardFraming framing = BoardFraming::Of(*this, authored, aspect);
+    // The camera looks straight down: it moves over the board and keeps its height.
+    auto stand = [&framing](engine::Transform& t) {
+        const glm::vec3 p = t.position();
+        t.SetPosition({framing.lookAt.x, p.y, framing.lookAt.z});
+    };
+    if (Service::Has<CameraService>())
+        if (CameraHandler* handler = Service::Camera().CurrentCameraHandler.get())
+            if (engine::VirtualCamera* camera = handler->Camera()) {
+                camera->Lens.OrthographicSize = framing.orthographicSize;
+                stand(camera->transform());
+            }
+    if (main) {
+        main->SetOrthographicSize(framing.orthographicSize);
+        stand(main->transform());
     }
 }
 

@@ -233,6 +233,10 @@ private:
     void BuyExploredCell(Cell& cell);
     void PatchSave(const Cell& cell) const;
     void HideHoveredLabel();
+    // The lifted element is drawn over the whole board while it is held, and as before once it is
+    // put down (wherever it lands).
+    void DrawLiftedAbove(CellElement& element);
+    void DrawLiftedInPlace();
     // Battle starts: the touch ends, and an element lifted off its cell goes back to it.
     void CancelDrag();
     void SizeCameras() const;
@@ -250,6 +254,7 @@ private:
     bool _isValidToDrag = false;
     float _mouseDownTime = 0.0f;
     engine::Ref<PulseElement> _lastHoveredPulseNode;
+    engine::Ref<CellElement> _drawnAbove;
     std::optional<glm::ivec2> _forcedDragStartPosition;
     std::optional<glm::ivec2> _forcedDragEndPosition;
     bool _isPurchasingEnabled = true;

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/Board.h"
@@ -51,6 +52,14 @@ void FlashFed(CellElement* element) {
     if (auto* node = dynamic_cast<PulseElement*>(element)) node->FlashNeighbours();
 }
 
+// Above the orders of every sprite and label a cell or an element draws with.
+constexpr int kLiftedSortingOffset = 100;
+
+void ShiftSortingOrders(CellElement& element, int by) {
+    for (engine::Renderer* r : element.gameObject().GetComponentsInChildren<engine::Renderer>(true))
+        r->SetSortingOrder(r->sortingOrder() + by);
+}
+
 // A uniformly random order: each entry takes a fresh random key.
 template <typename T>
 void Shuffle(std::vector<T>& items) {
@@ -81,6 +90,19 @@ void Board::PatchSave(const Cell& cell) const {
 void Board::HideHoveredLabel() {
     if (PulseElement* node = _lastHoveredPulseNode.get()) node->ShowUpgradeInfo(false);
     _lastHoveredPulseNode = nullptr;
+}
+
+void Board::DrawLiftedAbove(CellElement& element) {
+    DrawLiftedInPlace();
+    // Its labels are drawn among the sprites too, so they come along.
+    ShiftSortingOrders(element, kLiftedSortingOffset);
+    _drawnAbove = engine::Ref<CellElement>(element);
+}
+
+void Board::DrawLiftedInPlace() {
+    if (CellElement* element = _drawnAbove.get())
+        ShiftSortingOrders(*element, -kLiftedSortingOffset);
+    _drawnAbove = nullptr;
 }
 
 // ---- Touches ----
@@ -140,7 +162,10 @@ void Board::TouchListener(const glm::vec3& screenPos) {
         return;
 
     // Lift it off its cell; it keeps the cell as CurrentCell, to go back to.
-    if (selected && selected->CellElement.get() == dragged) selected->RemoveElement();
+    if (selected && selected->CellElement.get() == dragged) {
+        selected->RemoveElement();
+        DrawLiftedAbove(*dragged);
+    }
     dragged->transform().SetPosition(world + BoardContext::Settings()->TouchOffset);
 
     // A node of the same level under a dragged node shows its merge label.
@@ -173,6 +198,7 @@ void Board::TouchEndListner(const glm::vec3& screenPos) {
     _currentSelectedElement = nullptr;
     _currentSelectedCell = nullptr;
     HideHoveredLabel();
+    DrawLiftedInPlace();
 }
 
 void Board::CancelDrag() {
@@ -184,6 +210,7 @@ void Board::CancelDrag() {
     _currentSelectedElement = nullptr;
     _currentSelectedCell = nullptr;
     HideHoveredLabel();
+    DrawLiftedInPlace();
 }
 
 void Board::DropOn(Cell& selected, const glm::vec3& screenPos) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldCanvasRenderer.h"
 #include "game/battle/FlashFX.h"
 #include "game/board/Board.h"
 #include "game/board/BuildingElement.h"
@@ -22,6 +23,7 @@
 #include "game/board/HeroBuilding.h"
 #include "game/board/PulseElement.h"
 #include "game/board/ResourceElement.h"
+#include "game/board/WorldLabelScaler.h"
 #include "game/economy/CellElementSO.h"
 #include "game/ui/tutorial/TutorialButton.h"
 
@@ -32,6 +34,18 @@ namespace {
 // that looks straight down.
 const glm::vec3 kFaceUp{90.0f, 0.0f, 0.0f};
 constexpr float kHexHeight = 1.7320508f;  // of a hex of radius 1, flat side to flat side
+// Labels are drawn among the world's sprites, over every sprite of the board and the battle
+// (troops, shots, health bars), the panels a tap opens over the other labels. A lifted element's
+// sprites and labels go above them all.
+constexpr int kLabelOrder = 60;
+constexpr int kPanelOrder = 61;
+
+// A world-space canvas drawn in the world pass at that order, as large on the screen whatever the
+// camera's size.
+void DrawAmongSprites(engine::GameObject& canvas, int order) {
+    canvas.AddComponent<engine::WorldCanvasRenderer>().SetSortingOrder(order);
+    canvas.AddComponent<WorldLabelScaler>();
+}
 
 engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& parent,
                                const std::string& sprite, glm::vec2 size,
@@ -47,9 +61,10 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& paren
     return r;
 }
 
-// A label lying on the board: a small world-space canvas (1 unit = 100 canvas pixels).
+// A label lying on the board: a small world-space canvas, one canvas pixel as large as one
+// pixel of the screens' layout.
 engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec3 at,
-                    float fontSize, const engine::Color& color) {
+                    float fontSize, const engine::Color& color, bool scaled = true) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& canvas = go.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -58,6 +73,8 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalScale(glm::vec3(0.01f));
     go.transform().SetLocalPosition(at);
+    if (scaled) DrawAmongSprites(go, kLabelOrder);
+    else go.AddComponent<engine::WorldCanvasRenderer>().SetSortingOrder(kLabelOrder);
     auto& textGo = engine::GameObject::CreateWith<engine::RectTransform>("Text", &go.transform());
     static_cast<engine::RectTransform&>(textGo.transform()).StretchToParent();
     auto& text = textGo.AddComponent<engine::Text>();
@@ -135,11 +152,13 @@ engine::GameObject& BuildCell(engine::Transform* parent) {
     auto& costGo = engine::GameObject::Create("CostInfo", &t);
     Sprite("ExploreShade", costGo.transform(), "Hex", {1.82f, kHexHeight * 0.91f},
            {0.08f, 0.1f, 0.18f, 0.4f}, 5, 0.015f);
+    // The plate and its writing grow together with the camera's size.
     auto& price = engine::GameObject::Create("Price", &costGo.transform());
     price.transform().SetLocalPosition({0.0f, 0.3f, -0.45f});
-    Sprite("Back", price.transform(), "UISprite", {1.3f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.7f}, 13);
+    price.AddComponent<WorldLabelScaler>().designScale = 1.0f;
+    Sprite("Back", price.transform(), "UISprite", {1.0f, 0.4f}, {0.0f, 0.0f, 0.0f, 0.7f}, 13);
     auto& cost =
-        Label("Cost", price.transform(), {0.0f, 0.01f, 0.0f}, 40.0f, Cell::AffordableColor);
+        Label("Cost", price.transform(), {0.0f, 0.01f, 0.0f}, 28.0f, Cell::AffordableColor, false);
     cell.costInfo = engine::Ref<engine::GameObject>(costGo);
     cell.costText = engine::Ref<engine::Text>(cost);
     costGo.SetActive(false);
@@ -167,9 +186,9 @@ void AttachFlash(CellElement& element) {
     element.flashFX = engine::Ref<FlashFX>(fx);
 }
 
-// A world-space canvas lying on the board (1 unit = 100 canvas pixels), for bars and panels.
+// A world-space canvas lying on the board, for bars and panels, sized as the labels are.
 engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, glm::vec3 at,
-                             glm::vec2 size) {
+                             glm::vec2 size, int order = kLabelOrder) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& canvas = go.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -178,6 +197,7 @@ engine::RectTransform& Panel(const std::string& name, engine::Transform& parent,
     go.transform().SetLocalEulerAngles(kFaceUp);
     go.transform().SetLocalScale(glm::vec3(0.01f));
     go.transform().SetLocalPosition(at);
+    DrawAmongSprites(go, order);
     return rect;
 }
 
@@ -212,7 +232,7 @@ engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::ve
 // ("MERGE", or "MAX" and the energy at the top level) above the price, on a dark plate that reads
 // over grass and over the lifted node alike.
 void MergeLabel(PulseElement& node, engine::Transform& look) {
-    auto& panel = Panel("MergeInfo", look, {0.0f, 0.3f, 0.95f}, {170.0f, 104.0f});
+    auto& panel = Panel("MergeInfo", look, {0.0f, 0.3f, 0.95f}, {170.0f, 104.0f}, kPanelOrder);
     UiImage("Back", panel, {0.0f, 0.0f}, {170.0f, 104.0f}, {0.06f, 0.08f, 0.14f, 0.9f});
     node.upgradeInfoText = engine::Ref<engine::Text>(
         UiText("Info", panel, {0.0f, 18.0f}, {164.0f, 64.0f}, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
@@ -285,7 +305,7 @@ void RegisterPulseNode(const std::string& name, bool source) {
                 node.uiHolder = engine::Ref<engine::GameObject>(ui);
                 node.levelText =
                     engine::Ref<engine::Text>(Label("Level", ui.transform(), {0.0f, 0.05f, -0.55f},
-                                                    34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+                                                    28.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
                 ui.SetActive(false);
                 MergeLabel(node, *look);
                 node.extenderMergeVfxPrefab = "ExtenderMergeVFX";
@@ -359,7 +379,7 @@ void RegisterBuilding(const BuildingLook& look) {
             auto& levelInfo = engine::GameObject::Create("LevelInfo", holder);
             building->levelInfoHolder = engine::Ref<engine::GameObject>(levelInfo);
             building->levelText = engine::Ref<engine::Text>(Label("Level", levelInfo.transform(),
-                                                                  {0.0f, 0.05f, -0.2f}, 34.0f,
+                                                                  {0.0f, 0.05f, -0.2f}, 28.0f,
                                                                   {1.0f, 1.0f, 1.0f, 1.0f}));
             ProducerBars(*building, *holder, {0.35f, 0.85f, 0.35f, 1.0f});
 
@@ -371,7 +391,8 @@ void RegisterBuilding(const BuildingLook& look) {
             sign.gameObject().SetActive(false);
 
             // The upgrade panel a tap opens: what the upgrade does, its price, and the button.
-            auto& panel = Panel("UpgradePanel", *holder, {0.0f, 0.3f, 1.25f}, {300.0f, 130.0f});
+            auto& panel =
+                Panel("UpgradePanel", *holder, {0.0f, 0.3f, 1.25f}, {300.0f, 130.0f}, kPanelOrder);
             UiImage("Back", panel, {0.0f, 0.0f}, {300.0f, 130.0f}, {0.1f, 0.12f, 0.18f, 0.92f});
             building->upgradeInfoText = engine::Ref<engine::Text>(UiText(
                 "Info", panel, {0.0f, 34.0f}, {290.0f, 56.0f}, 22.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
@@ -431,7 +452,7 @@ void RegisterDeposit(const DepositLook& look) {
             auto& info = engine::GameObject::Create("ResourceInfo", holder);
             deposit.resourceInfoHolder = engine::Ref<engine::GameObject>(info);
             deposit.resourceText = engine::Ref<engine::Text>(Label(
-                "Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 34.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
+                "Amount", info.transform(), {0.0f, 0.05f, 0.55f}, 28.0f, {1.0f, 1.0f, 1.0f, 1.0f}));
             ProducerBars(deposit, *holder, look.color);
             AttachFlash(deposit);
             return deposit.gameObject();

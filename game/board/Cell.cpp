@@ -158,7 +158,9 @@ void Cell::UpgradeCellElement() {
 }
 
 void Cell::PulseListner(int amount) {
-    if (IsLocked) return;
+    // A ring of a pulse takes in every cell at its range, holes too; a hole has no ground to
+    // bounce or light up, and its flash would float over the background beside the board.
+    if (IsLocked || !IsInteractable()) return;
     if (auto* element = CellElement.get()) {
         if (!element->CanPulse()) return;
         element->PulseListner(amount);

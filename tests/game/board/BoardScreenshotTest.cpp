@@ -51,7 +51,8 @@ protected:
 TEST_F(BoardScreenshotTest, TheFirstBoardShowsItsCellsInTheirStates) {
     Board& board = Build();
     app.Step(2);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), levelData.BoardLayout->CameraOrthoSize);
+    // The layout's camera size, or more where the board needs it to clear the HUD's bars.
+    EXPECT_GE(camera->orthographicSize(), levelData.BoardLayout->CameraOrthoSize);
     if (const char* dir = std::getenv("HEXPULSE_BOARD_SCREENSHOT")) r.SaveScreenshot(dir);
 
     const engine::Color32 grass = engine::ToColor32({0.42f, 0.72f, 0.33f, 1.0f});
@@ -83,6 +84,25 @@ TEST_F(BoardScreenshotTest, TheFirstBoardShowsItsCellsInTheirStates) {
     const auto px = PixelAt(*source, {0.0f, 0.0f, 0.3f});
     EXPECT_TRUE(Near(px, crystal))
         << "the crystal stands on the source " << int(px.r) << "," << int(px.g) << "," << int(px.b);
+}
+
+TEST_F(BoardScreenshotTest, APulseRunningOverAHoleLeavesItEmpty) {
+    Board& board = Build();
+    app.Step(2);
+    const engine::Color32 background = engine::ToColor32({0.1f, 0.16f, 0.3f, 1.0f});
+    std::vector<Cell*> holes;
+    for (const auto& [key, ref] : board.Grid())
+        if (ref->CellState == CellState::Hole) holes.push_back(ref.get());
+    ASSERT_GT(holes.size(), 1u);
+    // A ring of a pulse takes in every cell of the grid at its range, holes too.
+    for (Cell* hole : holes) hole->PulseListner(0);
+    app.Step(3);
+    if (const char* dir = std::getenv("HEXPULSE_BOARD_SCREENSHOT")) r.SaveScreenshot(dir);
+    for (Cell* hole : holes) {
+        const auto px = PixelAt(*hole);
+        EXPECT_TRUE(Near(px, background, 12)) << hole->gameObject().name() << " " << int(px.r)
+                                              << "," << int(px.g) << "," << int(px.b);
+    }
 }
 
 }  // namespace
