@@ -9,7 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/BuildingElement.h"
-#include "tests/game/board/BoardPlayFixture.h"
+#include "tests/game/board/BoardShotFixture.h"
 
 using namespace game;
 using engine::Color32;
@@ -18,23 +18,11 @@ using engine::render::RenderSystem;
 
 namespace {
 
-class BoardDragScreenshotTest : public hexpulse::test::BoardPlayFixture {
+class BoardDragScreenshotTest : public hexpulse::test::BoardShotFixture {
 public:
-    BoardDragScreenshotTest()
-        : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "drag"})) {
-        camera->SetBackgroundColor({0.1f, 0.3f, 0.45f, 1.0f});
-        Build();
-        flow->SetState(GameState::Prepare);
-    }
-    Color32 PixelAt(glm::vec3 world) {
-        const glm::vec3 s = camera->WorldToScreenPoint(world);
-        auto p = r.ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
-        EXPECT_TRUE(p.has_value());
-        return p.value_or(Color32{});
-    }
+    BoardDragScreenshotTest() : BoardShotFixture("drag") {}
     // The extender's cyan body, not the dark plate of a price or the colours of what is under it.
-    static bool Cyan(Color32 p) { return p.r < 110 && p.g > 180 && p.b > 200; }
-    RenderSystem& r;
+    static bool Cyan(engine::Color32 p) { return p.r < 110 && p.g > 180 && p.b > 200; }
 };
 
 TEST_F(BoardDragScreenshotTest, AHeldNodeIsDrawnOverEveryCellAndElementItPasses) {

@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/board/BuildingElement.h"
 #include "game/board/ResourceElement.h"
-#include "tests/game/board/BoardPlayFixture.h"
+#include "tests/game/board/BoardShotFixture.h"
 #include "tests/support/UiTestHelpers.h"
 
 using namespace game;
@@ -17,21 +17,9 @@ using engine::render::RenderSystem;
 
 namespace {
 
-class ProducerScreenshotTest : public hexpulse::test::BoardPlayFixture {
+class ProducerScreenshotTest : public hexpulse::test::BoardShotFixture {
 public:
-    ProducerScreenshotTest()
-        : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "producers"})) {
-        camera->SetBackgroundColor({0.1f, 0.3f, 0.45f, 1.0f});
-        Build();
-        flow->SetState(GameState::Prepare);
-    }
-    Color32 PixelAt(glm::vec3 world) {
-        const glm::vec3 s = camera->WorldToScreenPoint(world);
-        auto p = r.ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
-        EXPECT_TRUE(p.has_value());
-        return p.value_or(Color32{});
-    }
-    RenderSystem& r;
+    ProducerScreenshotTest() : BoardShotFixture("producers") {}
 };
 
 TEST_F(ProducerScreenshotTest, TheUpgradePanelAndTheFedAndUnfedDepositsAreDrawn) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/render/RenderSystem.h"
-#include "tests/game/board/BoardPlayFixture.h"
+#include "tests/game/board/BoardShotFixture.h"
 
 using namespace game;
 using engine::Color32;
@@ -14,18 +14,9 @@ using engine::render::RenderSystem;
 
 namespace {
 
-class PulseNodeScreenshotTest : public hexpulse::test::BoardPlayFixture {
+class PulseNodeScreenshotTest : public hexpulse::test::BoardShotFixture {
 public:
-    PulseNodeScreenshotTest()
-        : r(RenderSystem::Install(app.app(), {Backend::Offscreen, 720, 1280, "nodes"})) {
-        camera->SetBackgroundColor({0.1f, 0.3f, 0.45f, 1.0f});
-        Build();
-        flow->SetState(GameState::Prepare);
-    }
-    glm::ivec2 Screen(glm::vec3 world) const {
-        const glm::vec3 s = camera->WorldToScreenPoint(world);
-        return {static_cast<int>(s.x), static_cast<int>(s.y)};
-    }
+    PulseNodeScreenshotTest() : BoardShotFixture("nodes") {}
     // Pixels within `half` screen pixels of a world point that pass `test`.
     template <typename F>
     int Count(glm::vec3 world, glm::ivec2 half, F test) const {
@@ -36,7 +27,6 @@ public:
                 if (auto p = r.ReadPixel(x, y); p && test(*p)) ++n;
         return n;
     }
-    RenderSystem& r;
 };
 
 TEST_F(PulseNodeScreenshotTest, TheMergeLabelAndTheMergeBurstAreDrawn) {
