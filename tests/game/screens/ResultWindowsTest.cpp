@@ -2,6 +2,7 @@
 // continue always offered, and how both windows look.
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "game/core/ConfigsData.h"
 #include "game/screens/LevelCompletedRewards.h"
 #include "game/screens/LevelCompletedWindow.h"
@@ -158,8 +159,10 @@ TEST_F(ResultWindowsTest, BothResultsLookLikeResults) {
     EXPECT_TRUE(Near(At(190, 900), Byte(ui::colors::Green))) << "continue";
     // The needle's sectors: the orange middle one above the hub.
     EXPECT_TRUE(Near(At(330, 515), Byte(ui::colors::Orange))) << "gauge";
-    // The coin icon sits at the left of the counter plate.
-    EXPECT_TRUE(Near(At(234, 250 + 130 + 30), {242, 179, 38, 255}, 40)) << "coin icon";
+    // The coin icon sits at the left of the counter plate, in the coin's own colour.
+    const engine::Sprite* coin = engine::SpriteLibrary::Current().Find("Icon_Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(Near(At(234, 250 + 130 + 30), Byte(coin->color), 40)) << "coin icon";
 
     Service::UI().CloseAll();
     app.Step(3);
