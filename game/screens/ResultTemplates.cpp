@@ -21,9 +21,13 @@ namespace {
 
 using namespace ui;
 
-// A dim over the level (it also keeps taps off the board) and the centred panel.
+// The level's end: a backdrop that all but hides the board (a half dim let the troops' and the
+// crystal's bright health bars show round the panel, as if still in play), and the centred panel;
+// it also keeps taps off the board.
+constexpr engine::Color kResultsBackdrop{0.02f, 0.03f, 0.05f, 0.92f};
+
 engine::Image& DimmedPanel(engine::GameObject& root, glm::vec2 size) {
-    Backdrop("Dim", &root.transform(), colors::Dim);
+    Backdrop("Dim", &root.transform(), kResultsBackdrop);
     return Box("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, "Background",
                colors::Panel);
 }

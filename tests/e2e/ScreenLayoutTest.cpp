@@ -5,6 +5,7 @@
 // picture of each screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
@@ -159,6 +161,27 @@ protected:
         app->Step(kSecond);
     }
 
+    // A result window hides the level under it: round its panel nothing of the board shows, of
+    // its cells or of their health bars.
+    void ExpectTheLevelHidden(const std::string& window) {
+        engine::GameObject* panel = UiDriver::Find("WindowGroups/Default/" + window + "/Panel");
+        ASSERT_NE(panel, nullptr);
+        const auto corners =
+            static_cast<const engine::RectTransform&>(panel->transform()).worldCorners();
+        const engine::PixelRect a = engine::Screen::area();
+        for (int j = 0; j < 32; ++j)
+            for (int i = 0; i < 12; ++i) {
+                const float x = (i + 0.5f) * a.width / 12, y = (j + 0.5f) * a.height / 32;
+                if (x > corners[0].x && x < corners[2].x && y > corners[0].y && y < corners[2].y)
+                    continue;
+                const auto p = renderer->ReadPixel(a.x + static_cast<int>(x),
+                                                   a.y + a.height - 1 - static_cast<int>(y));
+                ASSERT_TRUE(p.has_value());
+                EXPECT_LE(std::max({p->r, p->g, p->b}), 40)
+                    << window << ": the level shows through at " << x << "," << y;
+            }
+    }
+
     ::testing::AssertionResult Click(const char* path) {
         auto result = ui->ClickButton(path);
         app->Step(4);  // the tab's window has built its lists
@@ -226,6 +249,7 @@ TEST_P(ScreenLayoutTest, NoScreenOverlapsOrLeavesItsPlace) {
                  app->StepUntil([] { return IsOpen<LevelCompletedWindow>(); }, 4 * kSecond));
              app->Step(kSecond);
              Check("results (won)");
+             ExpectTheLevelHidden("LevelCompletedWindow");
          }},
         {"lobby",
          [&] {
@@ -269,10 +293,12 @@ TEST_P(ScreenLayoutTest, NoScreenOverlapsOrLeavesItsPlace) {
              ASSERT_TRUE(Click("StartButton"));
              ASSERT_TRUE(app->StepUntilReal([] { return InPreparation(); }));
              Service::GameFlow().StartBattle();
+             app->Step(8 * kSecond);  // troops out, with their health bars
              Service::GameFlow().LoseGame();
              ASSERT_TRUE(app->StepUntil([] { return IsOpen<LevelFailedWindow>(); }, 4 * kSecond));
              app->Step(kSecond);
              Check("failed");
+             ExpectTheLevelHidden("LevelFailedWindow");
          }},
     };
     for (const Step& step : walk) {
