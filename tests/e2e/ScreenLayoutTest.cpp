@@ -241,6 +241,19 @@ TEST_P(ScreenLayoutTest, NoScreenOverlapsOrLeavesItsPlace) {
              for (const auto& dialog : ConfigsData::NarrativeGlobalConfig()->Dialogs)
                  CheckDialog(dialog);
          }},
+        {"HUD in battle and after a wave",
+         [&] {
+             ASSERT_TRUE(Click("NextStageButton"));
+             app->Step(kSecond / 2);  // the stage's pop-up at its full size
+             Check("HUD battle");
+             LevelGroup* group = Service::Level().CurrentLevelGroup.get();
+             ASSERT_NE(group, nullptr);
+             group->Win();  // the wave's last enemy falls
+             ASSERT_EQ(State(), GameState::WaveComplete);
+             app->Step(kSecond / 2);
+             Check("HUD wave completed");
+             ASSERT_TRUE(app->StepUntil([] { return InPreparation(); }, 10 * kSecond));
+         }},
         {"results (won)",
          [&] {
              Service::GameFlow().StartBattle();
