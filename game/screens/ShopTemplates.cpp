@@ -57,14 +57,13 @@ engine::GameObject& LobbyPage(const std::string& name, engine::Transform* parent
 // for long ones.
 engine::GameObject& BuildStatLine(engine::Transform* parent, float nameWidth) {
     auto& go = UiObject("StatView", parent);
-    Place(go, {0.0f, 1.0f}, {0.0f, 0.0f}, {nameWidth + 190.0f, 44.0f});
+    Place(go, {0.0f, 1.0f}, {0.0f, 0.0f}, {nameWidth + 180.0f, 44.0f});
     engine::Image& icon = Box("Icon", go.transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {36.0f, 36.0f},
                               "", engine::Colors::white);
     engine::Text& name = TextAt("Name", go.transform(), {0.0f, 0.5f}, {44.0f, 0.0f},
                                 {nameWidth, 40.0f}, "", 24.0f, kSubText, false);
     name.SetAlignment(engine::TextAlignment::Left);
-    // A clear gap after the name column: the longest names ("Attack Speed") fill it.
-    engine::Text& value = TextAt("Value", go.transform(), {0.0f, 0.5f}, {nameWidth + 58.0f, 0.0f},
+    engine::Text& value = TextAt("Value", go.transform(), {0.0f, 0.5f}, {nameWidth + 48.0f, 0.0f},
                                  {130.0f, 40.0f}, "", 28.0f, colors::Text);
     value.SetAlignment(engine::TextAlignment::Left);
     auto& view = go.AddComponent<StatView>();
@@ -463,7 +462,8 @@ void RegisterShopTemplates() {
         [](engine::Transform * parent) -> auto& { return BuildStatLine(parent, 110.0f); });
     engine::Templates::Register(
         "HeroStatView",
-        [](engine::Transform * parent) -> auto& { return BuildStatLine(parent, 160.0f); });
+        // The hero's stat names run longer ("Attack Speed"): a wider column, with a gap after it.
+        [](engine::Transform * parent) -> auto& { return BuildStatLine(parent, 172.0f); });
     engine::Templates::Register(
         "TroopCardItem", [](engine::Transform * parent) -> auto& {
             return BuildShopCard<TroopCardItem>(parent, "TroopCardItem");

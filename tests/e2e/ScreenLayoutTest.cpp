@@ -24,6 +24,7 @@
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
 #include "game/core/Service.h"
+#include "game/economy/WalletService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/LevelGroup.h"
 #include "game/flow/LevelService.h"
@@ -288,6 +289,10 @@ TEST_P(ScreenLayoutTest, NoScreenOverlapsOrLeavesItsPlace) {
          [&] {
              ASSERT_TRUE(Click("ShopTab"));
              Check("shop");
+             // With coins to spend every unlocked card shows its "Ready!" tag and a white price.
+             Service::Wallet().Add(CurrencyType::Coin, 5000);
+             app->Step(2);
+             Check("shop with coins");
          }},
         {"heroes",
          [&] {
