@@ -20,6 +20,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/boot/GameContent.h"
 #include "game/core/ConfigPath.h"
 #include "game/core/ConfigsData.h"
@@ -149,13 +150,25 @@ protected:
     }
 
     // Plays a dialog through, checking each line once it is typed out.
-    void CheckDialog(const std::shared_ptr<NarrativeDialogConfig>& dialog) {
+    void CheckDialog(const std::shared_ptr<NarrativeDialogConfig>& dialog,
+                     const std::string& over) {
         bool done = false;
         Service::Narrative().Play(dialog, [&done] { done = true; });
+        engine::GameObject* view = Service::Narrative().ViewObject().get();
+        ASSERT_NE(view, nullptr);
+        engine::Transform* textAt = view->transform().Find("TextView/Text");
+        ASSERT_NE(textAt, nullptr);
+        const auto* text = textAt->gameObject().GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
         for (int line = 0; !done && line < 20; ++line) {
-            app->Step(3 * kSecond);
+            // The step's slides and shakes done, the line typed to its end.
+            app->Step(kSecond);
+            app->StepUntil(
+                [&] { return done || text->maxVisibleCharacters() >= text->characterCount(); },
+                6 * kSecond);
+            app->Step(kSecond / 2);
             if (done) break;
-            Check("dialog " + dialog->ID + " " + std::to_string(line));
+            Check("dialog " + dialog->ID + " over the " + over + " " + std::to_string(line));
             ui->Tap({engine::Screen::width * 0.5f, engine::Screen::height * 0.3f});
         }
         EXPECT_TRUE(done) << dialog->ID << " did not end";
@@ -240,7 +253,7 @@ TEST_P(ScreenLayoutTest, NoScreenOverlapsOrLeavesItsPlace) {
         {"dialogs",
          [&] {
              for (const auto& dialog : ConfigsData::NarrativeGlobalConfig()->Dialogs)
-                 CheckDialog(dialog);
+                 CheckDialog(dialog, "HUD");
          }},
         {"HUD in battle and after a wave",
          [&] {
@@ -276,7 +289,7 @@ TEST_P(ScreenLayoutTest, NoScreenOverlapsOrLeavesItsPlace) {
         {"dialogs over the lobby",
          [&] {
              for (const auto& dialog : ConfigsData::NarrativeGlobalConfig()->Dialogs)
-                 CheckDialog(dialog);
+                 CheckDialog(dialog, "lobby");
          }},
         {"settings",
          [&] {
