@@ -75,7 +75,8 @@ MultiplierRoulette& BuildRoulette(engine::Transform& panel) {
         Label("Multiplier", box.transform(), fmt::format("x{0}", sector.multiplier), 30.0f,
               colors::Text);
     }
-    multipliers.SetActive(false);
+    // Shown from the start: the gauge shows it again on its first frame, and hidden until then the
+    // whole arc of sectors was missing from the results' first frame.
 
     auto& pivot = UiObject("Needle", &gauge.transform());
     Place(pivot, {0.5f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});

@@ -37,6 +37,8 @@ TEST_F(ResultWindowsTest, WonLevelPaysItsWavesAtOnceAndContinueClosesWithoutPayi
     EXPECT_EQ(Coins(), reward);  // paid when computed, before the player does anything
     EXPECT_EQ(window._levelCompletedRewards->_coinsEarned, reward);
     EXPECT_EQ(window._levelCompletedRewards->_coinsLabel->text(), std::to_string(reward));
+    EXPECT_TRUE(window._multiplierRoulette->multiplier->activeSelf())
+        << "the gauge's sectors are drawn in the window's first frame too";
     app.Step(3);
 
     EXPECT_TRUE(Active("ContinueButton"));
