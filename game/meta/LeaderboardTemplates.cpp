@@ -17,6 +17,8 @@ namespace {
 using namespace ui;
 
 constexpr float kRowHeight = 76.0f;
+// The lobby's currency bar lies over the top of every lobby window.
+constexpr float kBarHeight = 100.0f;
 constexpr engine::Color kRowBack{0.2f, 0.25f, 0.4f, 1.0f};
 constexpr engine::Color kPlayerBack{0.16f, 0.42f, 0.78f, 1.0f};
 constexpr engine::Color kPoints{1.0f, 0.86f, 0.35f, 1.0f};
@@ -80,22 +82,31 @@ engine::GameObject& BuildLeaderboardWindow(engine::Transform* parent) {
     auto& root = Backdrop("LeaderboardWindow", parent, meta_layout::kBack);
     Rect(root).SetOffsetMin({0.0f, meta_layout::kTabBarHeight});
     engine::Transform& t = root.transform();
-    TextAt("Title", t, {0.5f, 1.0f}, {0.0f, -24.0f}, {640.0f, 80.0f}, "Leaderboard", 56.0f,
+    // Top down: the lobby's currency bar, the title, the podium, the list, the player's row; the
+    // tab bar lies under the window. Each part keeps to its own band.
+    TextAt("Title", t, {0.5f, 1.0f}, {0.0f, -kBarHeight}, {640.0f, 70.0f}, "Leaderboard", 50.0f,
            colors::Gold);
 
     auto& podium = UiObject("Podium", &t);
-    Place(podium, {0.5f, 1.0f}, {0.0f, -110.0f}, {700.0f, 300.0f});
+    Place(podium, {0.5f, 1.0f}, {0.0f, -kBarHeight - 76.0f}, {700.0f, 300.0f});
     auto& first = BuildPodiumPlace(podium.transform(), "FirstPlace", 0.0f, 150.0f, colors::Gold);
     auto& second = BuildPodiumPlace(podium.transform(), "SecondPlace", -228.0f, 110.0f,
                                     {0.78f, 0.8f, 0.86f, 1.0f});
     auto& third = BuildPodiumPlace(podium.transform(), "ThirdPlace", 228.0f, 80.0f,
                                    {0.82f, 0.55f, 0.3f, 1.0f});
 
+    // Between the podium and the player's row, with a gap to each.
+    constexpr float kPlayerRowHeight = 96.0f;
+    constexpr float kPlayerRowBottom = 14.0f;
+    constexpr float kListTop = kBarHeight + 76.0f + 300.0f + 14.0f;
+    constexpr float kWindowHeight = 1280.0f - meta_layout::kTabBarHeight;
+    constexpr float kListHeight =
+        kWindowHeight - kListTop - kPlayerRowBottom - kPlayerRowHeight - 14.0f;
     meta_layout::ScrollList list = meta_layout::MakeScrollList(
-        "List", t, {0.5f, 1.0f}, {0.0f, -424.0f}, {690.0f, 560.0f}, 6.0f);
+        "List", t, {0.5f, 1.0f}, {0.0f, -kListTop}, {690.0f, kListHeight}, 6.0f);
 
-    engine::Image& you =
-        Box("PlayerRow", t, {0.5f, 0.0f}, {0.0f, 18.0f}, {690.0f, 100.0f}, "UISprite", kPlayerBack);
+    engine::Image& you = Box("PlayerRow", t, {0.5f, 0.0f}, {0.0f, kPlayerRowBottom},
+                             {690.0f, kPlayerRowHeight}, "UISprite", kPlayerBack);
     auto& player = BuildRow(you, 34.0f);
 
     auto& window = root.AddComponent<LeaderboardWindow>();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "game/ui/UiBuilder.h"
 
 namespace game::meta_layout {
@@ -11,6 +12,9 @@ ScrollList MakeScrollList(const std::string& name, engine::Transform& parent, gl
     engine::Image& view =
         ui::Box(name, parent, anchor, position, size, "White", {0.07f, 0.09f, 0.17f, 1.0f});
     view.SetRaycastTarget(true);  // drags anywhere on the panel scroll it
+    // Rows scrolled past the panel's edges are cut there, in drawing and in taps, so they never
+    // show over the rest of the window.
+    view.gameObject().AddComponent<engine::RectMask2D>();
     auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
     auto& contentGo = ui::UiObject("Content", &view.transform());
     engine::RectTransform& content = ui::Rect(contentGo);

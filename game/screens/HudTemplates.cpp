@@ -72,10 +72,11 @@ engine::GameObject& BuildGameplayWindow(engine::Transform* parent) {
     win.gameObject().SetActive(false);
     lose.gameObject().SetActive(false);
 
-    engine::Image& popUp = Box("StagePopUp", t, {0.5f, 0.5f}, {0.0f, 160.0f}, {580.0f, 210.0f},
+    // Sized for its longest label, "Wave Completed", with a margin on each side.
+    engine::Image& popUp = Box("StagePopUp", t, {0.5f, 0.5f}, {0.0f, 160.0f}, {620.0f, 210.0f},
                                "UISprite", colors::Panel);
     engine::Text& popUpText = TextAt("StagePopUpText", popUp.transform(), {0.5f, 1.0f},
-                                     {0.0f, -20.0f}, {560.0f, 100.0f}, "", 64.0f, colors::Text);
+                                     {0.0f, -20.0f}, {580.0f, 100.0f}, "", 56.0f, colors::Text);
     engine::Image& rewardView = Box("RewardView", popUp.transform(), {0.5f, 0.0f}, {0.0f, 20.0f},
                                     {260.0f, 70.0f}, "UISprite", {0.0f, 0.0f, 0.0f, 0.4f});
     Box("GoldIcon", rewardView.transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {50.0f, 50.0f},

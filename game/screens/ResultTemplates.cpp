@@ -5,10 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/core/ConfigsData.h"
+#include "game/economy/WalletConfig.h"
 #include "game/screens/LevelCompletedRewards.h"
 #include "game/screens/LevelCompletedWindow.h"
 #include "game/screens/LevelFailedWindow.h"
 #include "game/screens/MultiplierRoulette.h"
+#include "game/screens/RewardConfig.h"
 #include "game/screens/ScreenTemplates.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/WindowTemplates.h"
@@ -18,11 +21,25 @@ namespace {
 
 using namespace ui;
 
-// A dim over the level (it also keeps taps off the board) and the centred panel.
+// The level's end: a backdrop that all but hides the board (a half dim let the troops' and the
+// crystal's bright health bars show round the panel, as if still in play), and the centred panel;
+// it also keeps taps off the board.
+constexpr engine::Color kResultsBackdrop{0.02f, 0.03f, 0.05f, 0.92f};
+
 engine::Image& DimmedPanel(engine::GameObject& root, glm::vec2 size) {
-    Backdrop("Dim", &root.transform(), colors::Dim);
+    Backdrop("Dim", &root.transform(), kResultsBackdrop);
     return Box("Panel", root.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, "Background",
                colors::Panel);
+}
+
+// The icon of the currency the level pays, as the wallet shows it everywhere else.
+std::string RewardIcon() {
+    if (ConfigsData::Exists())
+        if (auto reward = ConfigsData::Reward())
+            if (auto wallet = ConfigsData::Wallet())
+                if (const CurrencyData* data = wallet->GetCurrencyData(reward->currencyType))
+                    return data->Icon;
+    return "Icon_Coin";
 }
 
 engine::Text& Title(engine::Transform& panel, const std::string& text, const engine::Color& color) {
@@ -58,7 +75,8 @@ MultiplierRoulette& BuildRoulette(engine::Transform& panel) {
         Label("Multiplier", box.transform(), fmt::format("x{0}", sector.multiplier), 30.0f,
               colors::Text);
     }
-    multipliers.SetActive(false);
+    // Shown from the start: the gauge shows it again on its first frame, and hidden until then the
+    // whole arc of sectors was missing from the results' first frame.
 
     auto& pivot = UiObject("Needle", &gauge.transform());
     Place(pivot, {0.5f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
@@ -79,7 +97,7 @@ engine::GameObject& BuildLevelCompletedWindow(engine::Transform* parent) {
 
     engine::Image& coins = Box("Coins", p, {0.5f, 1.0f}, {0.0f, -140.0f}, {360.0f, 100.0f},
                                "UISprite", {0.0f, 0.0f, 0.0f, 0.35f});
-    Box("CoinIcon", coins.transform(), {0.0f, 0.5f}, {18.0f, 0.0f}, {68.0f, 68.0f}, "Icon_Coin",
+    Box("CoinIcon", coins.transform(), {0.0f, 0.5f}, {18.0f, 0.0f}, {68.0f, 68.0f}, RewardIcon(),
         engine::Colors::white);
     auto& coinsTextBox = Stretched("CoinsTextBox", &coins.transform());
     Rect(coinsTextBox).SetOffsetMin({96.0f, 0.0f});

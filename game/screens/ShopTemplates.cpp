@@ -140,8 +140,9 @@ engine::GameObject& BuildShopCard(engine::Transform* parent, const std::string& 
     dim.SetSprite("Background");
     dim.SetColor({0.0f, 0.0f, 0.0f, 0.55f});
     dim.SetRaycastTarget(false);
+    // In the price button's place, so it keeps clear of the stat values beside it.
     engine::Text& unlockInfo = TextAt("UnlockInfo", lockedGo.transform(), {1.0f, 0.0f},
-                                      {-16.0f, 24.0f}, {190.0f, 90.0f}, "", 30.0f, colors::Gold);
+                                      {-16.0f, 20.0f}, {160.0f, 110.0f}, "", 24.0f, colors::Gold);
     card.activateOnLocked.emplace_back(&lockedGo);
 
     engine::Image& flash =
@@ -206,8 +207,7 @@ engine::GameObject& BuildTroopUpgradeWindow(engine::Transform* parent) {
     TextAt("Title", t, {0.0f, 1.0f}, {30.0f, -20.0f}, {360.0f, 70.0f}, "Upgrades", 52.0f,
            colors::Text)
         .SetAlignment(engine::TextAlignment::Left);
-    // Upgrades are paid in coins: the shop shows them beside its title.
-    Counter("Coin", CurrencyType::Coin, t, {1.0f, 1.0f}, {-24.0f, -20.0f}, 230.0f);
+    // Upgrades are paid in coins, which the lobby's currency bar above shows.
 
     auto& area = UiObject("List", &t);
     Rect(area).StretchToParent();
@@ -275,20 +275,21 @@ engine::GameObject& BuildHeroCard(engine::Transform* parent) {
     engine::Button& byGems =
         MakeButton("UnlockByGems", locked.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 80.0f},
                    colors::Green, "Unlock", 30.0f);
-    // The way to the Gems amount: a bar with "have/need".
-    engine::Image& track =
-        Box("UnlockByGemsSlider", locked.transform(), {0.5f, 0.5f}, {0.0f, -14.0f}, {166.0f, 26.0f},
-            "UISprite", {0.1f, 0.1f, 0.14f, 1.0f});
+    // The way to the Gems amount: "have/need" over a bar, both on the lock band.
+    auto& gemsWay = UiObject("UnlockByGemsSlider", &locked.transform());
+    Place(gemsWay, {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 80.0f});
+    engine::Image& track = Box("Track", gemsWay.transform(), {0.5f, 0.0f}, {0.0f, 8.0f},
+                               {166.0f, 26.0f}, "UISprite", {0.1f, 0.1f, 0.14f, 1.0f});
     auto& fillArea = Stretched("Fill", &track.transform());
     auto& fill = fillArea.AddComponent<engine::Image>();
     fill.SetSprite("UISprite");
     fill.SetColor({0.35f, 0.8f, 1.0f, 1.0f});
     fill.SetRaycastTarget(false);
-    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    auto& slider = gemsWay.AddComponent<engine::Slider>();
     slider.SetFillRect(&Rect(fillArea));
     slider.SetInteractable(false);
-    engine::Text& gemsPrice = TextAt("GemsPrice", track.transform(), {0.5f, 1.0f}, {0.0f, 40.0f},
-                                     {186.0f, 36.0f}, "", 26.0f, colors::Text);
+    engine::Text& gemsPrice = TextAt("GemsPrice", gemsWay.transform(), {0.5f, 1.0f}, {0.0f, -4.0f},
+                                     {166.0f, 36.0f}, "", 26.0f, colors::Text);
     card.unlockByCoins = &byCoins.gameObject();
     card.unlockByCoinsPriceText = coinsPrice;
     card.unlockByGemsButton = &byGems.gameObject();
@@ -350,8 +351,9 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
     TextAt("Title", t, {0.0f, 1.0f}, {30.0f, -16.0f}, {360.0f, 64.0f}, "Heroes", 52.0f,
            colors::Text)
         .SetAlignment(engine::TextAlignment::Left);
-    // Hero upgrades are paid in coins, like the shop's.
-    Counter("Coin", CurrencyType::Coin, t, {1.0f, 1.0f}, {-24.0f, -16.0f}, 200.0f);
+    // Hero upgrades are paid in coins, like the shop's, which the lobby's bar shows; a locked
+    // hero is bought with gold, which only this screen of the lobby spends.
+    Counter("Gold", CurrencyType::Gold, t, {1.0f, 1.0f}, {-24.0f, -16.0f}, 200.0f);
 
     // Below the title the page scrolls, clipped to its view: the collection and the details panel
     // fill the first screen, every hero's stat sheet follows under them.
@@ -505,7 +507,8 @@ void RegisterShopTemplates() {
         [](engine::Transform * parent) -> auto& { return BuildStatLine(parent, 110.0f); });
     engine::Templates::Register(
         "HeroStatView",
-        [](engine::Transform * parent) -> auto& { return BuildStatLine(parent, 160.0f); });
+        // The hero's stat names run longer ("Attack Speed"): a wider column, with a gap after it.
+        [](engine::Transform * parent) -> auto& { return BuildStatLine(parent, 172.0f); });
     engine::Templates::Register(
         "TroopCardItem", [](engine::Transform * parent) -> auto& {
             return BuildShopCard<TroopCardItem>(parent, "TroopCardItem");

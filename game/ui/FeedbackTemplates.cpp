@@ -64,16 +64,13 @@ engine::GameObject& BuildDamageView(engine::Transform* parent) {
 struct FlyingIconLook {
     const char* templateName;
     const char* sprite;
-    engine::Color color;
 };
 
-// The icons' names are the ones the wallet settings give as each currency's flying template.
+// The icons' names are the ones the wallet settings give as each currency's flying template; each
+// flies as the icon of its counter, so a coin never looks like gold on its way.
 constexpr FlyingIconLook kFlyingIcons[] = {
-    {"FlyingGold", "Circle", {1.0f, 0.8f, 0.15f, 1.0f}},
-    {"FlyingGems", "Diamond", {0.3f, 0.9f, 1.0f, 1.0f}},
-    {"FlyingWood", "UISprite", {0.62f, 0.4f, 0.2f, 1.0f}},
-    {"FlyingCoin", "Ring", {0.95f, 0.95f, 0.7f, 1.0f}},
-    {"FlyingCrystal", "Hex", {0.75f, 0.4f, 1.0f, 1.0f}},
+    {"FlyingGold", "Icon_Gold"}, {"FlyingGems", "Icon_Gems"},       {"FlyingWood", "Icon_Wood"},
+    {"FlyingCoin", "Icon_Coin"}, {"FlyingCrystal", "Icon_Crystal"},
 };
 
 void RegisterFlyingIcon(const FlyingIconLook& look) {
@@ -83,7 +80,7 @@ void RegisterFlyingIcon(const FlyingIconLook& look) {
             Rect(go).SetSizeDelta({56.0f, 56.0f});
             auto& image = go.AddComponent<engine::Image>();
             image.SetSprite(look.sprite);
-            image.SetColor(look.color);
+            image.SetPreserveAspect(true);
             image.SetRaycastTarget(false);
             auto& icon = go.AddComponent<FlyingCurrencyObject>();
             icon.flySpeed = 1.2f;
@@ -121,8 +118,10 @@ engine::GameObject& BuildResourcesWindow(engine::Transform* parent) {
     barRect.SetSizeDelta({0.0f, 100.0f});
     barRect.SetAnchoredPosition({0.0f, 0.0f});
     auto& window = go.AddComponent<ResourcesWindow>();
-    window._coinsIndicator = &ui::Counter("Gold", CurrencyType::Gold, bar.transform(), {0.0f, 0.5f},
-                                          {24.0f, 0.0f}, 230.0f);
+    // The lobby's purse: the coins the shop and the heroes' upgrades spend, and the gems. Gold is
+    // a run's currency, put back at every run's start; the lobby has no use for its leftover.
+    window._coinsIndicator = &ui::Counter("Coins", CurrencyType::Coin, bar.transform(),
+                                          {0.0f, 0.5f}, {24.0f, 0.0f}, 230.0f);
     window._gemsIndicator = &ui::Counter("Gems", CurrencyType::Gems, bar.transform(), {0.0f, 0.5f},
                                          {274.0f, 0.0f}, 230.0f);
     return go;

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's bar of gold and gem counters; also where the fuller fly-in sends those two
-// currencies.
+// The lobby's bar of currency counters (its template shows coins and gems); also where the fuller
+// fly-in sends gold and gems.
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CurrencyType.h"

@@ -83,7 +83,7 @@ NarrativeTextView& BuildBubble(engine::Transform& parent) {
     engine::GameObject& right = tail("RightArrow", {1.0f, 0.0f}, -150.0f);
 
     auto& textGo = ui::Stretched("Text", &t);
-    ui::Rect(textGo).SetOffsetMin({32.0f, 28.0f});
+    ui::Rect(textGo).SetOffsetMin({32.0f, 56.0f});
     ui::Rect(textGo).SetOffsetMax({-32.0f, -28.0f});
     auto& text = textGo.AddComponent<engine::Text>();
     text.SetFontSize(34.0f);
@@ -91,6 +91,11 @@ NarrativeTextView& BuildBubble(engine::Transform& parent) {
     text.SetAlignment(engine::TextAlignment::TopLeft);
     text.SetEnableWordWrapping(true);
     text.SetRaycastTarget(false);
+
+    // The hint rides on the bubble, below its lines: anywhere else on the screen it would lie over
+    // whatever the dialog plays over (a level's title, the board's price tags).
+    ui::TextAt("TapHint", t, {0.5f, 0.0f}, {0.0f, 14.0f}, {320.0f, 34.0f}, "Tap to continue", 24.0f,
+               {0.42f, 0.42f, 0.48f, 1.0f}, false);
 
     auto& view = bubble.gameObject().AddComponent<NarrativeTextView>();
     view.Text = &text;
@@ -129,8 +134,6 @@ engine::GameObject& BuildView(engine::Transform* parent) {
     NarrativeCharacterView& left = BuildSlot("CharacterLeft", t, false);
     NarrativeCharacterView& right = BuildSlot("CharacterRight", t, true);
     NarrativeTextView& bubble = BuildBubble(t);
-    ui::TextAt("TapHint", t, {0.5f, 0.0f}, {0.0f, 700.0f}, {600.0f, 40.0f}, "Tap to continue",
-               26.0f, {1.0f, 1.0f, 1.0f, 0.75f}, false);
     engine::GameObject& flash = BuildFlash(t);
 
     auto& view = root.AddComponent<NarrativeView>();

@@ -2,6 +2,7 @@
 // continue always offered, and how both windows look.
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "game/core/ConfigsData.h"
 #include "game/screens/LevelCompletedRewards.h"
 #include "game/screens/LevelCompletedWindow.h"
@@ -36,6 +37,8 @@ TEST_F(ResultWindowsTest, WonLevelPaysItsWavesAtOnceAndContinueClosesWithoutPayi
     EXPECT_EQ(Coins(), reward);  // paid when computed, before the player does anything
     EXPECT_EQ(window._levelCompletedRewards->_coinsEarned, reward);
     EXPECT_EQ(window._levelCompletedRewards->_coinsLabel->text(), std::to_string(reward));
+    EXPECT_TRUE(window._multiplierRoulette->multiplier->activeSelf())
+        << "the gauge's sectors are drawn in the window's first frame too";
     app.Step(3);
 
     EXPECT_TRUE(Active("ContinueButton"));
@@ -158,8 +161,10 @@ TEST_F(ResultWindowsTest, BothResultsLookLikeResults) {
     EXPECT_TRUE(Near(At(190, 900), Byte(ui::colors::Green))) << "continue";
     // The needle's sectors: the orange middle one above the hub.
     EXPECT_TRUE(Near(At(330, 515), Byte(ui::colors::Orange))) << "gauge";
-    // The coin icon sits at the left of the counter plate.
-    EXPECT_TRUE(Near(At(234, 250 + 130 + 30), {242, 179, 38, 255}, 40)) << "coin icon";
+    // The coin icon sits at the left of the counter plate, in the coin's own colour.
+    const engine::Sprite* coin = engine::SpriteLibrary::Current().Find("Icon_Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(Near(At(234, 250 + 130 + 30), Byte(coin->color), 40)) << "coin icon";
 
     Service::UI().CloseAll();
     app.Step(3);
