@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "game/platform/SoundInvoker.h"
 #include "game/screens/HomeButtons.h"
 #include "game/screens/HomeWindow.h"
@@ -66,6 +67,8 @@ engine::GameObject& BuildHomeWindow(engine::Transform* parent) {
     // Behind everything, a faint honeycomb drifts slowly: each tile scrolls its hexagon by the same
     // offset, so together they read as one moving pattern.
     auto& wallpaper = Stretched("Wallpaper", &root.transform());
+    // The tiles of the last row and column reach past the window's edge; they are cut to it.
+    wallpaper.AddComponent<engine::RectMask2D>();
     for (int row = 0; row * kWallTile.y < 1280.0f; ++row)
         for (int col = 0; col * kWallTile.x < 720.0f; ++col) {
             engine::Image& tile =
