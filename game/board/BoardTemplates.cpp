@@ -368,7 +368,8 @@ void RegisterBuilding(const BuildingLook& look) {
             if (look.hero) building = hero = &ElementRoot<HeroBuilding>(look.name, parent, holder);
             else building = &ElementRoot<BuildingElement>(look.name, parent, holder);
             building->CanDrag = true;
-            // A house: a wall block under its roof, with the level underneath.
+            // A house: a wall block under its roof, with the level on the roof: the wall's lower
+            // half is where the rate label and an offered cell's price lie.
             Sprite("Shadow", *holder, "UISprite", {1.2f, 1.05f}, {0.0f, 0.0f, 0.0f, 0.25f}, 9);
             building->visual = engine::Ref<engine::SpriteRenderer>(
                 Sprite("Wall", *holder, "UISprite", {1.05f, 0.7f}, look.wall, 10, 0.01f));
@@ -379,7 +380,7 @@ void RegisterBuilding(const BuildingLook& look) {
             auto& levelInfo = engine::GameObject::Create("LevelInfo", holder);
             building->levelInfoHolder = engine::Ref<engine::GameObject>(levelInfo);
             building->levelText = engine::Ref<engine::Text>(Label("Level", levelInfo.transform(),
-                                                                  {0.0f, 0.05f, -0.2f}, 28.0f,
+                                                                  {0.0f, 0.05f, 0.36f}, 28.0f,
                                                                   {1.0f, 1.0f, 1.0f, 1.0f}));
             ProducerBars(*building, *holder, {0.35f, 0.85f, 0.35f, 1.0f});
 
