@@ -201,6 +201,25 @@ engine::GameObject& ScrollArea(engine::Transform& area, engine::ScrollRect** scr
     return content;
 }
 
+// A page of `root` below its title (`top` layout pixels down, `bottom` up from the bottom) that
+// scrolls vertically, clipped to its view; its content stacks its children, centred, and grows
+// to hold them. Answers the content.
+engine::GameObject& StackedScrollPage(const std::string& name, engine::Transform& root, float top,
+                                      float bottom, float spacing, engine::RectOffset padding) {
+    auto& area = UiObject(name, &root);
+    Rect(area).StretchToParent();
+    Rect(area).SetOffsetMax({0.0f, -top});
+    Rect(area).SetOffsetMin({0.0f, bottom});
+    engine::GameObject& content = ScrollArea(area.transform(), nullptr);
+    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = spacing;
+    layout.padding = padding;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    auto& fit = content.AddComponent<engine::ContentSizeFitter>();
+    fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    return content;
+}
+
 engine::GameObject& BuildTroopUpgradeWindow(engine::Transform* parent) {
     auto& root = LobbyPage("TroopUpgradeWindow", parent);
     engine::Transform& t = root.transform();
@@ -209,20 +228,11 @@ engine::GameObject& BuildTroopUpgradeWindow(engine::Transform* parent) {
         .SetAlignment(engine::TextAlignment::Left);
     // Upgrades are paid in coins, which the lobby's currency bar above shows.
 
-    auto& area = UiObject("List", &t);
-    Rect(area).StretchToParent();
-    Rect(area).SetOffsetMax({0.0f, -110.0f});
-    Rect(area).SetOffsetMin({0.0f, 10.0f});
-    engine::GameObject& content = ScrollArea(area.transform(), nullptr);
-    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 16.0f;
-    layout.padding = {30.0f, 30.0f, 10.0f, 30.0f};
-    layout.childAlignment = engine::TextAnchor::UpperCenter;
-    auto& fit = content.AddComponent<engine::ContentSizeFitter>();
-    fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::GameObject& content =
+        StackedScrollPage("List", t, 110.0f, 10.0f, 16.0f, {30.0f, 30.0f, 10.0f, 30.0f});
 
     auto& window = root.AddComponent<TroopUpgradeWindow>();
-    window.verticalLayout = &layout;
+    window.verticalLayout = content.GetComponent<engine::VerticalLayoutGroup>();
     Header("HeaderUnit", content.transform(), "Troops", window.headerUnit);
     window.troopContainer = &Column("Troops", content.transform(), 16.0f);
     Header("HeaderTowers", content.transform(), "Buildings", window.headerTowers);
@@ -357,16 +367,8 @@ engine::GameObject& BuildHeroWindow(engine::Transform* parent) {
 
     // Below the title the page scrolls, clipped to its view: the collection and the details panel
     // fill the first screen, every hero's stat sheet follows under them.
-    auto& area = UiObject("Page", &t);
-    Rect(area).StretchToParent();
-    Rect(area).SetOffsetMax({0.0f, -96.0f});
-    engine::GameObject& page = ScrollArea(area.transform(), nullptr);
-    auto& pageLayout = page.AddComponent<engine::VerticalLayoutGroup>();
-    pageLayout.spacing = 18.0f;
-    pageLayout.padding = {0.0f, 0.0f, 0.0f, 30.0f};
-    pageLayout.childAlignment = engine::TextAnchor::UpperCenter;
-    auto& pageFit = page.AddComponent<engine::ContentSizeFitter>();
-    pageFit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::GameObject& page =
+        StackedScrollPage("Page", t, 96.0f, 0.0f, 18.0f, {0.0f, 0.0f, 0.0f, 30.0f});
     engine::Transform& content = page.transform();
 
     // The collection: one tab page of hero cards, scrolling sideways.
