@@ -141,6 +141,8 @@ protected:
     bool StepUntil(const std::function<bool()>& done, int frames) {
         return app->StepUntil(done, frames);
     }
+    // Adds `drag` as a tutorial of its own, starts it and answers its pop-up once it is open.
+    DragDropTutorialWindow* StartGuidedDrag(const TutorialStep& drag);
     ::testing::AssertionResult Click(const char* path) { return ui->ClickButton(path); }
 
     // What the battle does when the last enemy of a wave falls: the level group decides between
@@ -648,6 +650,19 @@ static void AddTutorial(const std::string& name, std::vector<TutorialStep> steps
     ConfigsData::Tutorial()->tutorialDataConfigs.push_back(t);
 }
 
+DragDropTutorialWindow* PlayThroughTest::StartGuidedDrag(const TutorialStep& drag) {
+    AddTutorial("GuidedDrag", {drag});
+    Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
+    DragDropTutorialWindow* pointer = nullptr;
+    StepUntil(
+        [&] {
+            pointer = hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>();
+            return pointer != nullptr;
+        },
+        4);
+    return pointer;
+}
+
 // Under the tutorial's cover the board still gets its guided tap and drag, and nothing else: a
 // drag that starts off the guided cell moves nothing, and the screens below get their input back.
 TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
@@ -703,15 +718,8 @@ TEST_F(PlayThroughTest, TheGuidedTapAndDragReachTheShippedBoardUnderTheCover) {
             gold = c;
     ASSERT_NE(gold, nullptr);
     const TutorialStep drag = ShippedGuidedDrag();
-    AddTutorial("GuidedDrag", {drag});
-    Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
-    DragDropTutorialWindow* pointer = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            pointer = hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>();
-            return pointer != nullptr;
-        },
-        4));
+    DragDropTutorialWindow* pointer = StartGuidedDrag(drag);
+    ASSERT_NE(pointer, nullptr);
     Cell* start = ForcedStartCell(*board, drag.HexDragStartCoords);
     Cell* end = ForcedEndCell(*board, drag.HexDragEndCoords);
     ASSERT_TRUE(start && end && start->CellElement && !end->CellElement);
@@ -744,15 +752,8 @@ TEST_F(PlayThroughTest, TheDragHandPressesOnItsAnimatorGlidesAndStartsOver) {
     ASSERT_NE(board, nullptr);
     Service::Wallet().Add(CurrencyType::Gold, 100);
     ASSERT_TRUE(Click("BuyNodeButton"));
-    AddTutorial("GuidedDrag", {ShippedGuidedDrag()});
-    Service::Tutorial().StartTutorial("GuidedDrag", false, -1);
-    DragDropTutorialWindow* pointer = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            pointer = hexpulse::test::TutorialPlayer::Open<DragDropTutorialWindow>();
-            return pointer != nullptr;
-        },
-        4));
+    DragDropTutorialWindow* pointer = StartGuidedDrag(ShippedGuidedDrag());
+    ASSERT_NE(pointer, nullptr);
     engine::GameObject* pointing = pointer->tutorialHandParent.get();
     ASSERT_NE(pointing, nullptr);
     auto* animator = pointing->GetComponentInChildren<engine::Animator>(true);

@@ -42,6 +42,7 @@
 #include "game/screens/LevelCompletedWindow.h"
 #include "game/screens/LevelFailedWindow.h"
 #include "game/ui/UIService.h"
+#include "tests/e2e/DrawnReturningGame.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TutorialPlayer.h"
 #include "tests/support/UiTestHelpers.h"
@@ -78,29 +79,11 @@ protected:
         options.dataDir = data.path();
         app = std::make_unique<hexpulse::test::TestApp>(options);
         ui = std::make_unique<UiDriver>(app->app());
-        const glm::ivec2 size = GetParam();
-        renderer = &engine::render::RenderSystem::Install(
-            app->app(), {.backend = engine::render::Backend::Offscreen,
-                         .width = size.x,
-                         .height = size.y,
-                         .title = "layout",
-                         .aspectWidth = 9,
-                         .aspectHeight = 16});
-        ConfigsData::ResetForTests();
-        RegisterGameContent();
-        engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
-        hexpulse::test::SaveCompletedTutorials();
-        engine::SceneLoader::LoadScene(Scenes::Preload);
+        renderer = &hexpulse::test::StartDrawnReturningGame(*app, GetParam(), "layout");
         return app->StepUntilReal([] { return InPreparation(); });
     }
 
-    static bool InPreparation() {
-        if (!Service::TryGet<GameFlowService>() || UiDriver::Find("SceneLoadingWindow"))
-            return false;
-        LevelGroup* group = Service::Level().CurrentLevelGroup.get();
-        return State() == GameState::Prepare && group && group->EnemyManager &&
-               UiDriver::Find("NextStageButton");
-    }
+    static bool InPreparation() { return hexpulse::test::InFirstPreparation(); }
 
     // Draws the frame as it stands and checks it; then each scroll view at its top and bottom.
     void Check(const std::string& screen) {

@@ -34,6 +34,7 @@
 #include "game/flow/LevelService.h"
 #include "game/onboarding/narrative/NarrativeService.h"
 #include "game/platform/ServerTimeConfig.h"
+#include "tests/e2e/DrawnReturningGame.h"
 #include "tests/support/BoardHand.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TutorialPlayer.h"
@@ -89,26 +90,9 @@ protected:
         options.dataDir = data.path();
         auto app = std::make_unique<hexpulse::test::TestApp>(options);
         auto ui = std::make_unique<UiDriver>(app->app());
-        auto& renderer = engine::render::RenderSystem::Install(
-            app->app(), {.backend = engine::render::Backend::Offscreen,
-                         .width = w,
-                         .height = h,
-                         .title = "sizes",
-                         .aspectWidth = 9,
-                         .aspectHeight = 16});
-        ConfigsData::ResetForTests();
-        RegisterGameContent();
-        engine::Resources::Inject(ConfigPath::ServerTime, std::make_shared<ServerTimeConfig>());
         // The HUD as a returning player sees it: the first launch's lesson would cover it.
-        hexpulse::test::SaveCompletedTutorials();
-        engine::SceneLoader::LoadScene(Scenes::Preload);
-        const bool booted = app->StepUntilReal([] {
-            if (!Service::TryGet<GameFlowService>() || UiDriver::Find("SceneLoadingWindow"))
-                return false;
-            LevelGroup* group = Service::Level().CurrentLevelGroup.get();
-            return Service::GameFlow().State == GameState::Prepare && group &&
-                   group->EnemyManager && UiDriver::Find("NextStageButton");
-        });
+        auto& renderer = hexpulse::test::StartDrawnReturningGame(*app, {w, h}, "sizes");
+        const bool booted = app->StepUntilReal([] { return hexpulse::test::InFirstPreparation(); });
         if (!booted) {
             shown.failure = "the first level did not open";
             return shown;
